@@ -1,0 +1,81 @@
+#include <pthread.h>
+#include <signal.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <thread>
+
+#include "sample-service/SampleService.h"
+
+namespace {
+
+void PrintUsage() {
+    std::printf(
+        "usage: sample-service [--port N] [--data DIR]\n"
+        "  --port N    port on 127.0.0.1 (0 picks a free one; it is printed on the first line)\n"
+        "  --data DIR  folder of the sample data (default: the bundled sample data)\n");
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    int port = 0;
+    QString data = QStringLiteral(BREVINKART_SAMPLE_DATA_DIR);
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--help" || arg == "-h") {
+            PrintUsage();
+            return 0;
+        } else if (arg == "--port" && i + 1 < argc) {
+            char* end = nullptr;
+            const long value = std::strtol(argv[++i], &end, 10);
+            if (*end != '\0' || value < 0 || value > 65535) {
+                std::fprintf(stderr, "sample-service: bad port: %s\n", argv[i]);
+                return 2;
+            }
+            port = static_cast<int>(value);
+        } else if (arg == "--data" && i + 1 < argc) {
+            data = QString::fromLocal8Bit(argv[++i]);
+        } else {
+            std::fprintf(stderr, "sample-service: unknown argument: %s\n", arg.c_str());
+            PrintUsage();
+            return 2;
+        }
+    }
+    if (!QDir(data).exists()) {
+        std::fprintf(stderr, "sample-service: no data folder: %s\n", qPrintable(data));
+        return 2;
+    }
+
+    // SIGINT and SIGTERM are taken by a watcher thread, so the server stops
+    // cleanly instead of being torn down inside a signal handler.
+    sigset_t stopSignals;
+    sigemptyset(&stopSignals);
+    sigaddset(&stopSignals, SIGINT);
+    sigaddset(&stopSignals, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
+
+    brevinkart::sample::SampleService service(data);
+    const int bound = service.Bind(port);
+    if (bound < 0) {
+        std::fprintf(stderr, "sample-service: cannot bind port %d\n", port);
+        return 1;
+    }
+    std::printf("%d\n", bound);
+    std::fflush(stdout);
+
+    std::thread watcher([&service, stopSignals] {
+        int received = 0;
+        sigwait(&stopSignals, &received);
+        service.Stop();
+    });
+    watcher.detach();
+
+    service.Listen();
+    std::fprintf(stderr, "sample-service: stopped\n");
+    return 0;
+}

@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds a Debug build with AddressSanitizer,
+# LeakSanitizer and UBSan, and runs every test. A second run rebuilds only what
+# changed. Extra arguments go to ctest (e.g. -L core, -R Json).
+set -euo pipefail
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+"$root/scripts/install-deps.sh"
+
+build="${BREVINKART_TEST_BUILD_DIR:-$root/build-test}"
+jobs="$(nproc)"
+if [ ! -f "$build/CMakeCache.txt" ]; then
+  cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DBREVINKART_SANITIZE=ON \
+    -DBREVINKART_BENCHMARKS=ON
+fi
+cmake --build "$build" --parallel "$jobs"
+
+export QT_QPA_PLATFORM=offscreen
+export QT_QUICK_BACKEND=software
+export XDG_RUNTIME_DIR="${XDG_RUNTIME_DIR:-$(mktemp -d)}"
+export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:detect_stack_use_after_return=0"
+export LSAN_OPTIONS="suppressions=$root/tests/lsan.supp:print_suppressions=0"
+export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+cd "$build"
+ctest --output-on-failure --parallel "$jobs" --timeout 300 "$@"

@@ -1,0 +1,89 @@
+#include "tests/support/LoopbackHttpServer.h"
+
+#include <stdexcept>
+
+namespace testsupport {
+
+LoopbackHttpServer::LoopbackHttpServer() {
+    auto handler = [this](const httplib::Request& request, httplib::Response& response) { Handle(request, response); };
+    server_.Get(".*", handler);
+    server_.Post(".*", handler);
+    server_.Put(".*", handler);
+    server_.Delete(".*", handler);
+    port_ = server_.bind_to_any_port("127.0.0.1");
+    if (port_ <= 0) throw std::runtime_error("LoopbackHttpServer: cannot bind a loopback port");
+    thread_ = std::thread([this] { server_.listen_after_bind(); });
+    // The socket already listens after binding, so early requests wait in its backlog.
+}
+
+LoopbackHttpServer::~LoopbackHttpServer() {
+    {
+        std::lock_guard lock(mutex_);
+        stopped_ = true;
+    }
+    stopping_.notify_all();
+    server_.stop();
+    if (thread_.joinable()) thread_.join();
+}
+
+void LoopbackHttpServer::Script(const std::string& method, const std::string& path, ScriptedReply reply) {
+    std::lock_guard lock(mutex_);
+    replies_[{method, path}] = std::move(reply);
+}
+
+QUrl LoopbackHttpServer::BaseUrl() const { return QUrl(QStringLiteral("http://127.0.0.1:%1/").arg(port_)); }
+
+QUrl LoopbackHttpServer::Url(const std::string& path) const {
+    return QUrl(QStringLiteral("http://127.0.0.1:%1%2").arg(port_).arg(QString::fromStdString(path)));
+}
+
+std::vector<RecordedRequest> LoopbackHttpServer::Requests() const {
+    std::lock_guard lock(mutex_);
+    return requests_;
+}
+
+void LoopbackHttpServer::ClearRequests() {
+    std::lock_guard lock(mutex_);
+    requests_.clear();
+}
+
+void LoopbackHttpServer::Handle(const httplib::Request& request, httplib::Response& response) {
+    ScriptedReply reply;
+    bool scripted = false;
+    {
+        std::unique_lock lock(mutex_);
+        RecordedRequest recorded;
+        recorded.Method = request.method;
+        recorded.Path = request.path;
+        recorded.Target = request.target;
+        recorded.Query.insert(request.params.begin(), request.params.end());
+        recorded.Headers.insert(request.headers.begin(), request.headers.end());
+        recorded.Body = request.body;
+        requests_.push_back(std::move(recorded));
+
+        auto it = replies_.find({request.method, request.path});
+        if (it != replies_.end()) {
+            reply = it->second;
+            scripted = true;
+        }
+        if (scripted && reply.Delay.count() > 0) {
+            // Waits, but gives way at once when the server is stopped.
+            stopping_.wait_for(lock, reply.Delay, [this] { return stopped_; });
+        }
+    }
+    if (!scripted) {
+        response.status = 404;
+        response.set_content("{}", "application/json");
+        return;
+    }
+    response.status = reply.Status;
+    for (const auto& [name, value] : reply.Headers) response.set_header(name.c_str(), value);
+    if (reply.DropConnection) {
+        response.set_content_provider(
+            1024, reply.ContentType.c_str(), [](size_t, size_t, httplib::DataSink&) { return false; });
+        return;
+    }
+    response.set_content(reply.Body, reply.ContentType.c_str());
+}
+
+}  // namespace testsupport

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <httplib.h>
+
+#include <QUrl>
+#include <chrono>
+#include <condition_variable>
+#include <map>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace testsupport {
+
+// What the server answers to one method and path.
+struct ScriptedReply {
+    int Status = 200;
+    std::string Body;
+    std::string ContentType = "application/json";
+    std::multimap<std::string, std::string> Headers;
+    std::chrono::milliseconds Delay{0};  // wait before answering
+    bool DropConnection = false;         // send the headers, then close without a body
+};
+
+// One request as the server saw it.
+struct RecordedRequest {
+    std::string Method;
+    std::string Path;    // decoded path, without the query
+    std::string Target;  // the raw request target as sent (path and query, still percent-encoded)
+    std::multimap<std::string, std::string> Query;
+    std::multimap<std::string, std::string, httplib::detail::ci> Headers;
+    std::string Body;
+
+    std::string Header(const std::string& name) const {
+        auto it = Headers.find(name);
+        return it == Headers.end() ? std::string() : it->second;
+    }
+};
+
+// An HTTP server on a free loopback port whose replies are scripted per
+// method and path. Unscripted requests get 404 with an empty JSON object.
+// Every request is recorded. Runs on its own thread; stops with the object.
+class LoopbackHttpServer {
+public:
+    LoopbackHttpServer();
+    ~LoopbackHttpServer();
+    LoopbackHttpServer(const LoopbackHttpServer&) = delete;
+    LoopbackHttpServer& operator=(const LoopbackHttpServer&) = delete;
+
+    // method is "GET", "POST", "PUT" or "DELETE"; path is matched exactly
+    // against the decoded path without its query.
+    void Script(const std::string& method, const std::string& path, ScriptedReply reply);
+
+    int Port() const { return port_; }
+    // http://127.0.0.1:PORT/
+    QUrl BaseUrl() const;
+    // http://127.0.0.1:PORT + path
+    QUrl Url(const std::string& path) const;
+
+    std::vector<RecordedRequest> Requests() const;
+    void ClearRequests();
+
+private:
+    void Handle(const httplib::Request& request, httplib::Response& response);
+
+    httplib::Server server_;
+    std::thread thread_;
+    int port_ = -1;
+
+    mutable std::mutex mutex_;
+    std::condition_variable stopping_;
+    bool stopped_ = false;
+    std::map<std::pair<std::string, std::string>, ScriptedReply> replies_;
+    std::vector<RecordedRequest> requests_;
+};
+
+}  // namespace testsupport
