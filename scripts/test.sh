@@ -7,7 +7,9 @@ root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 "$root/scripts/install-deps.sh"
 
 build="${BREVINKART_TEST_BUILD_DIR:-$root/build-test}"
-jobs="$(nproc)"
+jobs="${BREVINKART_JOBS:-$(nproc)}"
+# Paths relative to the checkout, so clones and worktrees share ccache hits.
+export CCACHE_BASEDIR="$root"
 if [ ! -f "$build/CMakeCache.txt" ]; then
   cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DBREVINKART_SANITIZE=ON \
     -DBREVINKART_BENCHMARKS=ON
