@@ -44,6 +44,8 @@ TEST(TextFormat, FillsFormatTextsInTwoCultures) {
         {"{0}", {true}, "True", "True"},
         {"{0}", {FormatArg(QVariant())}, "", ""},
         {"{0} {1}", {"a", 7}, "a 7", "a 7"},
+        {"{0}{1}", {QLatin1String("b"), QChar(u'c')}, "bc", "bc"},
+        {"{0}", {std::uint8_t(200)}, "200", "200"},
         {"{1}-{0}-{1}", {1, 2}, "2-1-2", "2-1-2"},
         {"{{{0}}}", {1}, "{1}", "{1}"},
         // Standard numeric formats; midpoints go away from zero.

@@ -28,6 +28,8 @@ public:
     FormatArg(bool value) : value_(value) {}                            // NOLINT(google-explicit-constructor)
     FormatArg(const QString& value) : value_(value) {}                  // NOLINT(google-explicit-constructor)
     FormatArg(const char* value) : value_(QString::fromUtf8(value)) {}  // NOLINT(google-explicit-constructor)
+    FormatArg(QLatin1String value) : value_(QString(value)) {}          // NOLINT(google-explicit-constructor)
+    FormatArg(QStringView value) : value_(value.toString()) {}          // NOLINT(google-explicit-constructor)
     FormatArg(QChar value) : value_(QString(value)) {}                  // NOLINT(google-explicit-constructor)
     FormatArg(const QDateTime& value) : value_(value) {}                // NOLINT(google-explicit-constructor)
     FormatArg(QDate value) : value_(value) {}                           // NOLINT(google-explicit-constructor)
