@@ -16,6 +16,8 @@ namespace toolkit {
 // position. Roles: `modelData` (the item itself) and one role per Q_PROPERTY of
 // a gadget or QObject item type, named as the property:
 //   ListView { model: viewModel.storesModel; delegate: Text { text: model.Name } }
+// A property role is read when the row is shown or changed in the collection;
+// to follow a QObject item's own property changes, bind to modelData.<name>.
 //
 // The collection must be changed on the adapter's thread. The adapter stops
 // listening (and shows no rows) when the collection is destroyed first.
