@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "core/services/ServiceResolver.h"
 #include "core/services/WordInfo.h"
 
 namespace brevinkart {
@@ -24,6 +25,8 @@ std::vector<qsizetype> CharacterBoundaries(const QString& text) {
 }  // namespace
 
 const QString TextFitter::Ellipsis = QStringLiteral("\u2026");
+
+TextFitter::TextFitter() : TextFitter(ServiceResolver::Resolve<TextMeasurer>()) {}
 
 TextFitter::TextFitter(std::shared_ptr<TextMeasurer> measurer) : measurer_(std::move(measurer)) {
     if (!measurer_) throw std::invalid_argument("TextFitter needs a text measurer");

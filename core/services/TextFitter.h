@@ -18,6 +18,8 @@ public:
     // The text put where a text was cut.
     static const QString Ellipsis;
 
+    // Looks the measurer up through the service resolver.
+    TextFitter();
     explicit TextFitter(std::shared_ptr<TextMeasurer> measurer);
 
     // The text unchanged when it is narrower than maximum; otherwise every

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/services/ServiceResolver.h"
 #include "core/services/TextFitter.h"
 #include "tests/core/FakeTextMeasurer.h"
 
@@ -97,6 +98,19 @@ TEST_F(TextFitterTest, WordsThatCannotGiveUpTheirShareFailWithoutHanging) {
 TEST_F(TextFitterTest, MeasuresEachCandidateOnce) {
     fitter.FitWithEllipsis("Hello", font, 35, false);
     EXPECT_EQ(measurer->Measured, (QStringList{"Hello\u2026", "Hell\u2026", "Hel\u2026", "He\u2026"}));
+}
+
+// The resolver is set once per process; ctest runs each test in a process of
+// its own, and a run of the whole program shares one container.
+TEST(TextFitterResolution, LooksTheMeasurerUpThroughTheServiceResolver) {
+    using brevinkart::ServiceResolver;
+    if (!ServiceResolver::IsSet()) ServiceResolver::SetContainer(std::make_shared<toolkit::Container>());
+    auto measurer = std::make_shared<FakeTextMeasurer>();
+    ServiceResolver::Container()->RegisterInstance<brevinkart::TextMeasurer>(measurer);
+
+    TextFitter fitter;
+    EXPECT_EQ(fitter.FitWithEllipsis("Hello", QFont(), 35, false), QString::fromUtf8("He\u2026"));
+    EXPECT_FALSE(measurer->Measured.isEmpty());
 }
 
 }  // namespace
