@@ -2,6 +2,7 @@
 
 #include <QSignalSpy>
 #include <QTest>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -134,6 +135,17 @@ TEST(MapView, RemovingTheSelectedPinClosesItsCallout) {
     EXPECT_EQ(f.map->SelectedPin(), nullptr);
     EXPECT_TRUE(f.map->Pins().empty());
     EXPECT_THROW(f.map->AddPin(nullptr), std::invalid_argument);
+}
+
+TEST(MapView, ARegionThatIsNotFiniteIsRefusedAndTheMapStaysWhereItWas) {
+    MapFixture f;
+    const MapSpan before = f.map->VisibleRegion();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    EXPECT_THROW(f.map->MoveToRegion(MapSpan::FromCenterAndRadius({nan, 15}, Distance::FromKilometers(10))),
+                 std::invalid_argument);
+    EXPECT_THROW(f.map->MoveToRegion(MapSpan::FromCenterAndRadius(kCentre, Distance::FromKilometers(nan))),
+                 std::invalid_argument);
+    EXPECT_EQ(f.map->VisibleRegion(), before);
 }
 
 // Thirty stores scattered around the centre, the user's position and one open
