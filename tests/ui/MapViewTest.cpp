@@ -96,6 +96,24 @@ TEST(MapView, TouchTapsPinsAndATouchDragPansWithoutTapping) {
     EXPECT_EQ(f.map->SelectedPin(), store.get());  // a drag is not a tap on the empty map
 }
 
+TEST(MapView, PinchingTwoFingersApartZoomsInAroundTheirMiddle) {
+    MapFixture f;
+    QPointingDevice* touch = QTest::createTouchDevice();
+    QWindow* window = &f.harness.Window();
+    const double zoom = f.map->Zoom();
+    const Position middle = f.map->Viewport().ToPosition({200, 300});
+
+    QTest::touchEvent(window, touch).press(0, QPoint(150, 300)).press(1, QPoint(250, 300));
+    QTest::touchEvent(window, touch).move(0, QPoint(125, 300)).move(1, QPoint(275, 300));
+    QTest::touchEvent(window, touch).move(0, QPoint(100, 300)).move(1, QPoint(300, 300));
+    QTest::touchEvent(window, touch).release(0, QPoint(100, 300)).release(1, QPoint(300, 300));
+
+    EXPECT_NEAR(f.map->Zoom(), zoom + 1.0, 1e-9);  // the fingers' distance doubled
+    const QPointF still = f.map->ToScreen(middle);
+    EXPECT_NEAR(still.x(), 200.0, 0.5);
+    EXPECT_NEAR(still.y(), 300.0, 0.5);
+}
+
 TEST(MapView, MouseDragPansWheelZoomsAndBothStopFollowingTheRegion) {
     MapFixture f;
     QWindow* window = &f.harness.Window();
@@ -167,7 +185,7 @@ TEST(MapView, ScreenshotOfThirtyPinsAndTheUserPosition) {
     const Position user{kCentre.Latitude - 0.05, kCentre.Longitude - 0.07};
     f.map->SetUserPosition(user);
     f.map->SetIsShowingUser(true);
-    f.map->SelectPin(pins[7].get());
+    f.map->SelectPin(pins[25].get());
 
     const QImage image = f.harness.GrabToPng(QStringLiteral("map-30-pins"));
     ASSERT_FALSE(testsupport::QmlHarness::IsBlank(image));
