@@ -152,6 +152,8 @@ TEST(JsonSerializer, DateTimesAreIso8601) {
 TEST(JsonSerializer, MalformedInputIsAClearError) {
     const QByteArray deep = QByteArray(100000, '[') + QByteArray(100000, ']');
     const QByteArray deepObjects = QByteArray("{\"Extra\":") + QByteArray(100000, '[');
+    QByteArray deepRecords;
+    for (int i = 0; i < 100000; ++i) deepRecords += "{\"Variants\":[";
     const struct {
         const char* name;
         QByteArray json;
@@ -168,8 +170,8 @@ TEST(JsonSerializer, MalformedInputIsAClearError) {
          "expected a 32-bit integer, found the number 1.5"},
         {"integer too large for 32 bits", R"({"Items":[{"Count":2147483648}]})", "Items[0].Count", "out of range"},
         {"integer too large for 64 bits", R"({"TotalCount":92233720368547758070})", "TotalCount", "out of range"},
-        {"huge exponent", R"({"TotalCount":1e999999})", "", ""},
-        {"huge double", R"({"Items":[{"Rating":1e400}]})", "", ""},
+        {"huge exponent", R"({"TotalCount":1e999999})", "TotalCount", "out of range"},
+        {"huge double", R"({"Items":[{"Rating":-1e400}]})", "Items[0].Rating", "out of range"},
         {"text for a list element", R"({"Items":[{"Related":[1,"2"]}]})", "Items[0].Related[1]",
          "expected a 64-bit integer, found a text"},
         {"bad date", R"({"Items":[{"Added":"yesterday"}]})", "Items[0].Added", "ISO 8601"},
@@ -179,10 +181,18 @@ TEST(JsonSerializer, MalformedInputIsAClearError) {
         {"empty", "  ", "", "empty"},
         {"root of the wrong kind", "[1,2]", "", "expected an object, found an array"},
         {"root scalar of the wrong kind", "true", "", "expected an object, found true"},
-        {"invalid UTF-8 and control bytes", QByteArray("{\"Items\":[{\"Name\":\"\x01\xff\"}]}"), "", "malformed"},
-        {"deeply nested arrays", deep, "", "malformed JSON"},
-        {"deeply nested unknown key", "{\"Unknown\":" + deep + "}", "", "malformed JSON"},
+        {"control character", QByteArray("{\"Items\":[{\"Name\":\"\x01\"}]}"), "", "control character"},
+        {"invalid UTF-8", QByteArray("{\"Items\":[{\"Name\":\"caf\xc3\"}]}"), "", "invalid UTF-8"},
+        {"invalid UTF-8 in an unknown key", QByteArray("{\"\xff\":1}"), "", "invalid UTF-8"},
+        {"deeply nested arrays", "{\"Items\":[{\"Extra\":" + deep + "}]}", "", "too deeply nested"},
+        {"deeply nested records", "{\"Items\":[" + deepRecords, "", "too deeply nested"},
+        {"deeply nested unknown key", "{\"Unknown\":" + deep + "}", "", "too deeply nested"},
         {"deep and truncated", deepObjects, "", "malformed JSON"},
+        {"trailing comma", R"({"TotalCount":1,})", "", "expected a key"},
+        {"bare word", R"({"TotalCount":one})", "", "unexpected character"},
+        {"leading zero", R"({"TotalCount":01})", "", "illegal number"},
+        {"bad escape", R"({"Items":[{"Name":"\q"}]})", "", "invalid escape"},
+        {"lone surrogate", R"({"Items":[{"Name":"\ud800x"}]})", "", "unpaired surrogate"},
     };
     JsonSerializer serializer;
     for (const auto& c : cases) {

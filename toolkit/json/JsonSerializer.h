@@ -28,7 +28,8 @@ namespace toolkit {
 // invalid one <-> null), QJsonValue/QJsonObject/QJsonArray and QVariant (kept
 // as received), nested records, and the wrappers of JsonTypeRegistry.h.
 //
-// Reading: unknown keys are ignored; a missing key, or null for a value that
+// Reading: the text is read in one pass straight into the records (no
+// intermediate document), at most 1024 levels deep. Unknown keys are ignored; a missing key, or null for a value that
 // cannot be null (a number, a flag, a date, a record held by value), keeps the
 // record's default. A value of the wrong kind, a number that does not fit, or
 // malformed text throws JsonError naming the value's path.
@@ -89,8 +90,9 @@ private:
     const TypeNode& Resolve(QMetaType type) const;
     TypeNode& NodeFor(QMetaType type) const;  // with mutex_ held
     void BuildRecord(TypeNode& node) const;
-    void ReadInto(void* storage, const TypeNode& type, const QJsonValue& json, const PathNode* path) const;
-    void ReadRecord(void* record, const TypeNode& type, const QJsonValue& json, const PathNode* path) const;
+    class Reader;
+    void ReadInto(void* storage, const TypeNode& type, Reader& reader, const PathNode* path) const;
+    void ReadRecord(void* record, const TypeNode& type, Reader& reader, const PathNode* path) const;
     void ReadConverted(void* storage, const TypeNode& type, const IJsonConverter& converter, const QJsonValue& json,
                        const PathNode* path) const;
     QJsonValue WriteFrom(const void* storage, const TypeNode& type, const PathNode* path) const;
