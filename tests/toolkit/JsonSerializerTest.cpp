@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QJsonObject>
 #include <QLocale>
 #include <QtConcurrent>
@@ -88,6 +89,26 @@ TEST(JsonSerializer, NestedRecordsRoundTripExactly) {
     EXPECT_TRUE(json.contains("9223372036854775807")) << json.toStdString();
     // Computed properties are not written.
     EXPECT_FALSE(json.contains("Label"));
+}
+
+TEST(JsonSerializer, WrittenTextIsStandardJson) {
+    JsonSerializer serializer;
+    Article article = FullArticle();
+    QString awkward;
+    for (char16_t c = 0; c < 0x20; ++c) awkward += QChar(c);
+    awkward += QStringLiteral("\"\\/ é \u2028 ") + QString::fromUtf8("\xF0\x9F\x9B\x92");  // a cart emoji
+    article.Name = awkward;
+    article.Rating = 0.1 + 0.2;
+
+    const QByteArray json = serializer.ToJson(article);
+    QJsonParseError error{};
+    const QJsonObject object = QJsonDocument::fromJson(json, &error).object();
+    ASSERT_EQ(error.error, QJsonParseError::NoError) << error.errorString().toStdString();
+    EXPECT_EQ(object["Name"].toString(), awkward);
+    EXPECT_EQ(object["Id"].toInteger(), 9007199254740993);
+    EXPECT_EQ(object["Rating"].toDouble(), 0.1 + 0.2);  // shortest form that reads back exactly
+    EXPECT_EQ(object["Extra"], article.Extra);
+    EXPECT_EQ(serializer.FromJson<Article>(json), article);
 }
 
 TEST(JsonSerializer, NullAndEmptyTextsStayApart) {
@@ -247,7 +268,7 @@ TEST(JsonSerializer, PropertyConverterNamedByTheRecord) {
     EXPECT_EQ(reading.Value, 12.5);
     EXPECT_EQ(serializer.FromJson<Reading>(R"({"Value":12})").Value, 12.0);
     // Written through the serializer unchanged: a number, not a text.
-    EXPECT_EQ(serializer.ToJson(Reading{3.25, 1}), R"({"Plain":1,"Value":3.25})");
+    EXPECT_EQ(serializer.ToJson(Reading{3.25, 1}), R"({"Value":3.25,"Plain":1})");
     // Only the property that names it gets the converter.
     try {
         serializer.FromJson<Reading>(R"({"Plain":"1,5"})");

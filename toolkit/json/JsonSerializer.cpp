@@ -937,68 +937,219 @@ void JsonSerializer::ReadConverted(void* storage, const TypeNode& type, const IJ
 
 // ---- writing
 
-QByteArray JsonSerializer::ToJson(const QVariant& value) const { return Format(WriteValue(value)); }
+namespace {
+
+void ReadProperty(const void* record, const PropertyNode& property, void* value) {
+    // The read twin of WriteProperty: the record's generated switch copies
+    // the member into `value`.
+    if (const auto call = property.enclosing->d.static_metacall) {
+        void* argv[] = {value, nullptr};
+        call(reinterpret_cast<QObject*>(const_cast<void*>(record)), QMetaObject::ReadProperty, property.relativeIndex,
+             argv);
+        return;
+    }
+    const QVariant read = property.property.readOnGadget(record);
+    property.property.metaType().destruct(value);
+    property.property.metaType().construct(value, read.constData());
+}
+
+void AppendText(QByteArray& out, QStringView text) {
+    static const char hex[] = "0123456789abcdef";
+    const QByteArray utf8 = text.toUtf8();
+    out += '"';
+    const char* run = utf8.constData();
+    const char* end = run + utf8.size();
+    for (const char* p = run; p != end; ++p) {
+        const uchar c = uchar(*p);
+        if (c >= 0x20 && c != '"' && c != '\\') continue;
+        out.append(run, p - run);
+        run = p + 1;
+        switch (c) {
+            case '"':
+                out += "\\\"";
+                break;
+            case '\\':
+                out += "\\\\";
+                break;
+            case '\n':
+                out += "\\n";
+                break;
+            case '\r':
+                out += "\\r";
+                break;
+            case '\t':
+                out += "\\t";
+                break;
+            case '\b':
+                out += "\\b";
+                break;
+            case '\f':
+                out += "\\f";
+                break;
+            default:
+                out += "\\u00";
+                out += hex[c >> 4];
+                out += hex[c & 15];
+        }
+    }
+    out.append(run, end - run);
+    out += '"';
+}
+
+void AppendDouble(QByteArray& out, double value) {
+    if (!std::isfinite(value)) {
+        out += "null";  // JSON has no such number
+        return;
+    }
+    char buffer[32];
+    const auto result = std::to_chars(buffer, buffer + sizeof(buffer), value);  // shortest exact form
+    out.append(buffer, result.ptr - buffer);
+}
+
+void AppendInteger(QByteArray& out, qint64 value) {
+    char buffer[24];
+    const auto result = std::to_chars(buffer, buffer + sizeof(buffer), value);
+    out.append(buffer, result.ptr - buffer);
+}
+
+void AppendJsonValue(QByteArray& out, const QJsonValue& json) {
+    switch (json.type()) {
+        case QJsonValue::Null:
+        case QJsonValue::Undefined:
+            out += "null";
+            return;
+        case QJsonValue::Bool:
+            out += json.toBool() ? "true" : "false";
+            return;
+        case QJsonValue::Double: {
+            const qint64 whole = json.toInteger(0);
+            if (whole != 0 || json.toDouble() == 0.0) {
+                AppendInteger(out, whole);
+            } else {
+                AppendDouble(out, json.toDouble());
+            }
+            return;
+        }
+        case QJsonValue::String:
+            AppendText(out, json.toString());
+            return;
+        case QJsonValue::Array:
+            out += QJsonDocument(json.toArray()).toJson(QJsonDocument::Compact);
+            return;
+        case QJsonValue::Object:
+            out += QJsonDocument(json.toObject()).toJson(QJsonDocument::Compact);
+            return;
+    }
+}
+
+}  // namespace
+
+QByteArray JsonSerializer::ToJson(const QVariant& value) const {
+    const TypeNode& node = Resolve(value.metaType());
+    QByteArray out;
+    out.reserve(256);
+    WriteFrom(out, value.constData(), node, nullptr);
+    return out;
+}
 
 QString JsonSerializer::Serialize(const QVariant& value) const { return QString::fromUtf8(ToJson(value)); }
 
 QJsonValue JsonSerializer::WriteValue(const QVariant& value) const {
-    const TypeNode& node = Resolve(value.metaType());
-    return WriteFrom(value.constData(), node, nullptr);
+    const QByteArray text = ToJson(value);
+    Reader reader(text.constData(), text.constData() + text.size());
+    return reader.ReadJsonValue();
 }
 
-QJsonValue JsonSerializer::WriteFrom(const void* storage, const TypeNode& type, const PathNode* path) const {
-    if (type.converter) return WriteConverted(QVariant(type.type, storage), *type.converter, path);
+void JsonSerializer::WriteFrom(QByteArray& out, const void* storage, const TypeNode& type, const PathNode* path) const {
+    if (type.converter) {
+        AppendJsonValue(out, WriteConverted(QVariant(type.type, storage), *type.converter, path));
+        return;
+    }
     switch (type.kind) {
         case Kind::Bool:
-            return *static_cast<const bool*>(storage);
+            out += *static_cast<const bool*>(storage) ? "true" : "false";
+            return;
         case Kind::Int:
-            return *static_cast<const int*>(storage);
+            AppendInteger(out, *static_cast<const int*>(storage));
+            return;
         case Kind::Int64:
-            return *static_cast<const qint64*>(storage);
-        case Kind::Double: {
-            const double value = *static_cast<const double*>(storage);
-            return std::isfinite(value) ? QJsonValue(value) : QJsonValue(QJsonValue::Null);
-        }
+            AppendInteger(out, *static_cast<const qint64*>(storage));
+            return;
+        case Kind::Double:
+            AppendDouble(out, *static_cast<const double*>(storage));
+            return;
         case Kind::String: {
             const auto& text = *static_cast<const QString*>(storage);
-            return text.isNull() ? QJsonValue(QJsonValue::Null) : QJsonValue(text);
+            if (text.isNull()) {
+                out += "null";
+            } else {
+                AppendText(out, text);
+            }
+            return;
         }
         case Kind::DateTime: {
             const auto& moment = *static_cast<const QDateTime*>(storage);
-            return moment.isValid() ? QJsonValue(moment.toString(Qt::ISODateWithMs)) : QJsonValue(QJsonValue::Null);
+            if (moment.isValid()) {
+                AppendText(out, moment.toString(Qt::ISODateWithMs));
+            } else {
+                out += "null";
+            }
+            return;
         }
         case Kind::JsonValue:
-            return *static_cast<const QJsonValue*>(storage);
+            AppendJsonValue(out, *static_cast<const QJsonValue*>(storage));
+            return;
         case Kind::JsonObject:
-            return *static_cast<const QJsonObject*>(storage);
+            AppendJsonValue(out, *static_cast<const QJsonObject*>(storage));
+            return;
         case Kind::JsonArray:
-            return *static_cast<const QJsonArray*>(storage);
+            AppendJsonValue(out, *static_cast<const QJsonArray*>(storage));
+            return;
         case Kind::Variant:
-            return QJsonValue::fromVariant(*static_cast<const QVariant*>(storage));
+            AppendJsonValue(out, QJsonValue::fromVariant(*static_cast<const QVariant*>(storage)));
+            return;
         case Kind::Record: {
-            QJsonObject object;
+            out += '{';
+            bool first = true;
             for (const PropertyNode& property : type.properties) {
                 const PathNode step{path, property.name.c_str(), 0};
-                const QVariant value = property.property.readOnGadget(storage);
-                object.insert(QLatin1StringView(property.name.c_str()),
-                              property.converter ? WriteConverted(value, *property.converter, &step)
-                                                 : WriteFrom(value.constData(), *property.type, &step));
+                if (!first) out += ',';
+                first = false;
+                out += '"';
+                out += property.name;
+                out += "\":";
+                TempValue value(property.type->type);
+                ReadProperty(storage, property, value.Data());
+                if (property.converter) {
+                    AppendJsonValue(
+                        out, WriteConverted(QVariant(property.type->type, value.Data()), *property.converter, &step));
+                } else {
+                    WriteFrom(out, value.Data(), *property.type, &step);
+                }
             }
-            return object;
+            out += '}';
+            return;
         }
         case Kind::Pointer:
         case Kind::Optional: {
             const void* element = type.wrapper->get(storage);
-            return element ? WriteFrom(element, *type.element, path) : QJsonValue(QJsonValue::Null);
+            if (element) {
+                WriteFrom(out, element, *type.element, path);
+            } else {
+                out += "null";
+            }
+            return;
         }
         case Kind::Sequence: {
-            QJsonArray array;
+            out += '[';
             const qsizetype size = type.wrapper->size(storage);
             for (qsizetype i = 0; i < size; ++i) {
                 const PathNode step{path, nullptr, i};
-                array.append(WriteFrom(type.wrapper->at(storage, i), *type.element, &step));
+                if (i) out += ',';
+                WriteFrom(out, type.wrapper->at(storage, i), *type.element, &step);
             }
-            return array;
+            out += ']';
+            return;
         }
         case Kind::Converted:
             break;

@@ -34,8 +34,8 @@ namespace toolkit {
 // record's default. A value of the wrong kind, a number that does not fit, or
 // malformed text throws JsonError naming the value's path.
 //
-// Writing: a double that is not finite is written as null (JSON has no such
-// number).
+// Writing: compact UTF-8 text, keys in declared order; a double that is not
+// finite is written as null (JSON has no such number).
 //
 // The type plans are built once per serializer and type, so converters are
 // added before the first read or write. After that the serializer is safe to
@@ -95,7 +95,7 @@ private:
     void ReadRecord(void* record, const TypeNode& type, Reader& reader, const PathNode* path) const;
     void ReadConverted(void* storage, const TypeNode& type, const IJsonConverter& converter, const QJsonValue& json,
                        const PathNode* path) const;
-    QJsonValue WriteFrom(const void* storage, const TypeNode& type, const PathNode* path) const;
+    void WriteFrom(QByteArray& out, const void* storage, const TypeNode& type, const PathNode* path) const;
     QJsonValue WriteConverted(const QVariant& value, const IJsonConverter& converter, const PathNode* path) const;
 
     mutable std::mutex mutex_;
