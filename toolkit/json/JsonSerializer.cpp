@@ -55,7 +55,8 @@ struct PropertyNode {
     int relativeIndex = 0;
     std::string name;
     const JsonSerializer::TypeNode* type = nullptr;
-    const IJsonConverter* converter = nullptr;  // the property's own, else its type's
+    const IJsonConverter* converter = nullptr;    // the property's own, else its type's
+    std::shared_ptr<const IJsonConverter> owned;  // keeps the property's own alive
 };
 
 QString PathText(const JsonSerializer::PathNode* path) {
@@ -260,6 +261,7 @@ void JsonSerializer::BuildRecord(TypeNode& node) const {
 
         const auto own = propertyConverters_.constFind(QByteArray(meta.className()) + '.' + entry.name.c_str());
         if (own != propertyConverters_.cend()) {
+            entry.owned = *own;
             entry.converter = own->get();
         } else if (const int info = meta.indexOfClassInfo(("JsonConverter:" + entry.name).c_str()); info >= 0) {
             const QString name = QString::fromUtf8(meta.classInfo(info).value());
@@ -271,7 +273,7 @@ void JsonSerializer::BuildRecord(TypeNode& node) const {
                                                .arg(QLatin1StringView(meta.className()),
                                                     QLatin1StringView(entry.name.c_str()), name));
             }
-            // The registry keeps every converter alive for the process.
+            entry.owned = *converter;
             entry.converter = converter->get();
         }
         node.properties.push_back(std::move(entry));
@@ -352,9 +354,7 @@ public:
                 const char* start = p_;
                 const NumberText number = ScanNumber();
                 p_ = start;
-                const qsizetype length = number.end - number.begin;
-                return QStringLiteral("the number ") + QString::fromLatin1(number.begin, qMin<qsizetype>(length, 40)) +
-                       (length > 40 ? QStringLiteral("...") : QString());
+                return Describe(number);
             }
         }
         return QString();
@@ -405,6 +405,12 @@ public:
             Malformed(p_, "illegal number");
         }
         return {start, p_, whole};
+    }
+
+    static QString Describe(const NumberText& number) {
+        const qsizetype length = number.end - number.begin;
+        return QStringLiteral("the number ") + QString::fromLatin1(number.begin, qMin<qsizetype>(length, 40)) +
+               (length > 40 ? QStringLiteral("...") : QString());
     }
 
     // A whole number that fits 64 bits, or nothing.
@@ -785,8 +791,8 @@ void JsonSerializer::ReadInto(void* storage, const TypeNode& type, Reader& reade
             const bool is32 = type.kind == Kind::Int;
             const char* expected = is32 ? "a 32-bit integer" : "a 64-bit integer";
             if (token != Token::Number) FailExpected(path, expected, reader.Describe());
-            const QString found = reader.Describe();
             const Reader::NumberText number = reader.ScanNumber();
+            const QString found = Reader::Describe(number);
             const std::optional<qint64> whole = Reader::Whole(number);
             if (!whole) {
                 const std::optional<double> value = Reader::Double(number);
@@ -805,9 +811,9 @@ void JsonSerializer::ReadInto(void* storage, const TypeNode& type, Reader& reade
         }
         case Kind::Double: {
             if (token != Token::Number) FailExpected(path, "a number", reader.Describe());
-            const QString found = reader.Describe();
-            const std::optional<double> value = Reader::Double(reader.ScanNumber());
-            if (!value) Fail(path, QStringLiteral("%1 is out of range for a double").arg(found));
+            const Reader::NumberText number = reader.ScanNumber();
+            const std::optional<double> value = Reader::Double(number);
+            if (!value) Fail(path, QStringLiteral("%1 is out of range for a double").arg(Reader::Describe(number)));
             *static_cast<double*>(storage) = *value;
             return;
         }
