@@ -47,6 +47,19 @@ public:
     }
 };
 
+// Reads a Measure wrapped in {"wrapped": ...} by handing the inside back to
+// the serializer.
+class WrappedMeasureConverter final : public toolkit::IJsonConverter {
+public:
+    bool AppliesToType(QMetaType type) const override { return type == QMetaType::fromType<Measure>(); }
+    QVariant ReadValue(const QJsonValue& json, QMetaType type, const JsonSerializer& serializer) const override {
+        return serializer.ReadValue(json.toObject().value("wrapped"), type);
+    }
+    QJsonValue WriteValue(const QVariant& value, const JsonSerializer& serializer) const override {
+        return QJsonObject{{"wrapped", serializer.WriteValue(value)}};
+    }
+};
+
 const bool commaNumberRegistered = [] {
     JsonSerializer::RegisterNamedConverter(QStringLiteral("CommaNumber"), std::make_shared<CommaNumberConverter>());
     return true;
@@ -311,6 +324,22 @@ TEST(JsonSerializer, ConvertersPerTypeAndPerProperty) {
     }
     // Plans are fixed once used.
     EXPECT_THROW(serializer.AddConverter(std::make_shared<MeasureTextConverter>()), std::logic_error);
+}
+
+TEST(JsonSerializer, ConverterHandingBackToTheSerializerKeepsThePath) {
+    JsonSerializer serializer;
+    serializer.AddConverter(std::make_shared<WrappedMeasureConverter>());
+    Article article;
+    article.UnitQuantity = std::make_shared<Measure>(Measure{1.5, "kg"});
+    const QByteArray json = serializer.ToJson(article);
+    EXPECT_TRUE(json.contains(R"("UnitQuantity":{"wrapped":)")) << json.toStdString();
+    EXPECT_EQ(*serializer.FromJson<Article>(json).UnitQuantity, (Measure{1.5, "kg"}));
+    try {
+        serializer.FromJson<Article>(R"({"UnitQuantity":{"wrapped":{"Value":"x"}}})");
+        ADD_FAILURE() << "no error";
+    } catch (const JsonError& error) {
+        EXPECT_EQ(error.Path(), "UnitQuantity.Value");
+    }
 }
 
 TEST(JsonSerializer, UndeclaredWrapperTypesAreNamed) {

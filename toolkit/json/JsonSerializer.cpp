@@ -183,9 +183,10 @@ JsonSerializer::TypeNode& JsonSerializer::NodeFor(QMetaType type) const {
     node.type = type;
     for (const auto& converter : converters_) {
         if (converter->AppliesToType(type)) {
+            // The plain rules are still worked out where the type has them:
+            // the converter may hand the value back to the serializer.
             node.converter = converter.get();
-            node.kind = Kind::Converted;
-            return node;
+            break;
         }
     }
     switch (type.id()) {
@@ -233,6 +234,10 @@ JsonSerializer::TypeNode& JsonSerializer::NodeFor(QMetaType type) const {
     if ((type.flags() & QMetaType::IsGadget) && type.metaObject()) {
         node.kind = Kind::Record;
         BuildRecord(node);
+        return node;
+    }
+    if (node.converter) {
+        node.kind = Kind::Converted;
         return node;
     }
     throw JsonError(QString(), QStringLiteral("the type %1 cannot be read or written as JSON (a record's pointer, "
@@ -744,18 +749,20 @@ void WriteProperty(void* record, const PropertyNode& property, void* value) {
 
 }  // namespace
 
-QVariant JsonSerializer::FromJson(const QByteArray& json, QMetaType type) const {
+QVariant JsonSerializer::FromJson(const QByteArray& json, QMetaType type) const { return Read(json, type, true); }
+
+QVariant JsonSerializer::Read(const QByteArray& json, QMetaType type, bool rootConverter) const {
     const TypeNode& node = Resolve(type);
     Reader reader(json.constData(), json.constData() + json.size());
     if (reader.AtEnd()) throw JsonError(QString(), QStringLiteral("malformed JSON: the text is empty"));
     QVariant result(type);
-    ReadInto(result.data(), node, reader, nullptr);
+    ReadInto(result.data(), node, reader, nullptr, rootConverter);
     reader.ExpectEnd();
     return result;
 }
 
 QVariant JsonSerializer::ReadValue(const QJsonValue& json, QMetaType type) const {
-    return FromJson(Format(json), type);
+    return Read(Format(json), type, false);
 }
 
 QVariant JsonSerializer::Deserialize(const QString& text, QMetaType type) const {
@@ -770,8 +777,9 @@ namespace {
 
 }  // namespace
 
-void JsonSerializer::ReadInto(void* storage, const TypeNode& type, Reader& reader, const PathNode* path) const {
-    if (type.converter) {
+void JsonSerializer::ReadInto(void* storage, const TypeNode& type, Reader& reader, const PathNode* path,
+                              bool useConverter) const {
+    if (type.converter && useConverter) {
         ReadConverted(storage, type, *type.converter, reader.ReadJsonValue(), path);
         return;
     }
@@ -1050,24 +1058,27 @@ void AppendJsonValue(QByteArray& out, const QJsonValue& json) {
 
 }  // namespace
 
-QByteArray JsonSerializer::ToJson(const QVariant& value) const {
+QByteArray JsonSerializer::ToJson(const QVariant& value) const { return Write(value, true); }
+
+QByteArray JsonSerializer::Write(const QVariant& value, bool rootConverter) const {
     const TypeNode& node = Resolve(value.metaType());
     QByteArray out;
     out.reserve(256);
-    WriteFrom(out, value.constData(), node, nullptr);
+    WriteFrom(out, value.constData(), node, nullptr, rootConverter);
     return out;
 }
 
 QString JsonSerializer::Serialize(const QVariant& value) const { return QString::fromUtf8(ToJson(value)); }
 
 QJsonValue JsonSerializer::WriteValue(const QVariant& value) const {
-    const QByteArray text = ToJson(value);
+    const QByteArray text = Write(value, false);
     Reader reader(text.constData(), text.constData() + text.size());
     return reader.ReadJsonValue();
 }
 
-void JsonSerializer::WriteFrom(QByteArray& out, const void* storage, const TypeNode& type, const PathNode* path) const {
-    if (type.converter) {
+void JsonSerializer::WriteFrom(QByteArray& out, const void* storage, const TypeNode& type, const PathNode* path,
+                               bool useConverter) const {
+    if (type.converter && useConverter) {
         AppendJsonValue(out, WriteConverted(QVariant(type.type, storage), *type.converter, path));
         return;
     }

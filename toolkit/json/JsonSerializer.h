@@ -74,6 +74,9 @@ public:
     }
 
     // Single values, for converters that hand a value back to the serializer.
+    // The value itself is read or written by the plain rules of its type (a
+    // converter for its whole type would otherwise call itself without end);
+    // values inside it use their converters as usual.
     QJsonValue WriteValue(const QVariant& value) const;
     QVariant ReadValue(const QJsonValue& json, QMetaType type) const;
 
@@ -91,11 +94,15 @@ private:
     TypeNode& NodeFor(QMetaType type) const;  // with mutex_ held
     void BuildRecord(TypeNode& node) const;
     class Reader;
-    void ReadInto(void* storage, const TypeNode& type, Reader& reader, const PathNode* path) const;
+    QVariant Read(const QByteArray& json, QMetaType type, bool rootConverter) const;
+    QByteArray Write(const QVariant& value, bool rootConverter) const;
+    void ReadInto(void* storage, const TypeNode& type, Reader& reader, const PathNode* path,
+                  bool useConverter = true) const;
     void ReadRecord(void* record, const TypeNode& type, Reader& reader, const PathNode* path) const;
     void ReadConverted(void* storage, const TypeNode& type, const IJsonConverter& converter, const QJsonValue& json,
                        const PathNode* path) const;
-    void WriteFrom(QByteArray& out, const void* storage, const TypeNode& type, const PathNode* path) const;
+    void WriteFrom(QByteArray& out, const void* storage, const TypeNode& type, const PathNode* path,
+                   bool useConverter = true) const;
     QJsonValue WriteConverted(const QVariant& value, const IJsonConverter& converter, const PathNode* path) const;
 
     mutable std::mutex mutex_;
