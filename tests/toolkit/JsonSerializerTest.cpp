@@ -79,7 +79,7 @@ Article FullArticle() {
     article.ImagePaths = {QStringLiteral("a.jpg"), QString(), QStringLiteral("")};
     article.Related = {std::numeric_limits<qint64>::max(), std::numeric_limits<qint64>::min(), 0};
     article.Added = QDateTime(QDate(2024, 2, 29), QTime(23, 59, 58, 125), Qt::UTC);
-    article.Extra = QJsonObject{{"kept", QJsonArray{1, "two", true}}};
+    article.Extra = QJsonObject{{"kept", QJsonArray{1, "two", true}}, {"big", qint64(9007199254740993)}};
     auto variant = std::make_shared<Article>();
     variant->Id = 9223372036854775807;
     variant->Variants = {nullptr};
