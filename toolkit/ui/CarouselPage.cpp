@@ -19,7 +19,10 @@ CarouselPage::CarouselPage(QQuickItem* parent) : MultiPage(parent) {
 }
 
 // The chrome's bindings read this page; they go before it is half gone.
-CarouselPage::~CarouselPage() { delete chrome_; }
+CarouselPage::~CarouselPage() {
+    delete chrome_;
+    chrome_ = nullptr;
+}
 
 int CarouselPage::IndexAfterSwipe(double startOffset, double endOffset) const {
     const int current = CurrentIndex();
@@ -32,7 +35,7 @@ int CarouselPage::IndexAfterSwipe(double startOffset, double endOffset) const {
 void CarouselPage::swipeEnded(double startOffset, double endOffset) {
     const int index = IndexAfterSwipe(startOffset, endOffset);
     if (index >= 0) SetCurrentIndex(index);
-    emit SnapRequested();
+    Glide();
 }
 
 void CarouselPage::PlaceChild(Page* page) {
@@ -41,7 +44,14 @@ void CarouselPage::PlaceChild(Page* page) {
     LayoutChildren(boundingRect().marginsRemoved(Padding()));
 }
 
-void CarouselPage::ChildrenRearranged() { LayoutChildren(boundingRect().marginsRemoved(Padding())); }
+void CarouselPage::ChildrenRearranged() {
+    LayoutChildren(boundingRect().marginsRemoved(Padding()));
+    Glide();
+}
+
+void CarouselPage::Glide() {
+    if (chrome_) QMetaObject::invokeMethod(chrome_, "glide");
+}
 
 void CarouselPage::LayoutChildren(const QRectF& bounds) {
     if (!chrome_) return;

@@ -21,10 +21,6 @@ public:
     // The chrome reports the end of a drag; the page settles on a child.
     Q_INVOKABLE void swipeEnded(double startOffset, double endOffset);
 
-Q_SIGNALS:
-    // The strip should glide to the current page.
-    void SnapRequested();
-
 protected:
     void OnEnteredWindow() override;
     void PlaceChild(Page* page) override;
@@ -32,6 +28,9 @@ protected:
     void LayoutChildren(const QRectF& bounds) override;
 
 private:
+    // Moves the strip to the current page.
+    void Glide();
+
     QQuickItem* chrome_ = nullptr;
     QQuickItem* strip_ = nullptr;
 };

@@ -35,6 +35,24 @@ Item {
         }
     }
 
+    // Which page is shown, as dots along the bottom.
+    Row {
+        objectName: "pageDots"
+        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 12 }
+        spacing: 8
+        visible: root.carousel && root.carousel.count > 1
+        Repeater {
+            model: root.carousel ? root.carousel.count : 0
+            Rectangle {
+                required property int index
+                width: 7
+                height: 7
+                radius: 3.5
+                color: root.carousel && root.carousel.currentIndex === index ? "#60AFDC" : "#C7C7CC"
+            }
+        }
+    }
+
     NumberAnimation {
         id: snap
         target: flick
@@ -43,17 +61,20 @@ Item {
         easing.type: Easing.OutCubic
     }
 
+    // Called by the page when the current child changed or a drag ended.
     function glide() {
-        if (!root.carousel || root.carousel.currentIndex < 0) return
+        if (!root.carousel || root.carousel.currentIndex < 0 || flick.dragging) return
         snap.stop()
         snap.to = root.carousel.currentIndex * root.width
         snap.start()
     }
 
-    Connections {
-        target: root.carousel
-        function onSnapRequested() { root.glide() }
-        function onCurrentPageChanged() { if (!flick.dragging) root.glide() }
+    // Without a glide: when the page arrives or the size changes.
+    function jump() {
+        if (!root.carousel || root.carousel.currentIndex < 0) return
+        snap.stop()
+        flick.contentX = root.carousel.currentIndex * root.width
     }
-    onWidthChanged: if (root.carousel && root.carousel.currentIndex >= 0) flick.contentX = root.carousel.currentIndex * width
+    onCarouselChanged: jump()
+    onWidthChanged: jump()
 }

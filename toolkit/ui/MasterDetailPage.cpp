@@ -23,7 +23,10 @@ MasterDetailPage::MasterDetailPage(QQuickItem* parent) : Page(parent) {
 }
 
 // The chrome's bindings read this page; they go before it is half gone.
-MasterDetailPage::~MasterDetailPage() { delete chrome_; }
+MasterDetailPage::~MasterDetailPage() {
+    delete chrome_;
+    chrome_ = nullptr;
+}
 
 void MasterDetailPage::ReplacePart(QPointer<Page>& part, Page* page, QQuickItem* area) {
     if (page == part) return;

@@ -52,6 +52,7 @@ NavigationPage::~NavigationPage() {
     }
     // The bar's bindings read this page; they go before it is half gone.
     delete chrome_;
+    chrome_ = nullptr;
 }
 
 void NavigationPage::SetBarBackgroundColor(const QColor& color) {

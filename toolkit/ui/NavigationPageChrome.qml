@@ -36,7 +36,7 @@ Item {
                 anchors { left: parent.left; top: parent.top; bottom: parent.bottom }
                 leftPadding: 8
                 rightPadding: 8
-                width: Math.min(implicitWidth, row.width / 3)
+                width: Math.min(implicitWidth, row.width * 0.28)
                 onClicked: root.navigation.goBack()
                 contentItem: Row {
                     spacing: 4
@@ -53,7 +53,7 @@ Item {
                         font.pixelSize: 17
                         color: root.textColor
                         elide: Text.ElideRight
-                        width: Math.min(implicitWidth, row.width / 3 - 40)
+                        width: Math.min(implicitWidth, row.width * 0.28 - 40)
                         anchors.verticalCenter: parent.verticalCenter
                     }
                 }

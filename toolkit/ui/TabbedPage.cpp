@@ -13,7 +13,10 @@ TabbedPage::TabbedPage(QQuickItem* parent) : MultiPage(parent) {
 }
 
 // The chrome's bindings read this page; they go before it is half gone.
-TabbedPage::~TabbedPage() { delete chrome_; }
+TabbedPage::~TabbedPage() {
+    delete chrome_;
+    chrome_ = nullptr;
+}
 
 void TabbedPage::SetBarBackgroundColor(const QColor& color) {
     if (barBackgroundColor_ == color) return;
