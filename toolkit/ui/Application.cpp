@@ -44,6 +44,9 @@ Application::~Application() {
         mainPage_->SendDisappearing();
         delete mainPage_.data();
     }
+    // Pages let go of earlier still wait for the event loop; they go while
+    // the engine their view trees were built with is still there.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     window_.reset();
     SetUiEngine(nullptr);
     engine_.reset();

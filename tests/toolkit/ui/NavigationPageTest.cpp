@@ -266,3 +266,18 @@ TEST_F(NavigationTest, APageFindsItsNavigationOnceItIsPushed) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(NavigationPageLifetime, DeletingTheNavigationDuringASlideLetsTheAwaitingTasksFinish) {
+    auto log = std::make_shared<QStringList>();
+    auto* navigation = new NavigationPage(new RecordingPage("root", log));
+    navigation->setSize(QSizeF(375, 667));
+    RunSync(navigation->PushAsync(new RecordingPage("first", log), false));
+
+    auto pop = navigation->PopAsync(true);
+    delete navigation;
+    EXPECT_EQ(RunSync(std::move(pop)), nullptr) << "the popped page went with its navigation page";
+}
+
+}  // namespace
