@@ -208,7 +208,7 @@ TEST_F(Gallery, TheCarouselFollowsASwipe) {
     EXPECT_EQ(carousel->CurrentIndex(), 1) << "a short drag springs back";
 }
 
-TEST_F(Gallery, TheMenuOpensFromTheButtonAndClosesBesideIt) {
+TEST_F(Gallery, TheMenuOpensFromItsButtonOrAnEdgeSwipeAndClosesBesideIt) {
     auto* root = new MasterDetailPage;
     auto* menu =
         DemoPage("Menu", "Brevinkart", {"Start", "Products", "Stores", "My lists", "Loyalty card"}, QColor("#3D405B"));
@@ -225,6 +225,13 @@ TEST_F(Gallery, TheMenuOpensFromTheButtonAndClosesBesideIt) {
     EXPECT_FALSE(root->IsPresented());
     QTest::qWait(300);
     EXPECT_FALSE(Find("masterArea"));
+
+    root->SetIsGestureEnabled(false);
+    Drag(QPoint(4, 300), QPoint(220, 300));
+    EXPECT_FALSE(root->IsPresented()) << "the swipe is blocked (as while a carousel is shown)";
+    root->SetIsGestureEnabled(true);
+    Drag(QPoint(4, 300), QPoint(220, 300));
+    EXPECT_TRUE(root->IsPresented()) << "a swipe from the left edge opens the menu";
 }
 
 TEST_F(Gallery, ReplacingTheMainPageFreesTheWholeOldTree) {
