@@ -106,6 +106,7 @@ Item {
                 font.pixelSize: 14
                 leftPadding: 6
                 focus: root.kind === 3
+                onAccepted: if (acceptButton.visible) acceptButton.clicked()
                 background: Rectangle { color: "white"; border.color: "#C7C7CC"; radius: 5 }
             }
             Item { width: 1; height: 19 }

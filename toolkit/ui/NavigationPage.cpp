@@ -90,9 +90,13 @@ void NavigationPage::Adopt(Page* page, QQuickItem* area) {
 }
 
 void NavigationPage::Forget(Page* page) {
+    // A page deleted by someone else leaves its place; what was under it shows.
     const bool inStack = stack_.removeOne(page);
     const bool inModal = modal_.removeOne(page);
-    if (inStack || inModal) StackMutated();
+    if (!inStack && !inModal) return;
+    if (Page* top = CurrentPage()) top->setVisible(true);
+    if (!modal_.isEmpty()) modal_.last()->setVisible(true);
+    StackMutated();
 }
 
 Page* NavigationPage::VisibleTop() const {

@@ -114,6 +114,13 @@ TEST_F(NavigationTest, RemovingTheRootKeepsThePagesAbove) {
     EXPECT_FALSE(navigation->CanGoBack());
 }
 
+TEST_F(NavigationTest, APageDeletedElsewhereLeavesTheStackAndUncoversThePageBelow) {
+    RecordingPage* first = Push("first");
+    delete Push("second");
+    EXPECT_EQ(navigation->NavigationStack(), (QList<Page*>{root, first}));
+    EXPECT_TRUE(first->isVisible());
+}
+
 TEST_F(NavigationTest, APageRemovingItselfWhileAppearingLeavesASettledStack) {
     RecordingPage* first = Push("first");
     auto* settings = NewPage("settings");
