@@ -5,6 +5,7 @@
 #include <QJsonObject>
 #include <QLocale>
 #include <QtConcurrent>
+#include <random>
 
 #include "tests/toolkit/JsonTestRecords.h"
 #include "toolkit/json/JsonSerializer.h"
@@ -239,6 +240,49 @@ TEST(JsonSerializer, MalformedInputIsAClearError) {
                 EXPECT_EQ(error.Path().toStdString(), c.path);
             }
             EXPECT_TRUE(error.Reason().contains(QLatin1StringView(c.reason))) << error.what();
+        }
+    }
+}
+
+// Replies come from the network: whatever the bytes, reading either gives a
+// record or a JsonError, never another failure, a crash or a read past the
+// end (the sanitizers watch the latter). The mutations are seeded, so a
+// failure reproduces.
+TEST(JsonSerializer, MutatedRepliesEitherReadOrFailCleanly) {
+    JsonSerializer serializer;
+    Page page;
+    page.TotalCount = 2;
+    page.Items = {FullArticle(), Article{}};
+    const QByteArray valid = serializer.ToJson(page);
+    const QByteArray structural = QByteArrayLiteral("{}[]\",:0-+.eE\\u\xc3\xff\x00 tfn");
+
+    std::mt19937 random(20261216);
+    for (int round = 0; round < 3000; ++round) {
+        QByteArray json = valid;
+        const int edits = 1 + static_cast<int>(random() % 4);
+        for (int e = 0; e < edits && !json.isEmpty(); ++e) {
+            const auto at = static_cast<qsizetype>(random() % json.size());
+            const char byte = structural[static_cast<qsizetype>(random() % structural.size())];
+            switch (random() % 4) {
+                case 0:
+                    json[at] = byte;
+                    break;
+                case 1:
+                    json.insert(at, byte);
+                    break;
+                case 2:
+                    json.remove(at, 1 + static_cast<qsizetype>(random() % 8));
+                    break;
+                default:
+                    json.truncate(at);
+                    break;
+            }
+        }
+        try {
+            serializer.FromJson<Page>(json);
+        } catch (const JsonError&) {
+        } catch (const std::exception& other) {
+            ADD_FAILURE() << "round " << round << ": " << other.what() << "\n" << json.toStdString();
         }
     }
 }
