@@ -14,6 +14,14 @@ if [ ! -f "$build/CMakeCache.txt" ]; then
   cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DBREVINKART_SANITIZE=ON \
     -DBREVINKART_BENCHMARKS=ON
 fi
+# Ninja's automoc step does not notice files that a re-glob adds, so a new
+# Q_OBJECT class would get no moc output. When the list of sources changes,
+# its time stamps are dropped and every target's automoc runs again.
+sources_hash="$(cd "$root" && find toolkit core app ios tests sample-service bench -name '*.h' -o -name '*.cpp' | sort | md5sum)"
+if [ "$(cat "$build/.sources-hash" 2>/dev/null)" != "$sources_hash" ]; then
+  find "$build" -path '*_autogen/timestamp' -delete 2>/dev/null || true
+  echo "$sources_hash" >"$build/.sources-hash"
+fi
 cmake --build "$build" --parallel "$jobs"
 
 export QT_QPA_PLATFORM=offscreen
