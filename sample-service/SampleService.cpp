@@ -73,7 +73,7 @@ std::optional<qint64> ParseInteger(const QString& text, qint64 min, qint64 max) 
 }
 
 std::optional<double> ParseNumber(const QString& text) {
-    static const QRegularExpression number(QStringLiteral("^-?[0-9]{1,9}(\\.[0-9]{1,6})?$"));
+    static const QRegularExpression number(QStringLiteral("^-?[0-9]{1,9}(\\.[0-9]{1,20})?$"));
     if (!number.match(text).hasMatch()) return std::nullopt;
     return text.toDouble();
 }
@@ -389,7 +389,7 @@ void SampleService::Route() {
     server_.Get("/items/current", [this](const Request&, Response& res) { Reply(res, catalogue_.CurrentItemsJson()); });
 
     server_.Get(R"(/app/status/([^/]+)/([^/]+))", [](const Request& req, Response& res) {
-        static const QRegularExpression version(QStringLiteral("^([0-9]{1,4})\\.([0-9]{1,4})(\\.[0-9]{1,6})?$"));
+        static const QRegularExpression version(QStringLiteral("^([0-9]{1,4})\\.([0-9]{1,4})(\\.[0-9]{1,20})?$"));
         const auto match = version.match(QString::fromStdString(req.matches[2]));
         if (!match.hasMatch()) return Fail(res, 400, QStringLiteral("malformed version"));
         const int major = match.captured(1).toInt();
