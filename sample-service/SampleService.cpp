@@ -138,6 +138,9 @@ void SampleService::LoadImages() {
 void SampleService::Route() {
     server_.set_payload_max_length(1 << 20);
     server_.set_keep_alive_max_count(1000);
+    // Headers and body go out in separate writes; without this every reply
+    // waits for the client's delayed acknowledgement (about 40 ms).
+    server_.set_tcp_nodelay(true);
 
     server_.set_pre_routing_handler([this](const Request& req, Response& res) {
         if (IsOpenPath(req.path) || req.get_header_value(kKeyHeader) == apiKey_)
