@@ -78,9 +78,11 @@ int main(int argc, char* argv[]) {
         sigwait(&stopSignals, &received);
         service.Stop();
     });
-    watcher.detach();
 
     service.Listen();
+    // When the server ended on its own, wake the watcher so it can be joined.
+    pthread_kill(watcher.native_handle(), SIGTERM);
+    watcher.join();
     std::fprintf(stderr, "sample-service: stopped\n");
     return 0;
 }

@@ -51,8 +51,11 @@ QString EditionName(AppEdition edition) {
     return QStringLiteral("unknown");
 }
 
-struct ReplyDeleter {
-    void operator()(QNetworkReply* reply) const {
+// Releases the reply with the request; the manager may have taken it down
+// already (it owns its replies), hence the guarded pointer.
+struct ReplyGuard {
+    QPointer<QNetworkReply> reply;
+    ~ReplyGuard() {
         if (reply) reply->deleteLater();
     }
 };
@@ -115,26 +118,32 @@ QCoro::Task<ApiClient::Outcome> ApiClient::SendAsync(QNetworkAccessManager::Oper
                                                      QByteArray body) {
     if (!handler_) throw std::logic_error("ApiClient: the network manager is gone");
     QNetworkRequest request = CreateHttpClient(path);
-    std::unique_ptr<QNetworkReply, ReplyDeleter> reply;
+    ReplyGuard guard;
     switch (operation) {
         case QNetworkAccessManager::PostOperation:
             request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArray(kBodyType));
-            reply.reset(handler_->post(request, body));
+            guard.reply = handler_->post(request, body);
             break;
         case QNetworkAccessManager::DeleteOperation:
-            reply.reset(handler_->deleteResource(request));
+            guard.reply = handler_->deleteResource(request);
             break;
         default:
-            reply.reset(handler_->get(request));
+            guard.reply = handler_->get(request);
     }
 
-    const bool finished = co_await qCoro(reply.get()).waitForFinished(timeout_);
+    const bool finished = co_await qCoro(guard.reply.data()).waitForFinished(timeout_);
+    QNetworkReply* reply = guard.reply.data();
+    if (!reply) throw ApiTransportException(QNetworkReply::OperationCanceledError, QStringLiteral("cancelled"), false);
     if (!finished) {
         reply->abort();
         throw ApiTransportException(QNetworkReply::TimeoutError, QString(), true);
     }
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    if (status == 0) throw ApiTransportException(reply->error(), reply->errorString(), false);
+    // Errors below 200 are the connection's (refused, closed mid-reply, proxy):
+    // whatever status came before, the body is not whole.
+    const QNetworkReply::NetworkError error = reply->error();
+    if (status == 0 || (error != QNetworkReply::NoError && error < 200))
+        throw ApiTransportException(error, reply->errorString(), false);
     co_return Outcome{status, reply->readAll()};
 }
 

@@ -164,6 +164,14 @@ TEST_F(ApiClientTest, TransportFailuresAndTimeOutsAreRaisedWithTheFlagFalse) {
     }
     EXPECT_FALSE(ApiClient::IsApiActive());
 
+    ScriptedReply cut;
+    cut.Body = R"({"Number1":1,"Info1":"a long enough body"})";
+    cut.DropConnection = true;
+    server_.Script("GET", "/cut", cut);
+    ApiClient::SetIsApiActive(true);
+    EXPECT_THROW(Get(QStringLiteral("cut")), ApiTransportException);
+    EXPECT_FALSE(ApiClient::IsApiActive());
+
     ScriptedReply slow;
     slow.Body = "{}";
     slow.Delay = std::chrono::seconds(5);
