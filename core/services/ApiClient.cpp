@@ -7,6 +7,7 @@
 
 #include "core/services/ApiExceptions.h"
 #include "core/services/ApiRecords.h"
+#include "toolkit/async/Background.h"
 
 namespace brevinkart {
 
@@ -147,6 +148,16 @@ QCoro::Task<ApiClient::Outcome> ApiClient::SendAsync(QNetworkAccessManager::Oper
     co_return Outcome{status, reply->readAll()};
 }
 
+QCoro::Task<QVariant> ApiClient::ReadAsync(QByteArray body, QMetaType type) {
+    if (body.size() < kBackgroundDecodeBytes) co_return json_.FromJson(body, type);
+    // A named task: the work and its captured text live in this frame until
+    // the decoding is done (a temporary inside the co_await is not safe here).
+    const toolkit::JsonSerializer* json = &json_;
+    auto decoding = toolkit::RunInBackground([json, body, type] { return json->FromJson(body, type); });
+    QVariant value = co_await std::move(decoding);
+    co_return value;
+}
+
 QCoro::Task<ApiResponse> ApiClient::GetAsync(QString path, QMetaType type) {
     Outcome outcome;
     try {
@@ -162,7 +173,7 @@ QCoro::Task<ApiResponse> ApiClient::GetAsync(QString path, QMetaType type) {
     }
     QVariant value;
     try {
-        value = json_.FromJson(outcome.Body, type);
+        value = co_await ReadAsync(std::move(outcome.Body), type);
     } catch (...) {
         SetActivityFlag(false);
         throw;
@@ -202,7 +213,7 @@ QCoro::Task<QVariant> ApiClient::PostAsync(QString path, QVariant body, QMetaTyp
     // The service answered: active, even if the body turns out unreadable.
     SetActivityFlag(true);
     try {
-        co_return json_.FromJson(outcome.Body, type);
+        co_return co_await ReadAsync(std::move(outcome.Body), type);
     } catch (...) {
         SetActivityFlag(false);
         throw;
