@@ -44,8 +44,21 @@ struct Page {
     std::shared_ptr<IGreeter> greeter;
 };
 
+// A QObject with the usual optional parent, and one more parameter after its
+// dependency: the container fills the dependency and leaves the parent.
 struct ViewModelObject : QObject {
     explicit ViewModelObject(QObject* parent = nullptr) : QObject(parent) {}
+};
+struct DetailViewModel : QObject {
+    explicit DetailViewModel(std::shared_ptr<Settings> settings, QObject* parent = nullptr)
+        : QObject(parent), settings(std::move(settings)) {}
+    std::shared_ptr<Settings> settings;
+};
+
+// Looks services up itself, later than its construction.
+struct Locator {
+    explicit Locator(Container& container) : container(&container) {}
+    Container* container;
 };
 
 struct Slow {
@@ -77,6 +90,11 @@ TEST(ContainerTest, LifetimesOfTypesInstancesAndFactories) {
     EXPECT_EQ(container.Resolve<Settings>(), container.Resolve<Settings>());
     EXPECT_EQ(container.Resolve<IFarewell>().get(), static_cast<IFarewell*>(instance.get()));
     EXPECT_NE(container.Resolve<ViewModelObject>(), container.Resolve<ViewModelObject>());
+    container.Register<DetailViewModel>();
+    EXPECT_EQ(container.Resolve<DetailViewModel>()->settings, container.Resolve<Settings>());
+    EXPECT_EQ(container.Resolve<DetailViewModel>()->parent(), nullptr);
+    container.Register<Locator>();
+    EXPECT_EQ(container.Resolve<Locator>()->container, &container);
 
     // Two pages get their own objects but share the single instance.
     auto first = container.Resolve<Page>();

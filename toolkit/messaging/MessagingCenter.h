@@ -16,7 +16,10 @@ namespace toolkit {
 // Subscribers are QObjects and are tracked: one that is destroyed is never
 // called again, even without unsubscribing. A subscription may name a source,
 // and then only messages of that sender reach it. A payload is delivered to
-// subscriptions of exactly its type (Subscribe<bool> receives Send(..., true)).
+// subscriptions of exactly its type (Subscribe<bool> receives Send(..., true));
+// name the type where the argument's own type differs from the subscribers'
+// (Send<QObject*>(this, key, item), Send<int>(this, key, kind)). A message
+// whose key has subscribers of other payload types only is logged as a warning.
 //   MessagingCenter::Subscribe<int>(this, Keys::Navigate, [this](QObject*, int kind) { Show(kind); });
 //   MessagingCenter::Send(this, Keys::Navigate, 3);
 class MessagingCenter {
