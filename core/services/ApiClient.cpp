@@ -6,7 +6,6 @@
 #include <stdexcept>
 
 #include "core/services/ApiExceptions.h"
-#include "core/services/ApiRecords.h"
 #include "toolkit/async/Background.h"
 
 namespace brevinkart {
@@ -65,7 +64,6 @@ struct ReplyGuard {
 
 ApiClient::ApiClient(QNetworkAccessManager* handler, std::shared_ptr<ClientInfoProvider> clientInfo)
     : handler_(handler), clientInfo_(std::move(clientInfo)) {
-    RegisterApiRecords();
     if (!handler_) {
         ownHandler_ = std::make_unique<QNetworkAccessManager>();
         handler_ = ownHandler_.get();
