@@ -3,6 +3,7 @@
 #include <QCoroNetworkReply>
 #include <QNetworkReply>
 #include <QRegularExpression>
+#include <QTimer>
 #include <stdexcept>
 
 #include "core/services/ApiExceptions.h"
@@ -130,13 +131,17 @@ QCoro::Task<ApiClient::Outcome> ApiClient::SendAsync(QNetworkAccessManager::Oper
             guard.reply = handler_->get(request);
     }
 
-    const bool finished = co_await qCoro(guard.reply.data()).waitForFinished(timeout_);
+    // The whole request has one deadline; running out of it aborts the reply,
+    // which finishes it.
+    auto timedOut = std::make_shared<bool>(false);
+    QTimer::singleShot(timeout_, guard.reply.data(), [reply = guard.reply, timedOut] {
+        *timedOut = true;
+        if (reply) reply->abort();
+    });
+    co_await guard.reply.data();
     QNetworkReply* reply = guard.reply.data();
     if (!reply) throw ApiTransportException(QNetworkReply::OperationCanceledError, QStringLiteral("cancelled"), false);
-    if (!finished) {
-        reply->abort();
-        throw ApiTransportException(QNetworkReply::TimeoutError, QString(), true);
-    }
+    if (*timedOut) throw ApiTransportException(QNetworkReply::TimeoutError, QString(), true);
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     // Errors below 200 are the connection's (refused, closed mid-reply, proxy):
     // whatever status came before, the body is not whole.
