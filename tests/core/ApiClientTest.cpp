@@ -134,7 +134,9 @@ TEST_F(ApiClientTest, ActivityFlagFollowsOutcomesOnlyWhileSomeoneListens) {
             }
         }
         EXPECT_EQ(ApiClient::IsApiActive(), c.FinalFlag);
-        if (recorder) EXPECT_EQ(recorder->events, c.Events);
+        if (recorder) {
+            EXPECT_EQ(recorder->events, c.Events);
+        }
     }
 }
 
