@@ -2,6 +2,7 @@
 #include <QQuickStyle>
 #include <cstdio>
 
+#include "core/services/ApiSettings.h"
 #include "ios/LaunchOptions.h"
 #include "ios/StartWindow.h"
 
@@ -11,7 +12,7 @@ int main(int argc, char* argv[]) {
     QQuickStyle::setStyle(QStringLiteral("Basic"));
 
     const auto options = brevinkart::ios::ParseLaunchOptions(QGuiApplication::arguments());
-    Q_UNUSED(options);
+    if (options.ApiBase.isValid()) brevinkart::ApiSettings::SetBaseAddress(options.ApiBase);
 
     try {
         auto engine = brevinkart::ios::LoadStartWindow();
