@@ -105,10 +105,13 @@ QCoro::Task<bool> LocalObjectCache::SetValueAsync(QString key, QVariant value) {
 }
 
 QCoro::Task<bool> LocalObjectCache::ReplaceValueAsync(QString key, QVariant value) {
+    // Written first: a value without a text form must fail before the stored
+    // one is removed.
+    CacheRecord record(key, Serialize(value));
     const bool removed = co_await RemoveAsync(key);
     if (!removed) co_return false;
-    const bool stored = co_await SetValueAsync(std::move(key), std::move(value));
-    co_return stored;
+    const int written = co_await async_.InsertOrReplaceAsync(std::move(record));
+    co_return written == 1;
 }
 
 }  // namespace brevinkart

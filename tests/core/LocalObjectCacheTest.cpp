@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <QSize>
 #include <QThread>
 #include <functional>
 #include <memory>
@@ -84,6 +85,14 @@ TEST_F(LocalObjectCacheTest, AddReplaceAndRemoveFollowWhatIsStored) {
     cache->SetAll(std::map<QString, int>{{QStringLiteral("a"), 1}, {QStringLiteral("b"), 2}});
     EXPECT_TRUE(cache->FlushAll());
     EXPECT_EQ(cache->Get<int>(QStringLiteral("a")), 0);
+}
+
+TEST_F(LocalObjectCacheTest, ValueThatCannotBeWrittenReplacesNothing) {
+    cache->Set(QStringLiteral("k"), 1);
+    const QSize unwritable(1, 2);  // no JSON form
+    EXPECT_THROW(cache->Replace(QStringLiteral("k"), unwritable), toolkit::JsonError);
+    EXPECT_THROW(RunSync(cache->ReplaceAsync(QStringLiteral("k"), unwritable)), toolkit::JsonError);
+    EXPECT_EQ(cache->Get<int>(QStringLiteral("k")), 1);
 }
 
 TEST_F(LocalObjectCacheTest, GetAllLeavesOutAbsentObjects) {

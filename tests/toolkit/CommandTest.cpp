@@ -61,6 +61,28 @@ TEST(CommandTest, TaskBodyRunsThroughFireAndForget) {
     toolkit::SetUnhandledErrorHandler({});
 }
 
+TEST(CommandTest, WaitingTaskBodyOutlivesItsParameterAndTheCommand) {
+    // A QML call's argument dies when Execute returns, and a page may drop its
+    // command while the body still waits: the body must see neither go.
+    QString seen;
+    bool done = false;
+    auto command = std::make_unique<Command>(
+        [&seen, &done, label = QStringLiteral("label")](const QVariant& p) -> QCoro::Task<void> {
+            QTimer timer;
+            timer.setSingleShot(true);
+            timer.start(1);
+            co_await timer;
+            seen = label + u':' + p.toString();
+            done = true;
+        });
+    auto parameter = std::make_unique<QVariant>(QStringLiteral("kept"));
+    command->Execute(*parameter);
+    parameter.reset();
+    command.reset();
+    ASSERT_TRUE(testsupport::WaitUntil([&] { return done; }));
+    EXPECT_EQ(seen, QStringLiteral("label:kept"));
+}
+
 TEST(CommandTest, QmlCallsExecuteAndCanExecute) {
     QVariant received;
     Command command([&](const QVariant& p) { received = p; }, [](const QVariant& p) { return p.toString() == "go"; });

@@ -53,7 +53,9 @@ private:
         if constexpr (std::is_invocable_v<F&, const QVariant&>) {
             using R = std::invoke_result_t<F&, const QVariant&>;
             if constexpr (std::is_same_v<R, QCoro::Task<void>>) {
-                return [body = std::move(body)](const QVariant& parameter) mutable { FireAndForget(body(parameter)); };
+                return [body = std::make_shared<F>(std::move(body))](const QVariant& parameter) {
+                    FireAndForget(RunTaskBody(body, parameter));
+                };
             } else {
                 static_assert(std::is_void_v<R>, "a command body returns nothing or QCoro::Task<void>");
                 return [body = std::move(body)](const QVariant& parameter) mutable { body(parameter); };
