@@ -12,6 +12,8 @@ build="${BREVINKART_TEST_BUILD_DIR:-$root/build-test}"
 jobs="${BREVINKART_JOBS:-$(nproc)}"
 # Paths relative to the checkout, so clones and worktrees share ccache hits.
 export CCACHE_BASEDIR="$root"
+# Debug builds otherwise hash the build folder too, which defeats the sharing.
+export CCACHE_NOHASHDIR=1
 if [ ! -f "$build/CMakeCache.txt" ]; then
   cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DBREVINKART_SANITIZE=ON \
     -DBREVINKART_BENCHMARKS=ON
