@@ -15,8 +15,10 @@ export CCACHE_BASEDIR="$root"
 # Debug builds otherwise hash the build folder too, which defeats the sharing.
 export CCACHE_NOHASHDIR=1
 if [ ! -f "$build/CMakeCache.txt" ]; then
-  cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DBREVINKART_SANITIZE=ON \
-    -DBREVINKART_BENCHMARKS=ON
+  # Line tables are all the sanitizers' reports need; full debug info would
+  # cost a third more compile time and larger objects to link.
+  cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 \
+    -DBREVINKART_SANITIZE=ON -DBREVINKART_BENCHMARKS=ON
 fi
 refresh_automoc "$root" "$build"
 cmake --build "$build" --parallel "$jobs"
