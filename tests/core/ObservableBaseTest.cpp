@@ -50,7 +50,7 @@ class Row : public brevinkart::BindableBase, public brevinkart::IDirtyTracking {
 
 public:
     QString Name() const { return name_; }
-    bool SetName(const QString& value) { return SetProperty(name_, value, BREVINKART_PROPERTY_NAME(Row, name_)); }
+    bool SetName(const QString& value) { return SetProperty(name_, value, BREVINKART_PROPERTY_NAME(Row, Name)); }
     bool SetNameAs(const QString& value, const QString& property) { return SetProperty(name_, value, property); }
 
     bool IsDirty() const override { return dirty_; }
@@ -180,10 +180,10 @@ TEST(BindableBase, OverriddenNotificationSeesEveryChangeAndNoDirtyFlag) {
     QSignalSpy changed(&row, &Row::PropertyChanged);
     EXPECT_TRUE(row.SetName(QStringLiteral("Oslo")));
     EXPECT_FALSE(row.SetName(QStringLiteral("Oslo")));
-    EXPECT_TRUE(row.SetNameAs(QStringLiteral("Bergen"), QStringLiteral("Name")));
-    EXPECT_EQ(row.seen, (QStringList{QStringLiteral("name_"), QStringLiteral("Name")}));
+    EXPECT_TRUE(row.SetNameAs(QStringLiteral("Bergen"), QStringLiteral("Other")));
+    EXPECT_EQ(row.seen, (QStringList{QStringLiteral("Name"), QStringLiteral("Other")}));
     EXPECT_EQ(changed.count(), 2);
-    EXPECT_EQ(nameChanged.count(), 1);  // "name_" is no property; "Name" is
+    EXPECT_EQ(nameChanged.count(), 1);  // "Other" names no property: no NOTIFY signal
     EXPECT_FALSE(row.IsDirty());
 }
 
