@@ -13,7 +13,6 @@
 #include <thread>
 
 #include "core/services/ApiClient.h"
-#include "core/services/ApiRecords.h"
 #include "core/services/ApiServiceA.h"
 #include "sample-service/SampleService.h"
 #include "tests/support/RunSync.h"
@@ -91,7 +90,6 @@ QByteArray PageText() {
 }
 
 void BM_ReadPageAsRecords(benchmark::State& state) {
-    brevinkart::RegisterApiRecords();
     const toolkit::JsonSerializer json;
     const QByteArray text = PageText();
     for (auto _ : state) {

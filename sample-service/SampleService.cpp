@@ -101,14 +101,30 @@ bool CheckContext(const Request& req, Response& res, bool needLanguage, bool nee
     return true;
 }
 
-QByteArray JoinProducts(const std::vector<const SampleProduct*>& products) {
-    QByteArray out = "[";
+// Appends the products as a JSON array, each from its ready-made text.
+void AppendProducts(std::string& out, const std::vector<const SampleProduct*>& products) {
+    out += '[';
     for (size_t i = 0; i < products.size(); ++i) {
         if (i > 0) out += ',';
-        out += products[i]->Json;
+        out.append(products[i]->Json.constData(), static_cast<size_t>(products[i]->Json.size()));
     }
     out += ']';
-    return out;
+}
+
+// Hands a built reply over without another copy of the (up to 100 KB) text.
+void ReplyText(Response& res, std::string&& json) {
+    res.status = 200;
+    res.body = std::move(json);
+    res.set_header("Content-Type", kJson);
+}
+
+void ReplyProducts(Response& res, const std::vector<const SampleProduct*>& products) {
+    std::string out;
+    size_t size = 2;
+    for (const SampleProduct* p : products) size += static_cast<size_t>(p->Json.size()) + 1;
+    out.reserve(size);
+    AppendProducts(out, products);
+    ReplyText(res, std::move(out));
 }
 
 bool IsOpenPath(const std::string& path) {
@@ -195,12 +211,18 @@ void SampleService::Route() {
                         {QStringLiteral("Values"), categoryValues}},
             QJsonObject{{QStringLiteral("Key"), QStringLiteral("Brand")}, {QStringLiteral("Values"), brandValues}}};
 
-        QByteArray body = "{\"TotalCount\":" + QByteArray::number(outcome.TotalCount) +
-                          ",\"Items\":" + JoinProducts(outcome.Page) +
-                          ",\"Facets\":" + QJsonDocument(facets).toJson(QJsonDocument::Compact) +
-                          ",\"MaxPrice\":" + QByteArray::number(outcome.MaxPrice, 'g', 12) +
-                          ",\"MinPrice\":" + QByteArray::number(outcome.MinPrice, 'g', 12) + "}";
-        Reply(res, body);
+        const QByteArray facetText = QJsonDocument(facets).toJson(QJsonDocument::Compact);
+        std::string body;
+        size_t capacity = 256 + static_cast<size_t>(facetText.size());
+        for (const SampleProduct* p : outcome.Page) capacity += static_cast<size_t>(p->Json.size()) + 1;
+        body.reserve(capacity);
+        body += "{\"TotalCount\":" + std::to_string(outcome.TotalCount) + ",\"Items\":";
+        AppendProducts(body, outcome.Page);
+        body += ",\"Facets\":";
+        body.append(facetText.constData(), static_cast<size_t>(facetText.size()));
+        body += ",\"MaxPrice\":" + QByteArray::number(outcome.MaxPrice, 'g', 12).toStdString();
+        body += ",\"MinPrice\":" + QByteArray::number(outcome.MinPrice, 'g', 12).toStdString() + "}";
+        ReplyText(res, std::move(body));
     });
 
     server_.Get("/products/current", [this](const Request& req, Response& res) {
@@ -218,7 +240,7 @@ void SampleService::Route() {
                 if (const SampleProduct* p = catalogue_.FindProduct(*id)) found.push_back(p);
             }
         }
-        Reply(res, JoinProducts(found));
+        ReplyProducts(res, found);
     });
 
     server_.Post("/products/data", [this](const Request& req, Response& res) {
@@ -289,12 +311,12 @@ void SampleService::Route() {
         Reply(res, QJsonObject{{QStringLiteral("Items"), items}, {QStringLiteral("NextPageToken"), token}});
     });
 
-    server_.Get(R"(/products/([^/]+)/(related|accessories|similar|bundle))", [this, product](const Request& req,
-                                                                                             Response& res) {
-        if (!CheckContext(req, res, true, true)) return;
-        if (const SampleProduct* p = product(req.matches[1], res))
-            Reply(res, JoinProducts(catalogue_.RelatedProducts(*p, QString::fromStdString(req.matches[2]))));
-    });
+    server_.Get(R"(/products/([^/]+)/(related|accessories|similar|bundle))",
+                [this, product](const Request& req, Response& res) {
+                    if (!CheckContext(req, res, true, true)) return;
+                    if (const SampleProduct* p = product(req.matches[1], res))
+                        ReplyProducts(res, catalogue_.RelatedProducts(*p, QString::fromStdString(req.matches[2])));
+                });
 
     server_.Get(R"(/products/([^/]+)/(stock|availability))", [this, product, store](const Request& req, Response& res) {
         if (!CheckContext(req, res, true, true)) return;

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "core/entities/DataRecord34.h"
+#include "toolkit/json/JsonTypeRegistry.h"
 
 namespace brevinkart {
 
@@ -20,5 +21,7 @@ public:
     QList<std::shared_ptr<DataRecord34>> Items;
     QString NextPageToken;
 };
+
+TOOLKIT_JSON_RECORD(ProductPageA)
 
 }  // namespace brevinkart

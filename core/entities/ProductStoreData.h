@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "core/entities/DataRecord10.h"
+#include "toolkit/json/JsonTypeRegistry.h"
 
 namespace brevinkart {
 
@@ -19,5 +20,7 @@ public:
     QList<std::shared_ptr<DataRecord10>> Entries;
     int Status = 0;
 };
+
+TOOLKIT_JSON_RECORD(ProductStoreData)
 
 }  // namespace brevinkart

@@ -3,10 +3,11 @@
 #include <QCoroNetworkReply>
 #include <QNetworkReply>
 #include <QRegularExpression>
+#include <QTimer>
 #include <stdexcept>
 
 #include "core/services/ApiExceptions.h"
-#include "core/services/ApiRecords.h"
+#include "toolkit/async/Background.h"
 
 namespace brevinkart {
 
@@ -64,7 +65,6 @@ struct ReplyGuard {
 
 ApiClient::ApiClient(QNetworkAccessManager* handler, std::shared_ptr<ClientInfoProvider> clientInfo)
     : handler_(handler), clientInfo_(std::move(clientInfo)) {
-    RegisterApiRecords();
     if (!handler_) {
         ownHandler_ = std::make_unique<QNetworkAccessManager>();
         handler_ = ownHandler_.get();
@@ -131,13 +131,17 @@ QCoro::Task<ApiClient::Outcome> ApiClient::SendAsync(QNetworkAccessManager::Oper
             guard.reply = handler_->get(request);
     }
 
-    const bool finished = co_await qCoro(guard.reply.data()).waitForFinished(timeout_);
+    // The whole request has one deadline; running out of it aborts the reply,
+    // which finishes it.
+    auto timedOut = std::make_shared<bool>(false);
+    QTimer::singleShot(timeout_, guard.reply.data(), [reply = guard.reply, timedOut] {
+        *timedOut = true;
+        if (reply) reply->abort();
+    });
+    co_await guard.reply.data();
     QNetworkReply* reply = guard.reply.data();
     if (!reply) throw ApiTransportException(QNetworkReply::OperationCanceledError, QStringLiteral("cancelled"), false);
-    if (!finished) {
-        reply->abort();
-        throw ApiTransportException(QNetworkReply::TimeoutError, QString(), true);
-    }
+    if (*timedOut) throw ApiTransportException(QNetworkReply::TimeoutError, QString(), true);
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     // Errors below 200 are the connection's (refused, closed mid-reply, proxy):
     // whatever status came before, the body is not whole.
@@ -145,6 +149,16 @@ QCoro::Task<ApiClient::Outcome> ApiClient::SendAsync(QNetworkAccessManager::Oper
     if (status == 0 || (error != QNetworkReply::NoError && error < 200))
         throw ApiTransportException(error, reply->errorString(), false);
     co_return Outcome{status, reply->readAll()};
+}
+
+QCoro::Task<QVariant> ApiClient::ReadAsync(QByteArray body, QMetaType type) {
+    if (body.size() < kBackgroundDecodeBytes) co_return json_.FromJson(body, type);
+    // A named task: the work and its captured text live in this frame until
+    // the decoding is done (a temporary inside the co_await is not safe here).
+    const toolkit::JsonSerializer* json = &json_;
+    auto decoding = toolkit::RunInBackground([json, body, type] { return json->FromJson(body, type); });
+    QVariant value = co_await std::move(decoding);
+    co_return value;
 }
 
 QCoro::Task<ApiResponse> ApiClient::GetAsync(QString path, QMetaType type) {
@@ -162,7 +176,7 @@ QCoro::Task<ApiResponse> ApiClient::GetAsync(QString path, QMetaType type) {
     }
     QVariant value;
     try {
-        value = json_.FromJson(outcome.Body, type);
+        value = co_await ReadAsync(std::move(outcome.Body), type);
     } catch (...) {
         SetActivityFlag(false);
         throw;
@@ -202,7 +216,7 @@ QCoro::Task<QVariant> ApiClient::PostAsync(QString path, QVariant body, QMetaTyp
     // The service answered: active, even if the body turns out unreadable.
     SetActivityFlag(true);
     try {
-        co_return json_.FromJson(outcome.Body, type);
+        co_return co_await ReadAsync(std::move(outcome.Body), type);
     } catch (...) {
         SetActivityFlag(false);
         throw;

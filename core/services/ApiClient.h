@@ -31,6 +31,9 @@ public:
     static constexpr const char* kKeyHeader = "X-Brevinkart-Key";
     static constexpr const char* kAcceptedType = "application/json";
     static constexpr const char* kBodyType = "application/json; charset=utf-8";
+    // Replies from this size on are decoded on the thread pool, so a long list
+    // (the store list) does not hold up the UI thread for milliseconds.
+    static constexpr qsizetype kBackgroundDecodeBytes = 64 * 1024;
 
     // `handler` is the shared network manager (may be null: then the client
     // makes one of its own and keeps it for all its requests).
@@ -69,6 +72,7 @@ private:
         int Status = 0;
         QByteArray Body;
     };
+    QCoro::Task<QVariant> ReadAsync(QByteArray body, QMetaType type);
     QCoro::Task<Outcome> SendAsync(QNetworkAccessManager::Operation operation, const QString& path, QByteArray body);
 
     QPointer<QNetworkAccessManager> handler_;

@@ -134,7 +134,9 @@ TEST_F(ApiClientTest, ActivityFlagFollowsOutcomesOnlyWhileSomeoneListens) {
             }
         }
         EXPECT_EQ(ApiClient::IsApiActive(), c.FinalFlag);
-        if (recorder) EXPECT_EQ(recorder->events, c.Events);
+        if (recorder) {
+            EXPECT_EQ(recorder->events, c.Events);
+        }
     }
 }
 
@@ -150,6 +152,15 @@ TEST_F(ApiClientTest, GetReadsTheRecordOrGivesNullForAFailureStatus) {
     // Neither a 404 nor a 500 is a failure for the caller, and a failure body is not read.
     EXPECT_EQ(Get(QStringLiteral("nothing-here")), nullptr);
     EXPECT_EQ(Get(QStringLiteral("broken")), nullptr);
+
+    // A reply long enough to be decoded away from the calling thread reads the same.
+    std::string list = "[";
+    for (int i = 0; i < 5000; ++i) list += (i ? "," : "") + std::string(R"({"Number1":)") + std::to_string(i) + "}";
+    Script("GET", "/long", 200, list + "]");
+    ASSERT_GE(static_cast<qsizetype>(list.size()), ApiClient::kBackgroundDecodeBytes);
+    const auto records = RunSync(client_->GetAsync<QList<std::shared_ptr<DataRecord01>>>(QStringLiteral("long")));
+    ASSERT_EQ(records.size(), 5000);
+    EXPECT_EQ(records.last()->Number1, 4999);
 }
 
 TEST_F(ApiClientTest, TransportFailuresAndTimeOutsAreRaisedWithTheFlagFalse) {
