@@ -25,6 +25,6 @@ std::shared_ptr<DataRecord04> CachedListServiceA::FindById(int id) const {
     return nullptr;
 }
 
-QCoro::Task<void> CachedListServiceA::LoadAsync(bool force) { return list_.LoadAsync(context_->ContextA(), force); }
+QCoro::Task<void> CachedListServiceA::LoadAsync(bool force) { co_await list_.LoadAsync(context_->ContextA(), force); }
 
 }  // namespace brevinkart

@@ -32,10 +32,10 @@ void StoreListService::SetMapPosition(const GeoCoordinate& position) {
     list_.SaveCache();
 }
 
-QCoro::Task<void> StoreListService::LoadAsync(bool force) { return LoadAsync(context_->ContextB(), force); }
+QCoro::Task<void> StoreListService::LoadAsync(bool force) { co_await LoadAsync(context_->ContextB(), force); }
 
 QCoro::Task<void> StoreListService::LoadAsync(QString context, bool force) {
-    return list_.LoadAsync(std::move(context), force);
+    co_await list_.LoadAsync(std::move(context), force);
 }
 
 }  // namespace brevinkart
