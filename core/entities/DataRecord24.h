@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QJsonValue>
+#include <QObject>
+
+namespace brevinkart {
+
+// Exchanged with the web service and carried as received.
+struct DataRecord24 {
+    Q_GADGET
+    Q_PROPERTY(int Number1 MEMBER Number1)
+    Q_PROPERTY(QJsonValue Info1 MEMBER Info1)
+
+public:
+    int Number1 = 0;
+    QJsonValue Info1 = QJsonValue::Null;
+};
+
+}  // namespace brevinkart

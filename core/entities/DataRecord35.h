@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QDateTime>
+#include <QJsonValue>
+#include <QObject>
+
+namespace brevinkart {
+
+// Exchanged with the web service and carried as received.
+struct DataRecord35 {
+    Q_GADGET
+    Q_PROPERTY(QJsonValue Info1 MEMBER Info1)
+    Q_PROPERTY(QDateTime Date MEMBER Date)
+    Q_PROPERTY(QJsonValue Info2 MEMBER Info2)
+
+public:
+    QJsonValue Info1 = QJsonValue::Null;
+    QDateTime Date;
+    QJsonValue Info2 = QJsonValue::Null;
+};
+
+}  // namespace brevinkart

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QMetaType>
+#include <QObject>
+
+namespace brevinkart {
+
+// One price of a product; a product carries several, told apart by PriceType.
+struct ProductPrice {
+    Q_GADGET
+    Q_PROPERTY(int Number MEMBER Number)
+    Q_PROPERTY(bool IsActive MEMBER IsActive)
+    Q_PROPERTY(double Amount MEMBER Amount)
+    Q_PROPERTY(int PriceType MEMBER PriceType)
+
+public:
+    int Number = 0;
+    bool IsActive = false;
+    double Amount = 0.0;
+    int PriceType = 0;
+};
+
+}  // namespace brevinkart

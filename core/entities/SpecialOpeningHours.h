@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QDateTime>
+#include <QObject>
+#include <QString>
+
+namespace brevinkart {
+
+// A store's hours for one date, which replace the weekly hours of that day.
+struct SpecialOpeningHours {
+    Q_GADGET
+    Q_PROPERTY(QDateTime Date MEMBER Date)
+    Q_PROPERTY(QString Note MEMBER Note)
+    Q_PROPERTY(QString Hours MEMBER Hours)
+    Q_PROPERTY(bool IsClosed MEMBER IsClosed)
+
+public:
+    QDateTime Date;  // local date at 00:00; look-ups compare the whole value
+    QString Note;
+    QString Hours;  // "10:00-20:00"
+    bool IsClosed = false;
+};
+
+}  // namespace brevinkart

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+
+#include "core/entities/TypedValueBase.h"
+
+namespace brevinkart {
+
+// A settings value holding a text (the chosen language).
+struct TextValue : TypedValueBase {
+    Q_GADGET
+    Q_PROPERTY(QString Value MEMBER Value)
+
+public:
+    static inline const QString FixedTypeName = QStringLiteral("TextValue");
+
+    QString Value;
+
+    TextValue() {
+        TypeName = FixedTypeName;
+        ValueKind = TextKind;
+    }
+    explicit TextValue(QString value) : TextValue() { Value = std::move(value); }
+
+    const QMetaObject* MetaObject() const override { return &staticMetaObject; }
+};
+
+}  // namespace brevinkart

@@ -1,0 +1,16 @@
+#include "core/services/BindableBase.h"
+
+namespace brevinkart {
+
+void BindableBase::OnPropertyChanged(const QString& name) { OnPropertyChanged(PropertyChangedEventArgs{name}); }
+
+void BindableBase::OnPropertyChanged(const PropertyChangedEventArgs& args) {
+    emit PropertyChanged(args.PropertyName);
+    SetPropertyHelper::EmitNotifySignal(this, args.PropertyName);
+}
+
+void BindableBase::ClearPropertyChangedHandlers() {
+    disconnect(this, &BindableBase::PropertyChanged, nullptr, nullptr);
+}
+
+}  // namespace brevinkart

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QJsonValue>
+#include <QMetaType>
+#include <QVariant>
+
+namespace toolkit {
+
+class JsonSerializer;
+
+// A custom reading and writing rule for JSON values.
+//
+// A converter is attached in one of two ways:
+// - to every value of a type, by JsonSerializer::AddConverter: it is then used
+//   for each type for which AppliesToType() answers true;
+// - to one property, by JsonSerializer::AddPropertyConverter, or in the record
+//   itself with a class-info entry naming a converter registered under a name:
+//       Q_CLASSINFO("JsonConverter:Amount", "FlexibleDouble")
+//   (see JsonSerializer::RegisterNamedConverter). A property's own converter
+//   wins over a type's.
+//
+// Converters are shared between threads: keep them stateless. Throw any
+// std::exception to refuse a value; the serializer reports it with the path of
+// the value.
+class IJsonConverter {
+public:
+    virtual ~IJsonConverter() = default;
+
+    // Whether the converter takes over every value of `type`. A converter
+    // meant only for the properties that name it answers false.
+    virtual bool AppliesToType(QMetaType type) const = 0;
+
+    // Reads `json` (possibly null) as a value of `targetType`. The result may
+    // hold another type that QVariant converts to `targetType` (an int for a
+    // double property, say).
+    virtual QVariant ReadValue(const QJsonValue& json, QMetaType targetType,
+                               const JsonSerializer& serializer) const = 0;
+
+    // Writes `value`, which holds the property's or type's value.
+    virtual QJsonValue WriteValue(const QVariant& value, const JsonSerializer& serializer) const = 0;
+};
+
+}  // namespace toolkit

@@ -1,0 +1,275 @@
+#include "toolkit/sqlite/LockedConnection.h"
+
+#include <SQLiteCpp/Exception.h>
+#include <sqlite3.h>
+
+#include <QDateTime>
+
+#include "toolkit/sqlite/Ticks.h"
+
+namespace toolkit::sqlite {
+
+namespace {
+
+// Ad-hoc queries are cached too; beyond this many distinct texts the cache
+// starts over rather than growing without bound.
+constexpr std::size_t kMaxCachedStatements = 64;
+
+SQLite::Database Open(const QString& path) {
+    try {
+        return SQLite::Database(path.toStdString(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE,
+                                LockedConnection::kBusyTimeoutMs);
+    } catch (const std::exception& error) {
+        throw std::runtime_error(QStringLiteral("Cannot open the database file %1: %2")
+                                     .arg(path, QString::fromUtf8(error.what()))
+                                     .toStdString());
+    }
+}
+
+// Resets a statement when the operation ends, so that no statement keeps a
+// read snapshot open between operations.
+struct ResetOnExit {
+    sqlite3_stmt* statement;
+    ~ResetOnExit() {
+        sqlite3_reset(statement);
+        sqlite3_clear_bindings(statement);
+    }
+};
+
+QVariant ReadColumn(sqlite3_stmt* statement, int index, const ColumnMapping& column) {
+    if (sqlite3_column_type(statement, index) == SQLITE_NULL) return QVariant(column.Property.metaType());
+    switch (column.Kind) {
+        case ColumnKind::Integer:
+            return QVariant(sqlite3_column_int(statement, index));
+        case ColumnKind::Integer64:
+            return QVariant(static_cast<qlonglong>(sqlite3_column_int64(statement, index)));
+        case ColumnKind::Boolean:
+            return QVariant(sqlite3_column_int64(statement, index) != 0);
+        case ColumnKind::Real:
+            return QVariant(sqlite3_column_double(statement, index));
+        case ColumnKind::Text: {
+            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, index));
+            const int size = sqlite3_column_bytes(statement, index);
+            // An empty text is not a null one (NULL reads as a null string).
+            return QVariant(size == 0 ? QStringLiteral("") : QString::fromUtf8(text, size));
+        }
+        case ColumnKind::DateTimeTicks:
+            return QVariant(TicksToDateTime(sqlite3_column_int64(statement, index)));
+        case ColumnKind::Blob: {
+            const auto* data = static_cast<const char*>(sqlite3_column_blob(statement, index));
+            return QVariant(QByteArray(data ? data : "", sqlite3_column_bytes(statement, index)));
+        }
+    }
+    return {};
+}
+
+}  // namespace
+
+LockedConnection::LockedConnection(const QString& databasePath) : path_(databasePath), db_(Open(databasePath)) {
+    try {
+        // Reading the journal mode is the first read of the file: a file that
+        // is not a database fails here.
+        db_.exec("PRAGMA journal_mode=WAL");
+        // In WAL mode NORMAL keeps the file consistent after a crash; only the
+        // last commits may be lost on power failure, and commits need no sync.
+        db_.exec("PRAGMA synchronous=NORMAL");
+    } catch (const std::exception& error) {
+        throw std::runtime_error(QStringLiteral("Cannot open the database file %1: %2")
+                                     .arg(databasePath, QString::fromUtf8(error.what()))
+                                     .toStdString());
+    }
+}
+
+LockedConnection::~LockedConnection() {
+    for (auto& [sql, statement] : statements_) sqlite3_finalize(statement);
+}
+
+void LockedConnection::Fail(int resultCode) { throw SQLite::Exception(db_.getHandle(), resultCode); }
+
+sqlite3_stmt* LockedConnection::Prepare(const std::string& sql) {
+    auto found = statements_.find(sql);
+    if (found != statements_.end()) return found->second;
+    if (statements_.size() >= kMaxCachedStatements) {
+        for (auto& [text, statement] : statements_) sqlite3_finalize(statement);
+        statements_.clear();
+    }
+    sqlite3_stmt* statement = nullptr;
+    const int rc = sqlite3_prepare_v3(db_.getHandle(), sql.c_str(), static_cast<int>(sql.size()),
+                                      SQLITE_PREPARE_PERSISTENT, &statement, nullptr);
+    if (rc != SQLITE_OK) {
+        sqlite3_finalize(statement);
+        Fail(rc);
+    }
+    statements_.emplace(sql, statement);
+    return statement;
+}
+
+void LockedConnection::Bind(sqlite3_stmt* statement, int index, const QVariant& value) {
+    int rc = SQLITE_OK;
+    switch (value.typeId()) {
+        case QMetaType::UnknownType:
+        case QMetaType::Nullptr:
+            rc = sqlite3_bind_null(statement, index);
+            break;
+        case QMetaType::Bool:
+        case QMetaType::Int:
+        case QMetaType::UInt:
+        case QMetaType::Short:
+        case QMetaType::UShort:
+        case QMetaType::LongLong:
+        case QMetaType::ULongLong:
+        case QMetaType::Long:
+        case QMetaType::ULong:
+            rc = sqlite3_bind_int64(statement, index, value.toLongLong());
+            break;
+        case QMetaType::Double:
+        case QMetaType::Float:
+            rc = sqlite3_bind_double(statement, index, value.toDouble());
+            break;
+        case QMetaType::QDateTime: {
+            const QDateTime moment = value.toDateTime();
+            rc = moment.isValid() ? sqlite3_bind_int64(statement, index, DateTimeToTicks(moment))
+                                  : sqlite3_bind_null(statement, index);
+            break;
+        }
+        case QMetaType::QByteArray: {
+            const QByteArray bytes = value.toByteArray();
+            rc = bytes.isNull()
+                     ? sqlite3_bind_null(statement, index)
+                     : sqlite3_bind_blob64(statement, index, bytes.constData(), bytes.size(), SQLITE_TRANSIENT);
+            break;
+        }
+        default: {
+            if (value.metaType().flags().testFlag(QMetaType::IsEnumeration)) {
+                rc = sqlite3_bind_int64(statement, index, value.toLongLong());
+                break;
+            }
+            const QString text = value.toString();
+            if (text.isNull()) {
+                rc = sqlite3_bind_null(statement, index);
+                break;
+            }
+            const QByteArray utf8 = text.toUtf8();
+            // A null pointer would bind NULL: an empty text needs a real one.
+            rc = sqlite3_bind_text64(statement, index, utf8.isEmpty() ? "" : utf8.constData(), utf8.size(),
+                                     SQLITE_TRANSIENT, SQLITE_UTF8);
+        }
+    }
+    if (rc != SQLITE_OK) Fail(rc);
+}
+
+void LockedConnection::CreateTable(const TableMapping& mapping) {
+    auto guard = Lock();
+    for (const auto& sql : mapping.CreateStatements()) db_.exec(sql);
+}
+
+int LockedConnection::Write(const TableMapping& mapping, const std::string& sql, const void* record, WriteShape shape) {
+    auto guard = Lock();
+    sqlite3_stmt* statement = Prepare(sql);
+    ResetOnExit reset{statement};
+    const auto& columns = mapping.Columns();
+    const int keyIndex = mapping.HasPrimaryKey() ? static_cast<int>(&mapping.PrimaryKey() - columns.data()) : -1;
+    int parameter = 1;
+    for (int i = 0; i < static_cast<int>(columns.size()); ++i) {
+        if (shape == WriteShape::KeyLast && i == keyIndex) continue;
+        Bind(statement, parameter++, columns[i].Property.readOnGadget(record));
+    }
+    if (shape == WriteShape::KeyLast) Bind(statement, parameter, columns[keyIndex].Property.readOnGadget(record));
+    const int rc = sqlite3_step(statement);
+    if (rc != SQLITE_DONE && rc != SQLITE_ROW) Fail(rc);
+    return sqlite3_changes(db_.getHandle());
+}
+
+void LockedConnection::ReadRows(const TableMapping& mapping, const std::string& sql, const QVariantList& args,
+                                RowFactory make, void* target) {
+    auto guard = Lock();
+    sqlite3_stmt* statement = Prepare(sql);
+    ResetOnExit reset{statement};
+    for (int i = 0; i < args.size(); ++i) Bind(statement, i + 1, args[i]);
+    const auto& columns = mapping.Columns();
+    for (;;) {
+        const int rc = sqlite3_step(statement);
+        if (rc == SQLITE_DONE) break;
+        if (rc != SQLITE_ROW) Fail(rc);
+        void* record = make(target);
+        for (int i = 0; i < static_cast<int>(columns.size()); ++i)
+            columns[i].Property.writeOnGadget(record, ReadColumn(statement, i, columns[i]));
+    }
+}
+
+std::string LockedConnection::SelectSql(const TableMapping& mapping, const QString& condition) {
+    if (condition.trimmed().isEmpty()) return mapping.SelectSql();
+    return mapping.SelectSql() + " WHERE " + condition.toStdString();
+}
+
+void LockedConnection::ThrowNotFound(const TableMapping& mapping, const QVariant& key) {
+    throw std::out_of_range(
+        QStringLiteral("Table %1 has no row with key %2").arg(mapping.TableName(), key.toString()).toStdString());
+}
+
+int LockedConnection::Execute(const QString& sql, const QVariantList& args) { return Execute(sql.toStdString(), args); }
+
+int LockedConnection::Execute(const std::string& sql, const QVariantList& args) {
+    auto guard = Lock();
+    sqlite3_stmt* statement = Prepare(sql);
+    ResetOnExit reset{statement};
+    for (int i = 0; i < args.size(); ++i) Bind(statement, i + 1, args[i]);
+    int rc;
+    while ((rc = sqlite3_step(statement)) == SQLITE_ROW) {
+    }
+    if (rc != SQLITE_DONE) Fail(rc);
+    return sqlite3_changes(db_.getHandle());
+}
+
+QVariant LockedConnection::ExecuteScalar(const QString& sql, const QVariantList& args) {
+    auto guard = Lock();
+    sqlite3_stmt* statement = Prepare(sql.toStdString());
+    ResetOnExit reset{statement};
+    for (int i = 0; i < args.size(); ++i) Bind(statement, i + 1, args[i]);
+    const int rc = sqlite3_step(statement);
+    if (rc == SQLITE_DONE) return {};
+    if (rc != SQLITE_ROW) Fail(rc);
+    switch (sqlite3_column_type(statement, 0)) {
+        case SQLITE_INTEGER:
+            return QVariant(static_cast<qlonglong>(sqlite3_column_int64(statement, 0)));
+        case SQLITE_FLOAT:
+            return QVariant(sqlite3_column_double(statement, 0));
+        case SQLITE_TEXT:
+            return QVariant(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)),
+                                              sqlite3_column_bytes(statement, 0)));
+        case SQLITE_BLOB:
+            return QVariant(QByteArray(static_cast<const char*>(sqlite3_column_blob(statement, 0)),
+                                       sqlite3_column_bytes(statement, 0)));
+        default:
+            return {};
+    }
+}
+
+void LockedConnection::RunInTransaction(const std::function<void()>& work) {
+    auto guard = Lock();
+    const int depth = transactionDepth_;
+    const std::string savepoint = "brevinkart_" + std::to_string(depth);
+    db_.exec(depth == 0 ? std::string("BEGIN IMMEDIATE") : "SAVEPOINT " + savepoint);
+    ++transactionDepth_;
+    try {
+        work();
+    } catch (...) {
+        --transactionDepth_;
+        try {
+            db_.exec(depth == 0 ? std::string("ROLLBACK") : "ROLLBACK TO " + savepoint + "; RELEASE " + savepoint);
+        } catch (...) {
+            // The original failure is the one worth reporting.
+        }
+        throw;
+    }
+    --transactionDepth_;
+    try {
+        db_.exec(depth == 0 ? std::string("COMMIT") : "RELEASE " + savepoint);
+    } catch (...) {
+        if (depth == 0 && !sqlite3_get_autocommit(db_.getHandle()))
+            sqlite3_exec(db_.getHandle(), "ROLLBACK", nullptr, nullptr, nullptr);
+        throw;
+    }
+}
+
+}  // namespace toolkit::sqlite
