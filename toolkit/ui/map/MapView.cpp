@@ -1,0 +1,286 @@
+#include "toolkit/ui/map/MapView.h"
+
+#include <QGuiApplication>
+#include <QLineF>
+#include <QPainter>
+#include <QPointer>
+#include <QStyleHints>
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+#include <utility>
+
+#include "toolkit/ui/map/MapPainter.h"
+
+namespace toolkit::ui {
+
+namespace {
+// One notch of a mouse wheel zooms by half a level.
+constexpr double kZoomStepsPerNotch = 0.5;
+constexpr double kWheelDeltaPerNotch = 120.0;
+
+double DragDistance() { return QGuiApplication::styleHints()->startDragDistance(); }
+}  // namespace
+
+MapView::MapView(QQuickItem* parent) : QQuickPaintedItem(parent) {
+    setAcceptedMouseButtons(Qt::LeftButton);
+    setAcceptTouchEvents(true);
+    setAntialiasing(true);
+    setFillColor(QColor(0xAA, 0xD3, 0xDF));
+}
+
+MapView::~MapView() = default;
+
+void MapView::SetIsShowingUser(bool value) {
+    if (isShowingUser_ == value) return;
+    isShowingUser_ = value;
+    update();
+    Q_EMIT IsShowingUserChanged();
+}
+
+void MapView::SetUserPosition(Position position) {
+    if (userPosition_ == position) return;
+    userPosition_ = position;
+    if (isShowingUser_) update();
+}
+
+void MapView::ClearUserPosition() {
+    if (!userPosition_) return;
+    userPosition_.reset();
+    if (isShowingUser_) update();
+}
+
+void MapView::MoveToRegion(const MapSpan& region) {
+    fittedRegion_ = region;
+    viewport_.FitSpan(region);
+    ViewChanged();
+}
+
+void MapView::AddPin(std::shared_ptr<Pin> pin) {
+    if (!pin) throw std::invalid_argument("MapView::AddPin: the pin is null");
+    if (std::any_of(pins_.begin(), pins_.end(), [&](const auto& p) { return p == pin; })) return;
+    connect(pin.get(), &Pin::Changed, this, [this] { update(); });
+    pins_.push_back(std::move(pin));
+    update();
+}
+
+void MapView::RemovePin(const Pin* pin) {
+    const auto found = std::find_if(pins_.begin(), pins_.end(), [&](const auto& p) { return p.get() == pin; });
+    if (found == pins_.end()) return;
+    disconnect(found->get(), nullptr, this, nullptr);
+    if (selectedPin_ == pin) SelectPin(nullptr);
+    pins_.erase(found);
+    update();
+}
+
+void MapView::ClearPins() {
+    SelectPin(nullptr);
+    for (const auto& pin : pins_) disconnect(pin.get(), nullptr, this, nullptr);
+    pins_.clear();
+    update();
+}
+
+void MapView::SelectPin(Pin* pin) {
+    if (selectedPin_ == pin) return;
+    selectedPin_ = pin;
+    update();
+    Q_EMIT SelectedPinChanged();
+}
+
+void MapView::TapAt(QPointF point) {
+    if (selectedPin_) {
+        const QRectF callout =
+            MapPainter::CalloutRect(*selectedPin_, ToScreen(selectedPin_->Position()), boundingRect());
+        if (callout.contains(point)) {
+            // Handlers may remove the pin or the whole map: keep the pin alive
+            // and stop if the map went away.
+            const auto keep =
+                std::find_if(pins_.begin(), pins_.end(), [&](const auto& p) { return p.get() == selectedPin_; });
+            std::shared_ptr<Pin> pin = keep != pins_.end() ? *keep : nullptr;
+            if (!pin) return;
+            QPointer<MapView> self(this);
+            pin->SendClicked();
+            if (self) Q_EMIT PinClicked(pin.get());
+            return;
+        }
+    }
+    const std::vector<Pin*> ordered = PinsInDrawingOrder();
+    for (auto it = ordered.rbegin(); it != ordered.rend(); ++it) {
+        Pin* pin = *it;
+        if (MapPainter::MarkerRect(ToScreen(pin->Position()), pin == selectedPin_).contains(point)) {
+            SelectPin(pin);
+            return;
+        }
+    }
+    SelectPin(nullptr);
+}
+
+std::vector<Pin*> MapView::PinsInDrawingOrder() const {
+    std::vector<Pin*> ordered;
+    ordered.reserve(pins_.size());
+    for (const auto& pin : pins_) ordered.push_back(pin.get());
+    std::stable_sort(ordered.begin(), ordered.end(), [this](Pin* a, Pin* b) {
+        if ((a == selectedPin_) != (b == selectedPin_)) return b == selectedPin_;
+        return ToScreen(a->Position()).y() < ToScreen(b->Position()).y();
+    });
+    return ordered;
+}
+
+void MapView::paint(QPainter* painter) {
+    painter->setRenderHint(QPainter::Antialiasing);
+    painter->setRenderHint(QPainter::TextAntialiasing);
+    MapPainter::PaintBackground(*painter, viewport_);
+
+    const QRectF bounds = boundingRect();
+    const QRectF visible = bounds.adjusted(-40, -10, 40, 60);  // a marker reaches above and beside its tip
+    for (Pin* pin : PinsInDrawingOrder()) {
+        const QPointF tip = ToScreen(pin->Position());
+        if (visible.contains(tip)) MapPainter::PaintPin(*painter, *pin, tip, pin == selectedPin_);
+    }
+    if (isShowingUser_ && userPosition_) MapPainter::PaintUserPosition(*painter, ToScreen(*userPosition_));
+    if (selectedPin_) MapPainter::PaintCallout(*painter, *selectedPin_, ToScreen(selectedPin_->Position()), bounds);
+    MapPainter::PaintScaleBar(*painter, viewport_);
+}
+
+void MapView::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) {
+    QQuickPaintedItem::geometryChange(newGeometry, oldGeometry);
+    if (newGeometry.size() == oldGeometry.size()) return;
+    viewport_.SetSize(newGeometry.size());
+    if (fittedRegion_)
+        viewport_.FitSpan(*fittedRegion_);
+    else
+        viewport_.SetCenter(viewport_.Center());  // re-clamp for the new height
+    ViewChanged();
+}
+
+void MapView::ViewMovedByUser() {
+    fittedRegion_.reset();
+    ViewChanged();
+}
+
+void MapView::ViewChanged() {
+    update();
+    Q_EMIT VisibleRegionChanged();
+}
+
+void MapView::ResetGesture() {
+    pressed_ = false;
+    dragging_ = false;
+    pinching_ = false;
+    lastPinchDistance_ = 0.0;
+}
+
+void MapView::mousePressEvent(QMouseEvent* event) {
+    ResetGesture();
+    pressed_ = true;
+    pressPoint_ = lastPoint_ = event->position();
+    event->accept();
+}
+
+void MapView::mouseMoveEvent(QMouseEvent* event) {
+    if (!pressed_) return;
+    const QPointF point = event->position();
+    if (!dragging_ && QLineF(pressPoint_, point).length() >= DragDistance()) {
+        dragging_ = true;
+        setKeepMouseGrab(true);
+    }
+    if (dragging_) {
+        viewport_.PanBy(point - lastPoint_);
+        ViewMovedByUser();
+    }
+    lastPoint_ = point;
+    event->accept();
+}
+
+void MapView::mouseReleaseEvent(QMouseEvent* event) {
+    const bool wasTap = pressed_ && !dragging_;
+    ResetGesture();
+    setKeepMouseGrab(false);
+    event->accept();
+    if (wasTap) TapAt(event->position());
+}
+
+void MapView::mouseUngrabEvent() {
+    ResetGesture();
+    setKeepMouseGrab(false);
+}
+
+void MapView::wheelEvent(QWheelEvent* event) {
+    const double notches = event->angleDelta().y() / kWheelDeltaPerNotch;
+    if (notches == 0.0) {
+        event->ignore();
+        return;
+    }
+    viewport_.ZoomBy(notches * kZoomStepsPerNotch, event->position());
+    ViewMovedByUser();
+    event->accept();
+}
+
+void MapView::touchEvent(QTouchEvent* event) {
+    const auto& points = event->points();
+    if (event->type() == QEvent::TouchCancel) {
+        ResetGesture();
+        setKeepTouchGrab(false);
+        event->accept();
+        return;
+    }
+    if (event->type() == QEvent::TouchBegin) {
+        ResetGesture();
+        pressed_ = true;
+        if (!points.isEmpty()) pressPoint_ = lastPoint_ = points.first().position();
+    }
+
+    // Points still on the screen decide between panning and pinching.
+    QList<QPointF> down;
+    for (const auto& point : points)
+        if (point.state() != QEventPoint::Released) down.append(point.position());
+
+    if (down.size() >= 2) {
+        const QPointF middle = (down[0] + down[1]) / 2.0;
+        const double distance = QLineF(down[0], down[1]).length();
+        if (pinching_ && lastPinchDistance_ > 0.0 && distance > 0.0) {
+            viewport_.PanBy(middle - lastPoint_);
+            viewport_.ZoomBy(std::log2(distance / lastPinchDistance_), middle);
+            ViewMovedByUser();
+        }
+        pinching_ = true;
+        dragging_ = true;  // a pinch is never a tap
+        setKeepTouchGrab(true);
+        lastPinchDistance_ = distance;
+        lastPoint_ = middle;
+    } else if (down.size() == 1) {
+        const QPointF point = down.first();
+        if (pinching_) {
+            // A finger was lifted from a pinch: go on panning from the other one.
+            pinching_ = false;
+            lastPoint_ = point;
+        }
+        if (!dragging_ && QLineF(pressPoint_, point).length() >= DragDistance()) {
+            dragging_ = true;
+            setKeepTouchGrab(true);
+        }
+        if (dragging_) {
+            viewport_.PanBy(point - lastPoint_);
+            ViewMovedByUser();
+        }
+        lastPoint_ = point;
+    }
+
+    if (event->type() == QEvent::TouchEnd) {
+        const bool wasTap = pressed_ && !dragging_;
+        const QPointF at = points.isEmpty() ? lastPoint_ : points.first().position();
+        ResetGesture();
+        setKeepTouchGrab(false);
+        event->accept();
+        if (wasTap) TapAt(at);
+        return;
+    }
+    event->accept();
+}
+
+void MapView::touchUngrabEvent() {
+    ResetGesture();
+    setKeepTouchGrab(false);
+}
+
+}  // namespace toolkit::ui

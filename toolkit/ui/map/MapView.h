@@ -1,0 +1,102 @@
+#pragma once
+
+#include <QPointF>
+#include <QQuickPaintedItem>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "toolkit/ui/map/MapSpan.h"
+#include "toolkit/ui/map/MapViewport.h"
+#include "toolkit/ui/map/Pin.h"
+#include "toolkit/ui/map/Position.h"
+
+namespace toolkit::ui {
+
+// A map without tiles: a drawn background with parallels and meridians, pins
+// with callouts and the user's position, panned and zoomed with mouse, wheel
+// and touch. There is no map data on the device, so the map shows where
+// things are relative to each other, not streets.
+class MapView : public QQuickPaintedItem {
+    Q_OBJECT
+    Q_PROPERTY(bool isShowingUser READ IsShowingUser WRITE SetIsShowingUser NOTIFY IsShowingUserChanged)
+    Q_PROPERTY(toolkit::ui::Pin* selectedPin READ SelectedPin NOTIFY SelectedPinChanged)
+    Q_PROPERTY(double zoom READ Zoom NOTIFY VisibleRegionChanged)
+
+public:
+    explicit MapView(QQuickItem* parent = nullptr);
+    ~MapView() override;
+
+    bool IsShowingUser() const { return isShowingUser_; }
+    void SetIsShowingUser(bool value);
+
+    // Where the device is; drawn while IsShowingUser is on.
+    std::optional<Position> UserPosition() const { return userPosition_; }
+    void SetUserPosition(Position position);
+    void ClearUserPosition();
+
+    // Shows `region` as large as it fits. Until the user pans or zooms, the
+    // region is fitted again when the map changes size (a map laid out after
+    // it was moved still shows the region asked for).
+    void MoveToRegion(const MapSpan& region);
+    MapSpan VisibleRegion() const { return viewport_.VisibleRegion(); }
+    double Zoom() const { return viewport_.Zoom(); }
+    const MapViewport& Viewport() const { return viewport_; }
+    Q_INVOKABLE QPointF ToScreen(toolkit::ui::Position position) const { return viewport_.ToScreen(position); }
+
+    const std::vector<std::shared_ptr<Pin>>& Pins() const { return pins_; }
+    void AddPin(std::shared_ptr<Pin> pin);
+    void RemovePin(const Pin* pin);
+    void ClearPins();
+
+    // The pin whose callout is open, or null.
+    Pin* SelectedPin() const { return selectedPin_; }
+    void SelectPin(Pin* pin);
+
+    // What a tap at `point` does: opens a pin's callout, raises PinClicked
+    // from an open callout, or closes the callout on empty map.
+    void TapAt(QPointF point);
+
+    void paint(QPainter* painter) override;
+
+Q_SIGNALS:
+    void IsShowingUserChanged();
+    void SelectedPinChanged();
+    void VisibleRegionChanged();
+    void PinClicked(toolkit::ui::Pin* pin);
+
+protected:
+    void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseUngrabEvent() override;
+    void wheelEvent(QWheelEvent* event) override;
+    void touchEvent(QTouchEvent* event) override;
+    void touchUngrabEvent() override;
+
+private:
+    // Pins in drawing order: southern pins over northern ones, the selected
+    // one over all.
+    std::vector<Pin*> PinsInDrawingOrder() const;
+    void ViewMovedByUser();
+    void ViewChanged();
+    void ResetGesture();
+
+    MapViewport viewport_;
+    std::optional<MapSpan> fittedRegion_;  // the region to keep fitting until the user moves the map
+    std::vector<std::shared_ptr<Pin>> pins_;
+    Pin* selectedPin_ = nullptr;
+    bool isShowingUser_ = false;
+    std::optional<Position> userPosition_;
+
+    // Gesture state shared by mouse and touch.
+    QPointF pressPoint_;
+    QPointF lastPoint_;
+    bool pressed_ = false;
+    bool dragging_ = false;
+    bool pinching_ = false;
+    double lastPinchDistance_ = 0.0;
+};
+
+}  // namespace toolkit::ui
