@@ -268,7 +268,8 @@ QCoro::Task<void> AsyncRoundTrip(AsyncConnection& async, std::vector<Qt::HANDLE>
         c.Insert(MakeItem(QStringLiteral("async-2")));
     });
     resumedOn.push_back(QThread::currentThreadId());
-    EXPECT_EQ((co_await async.QueryAsync<Item>()).size(), 2u);
+    const auto rows = co_await async.QueryAsync<Item>();
+    EXPECT_EQ(rows.size(), 2u);
 }
 
 TEST_F(SqliteTest, AsyncOperationsWorkOnAWorkerAndResumeOnTheCallingThread) {

@@ -1,0 +1,14 @@
+#include "core/services/StorageSetup.h"
+
+#include <QDir>
+#include <QStandardPaths>
+
+namespace brevinkart {
+
+const QString StorageSetup::DatabaseFileName = QStringLiteral("brevinkart.db3");
+
+QString StorageSetup::DefaultDatabasePath() {
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)).filePath(DatabaseFileName);
+}
+
+}  // namespace brevinkart
