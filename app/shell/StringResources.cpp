@@ -254,6 +254,28 @@ QString StringResources::Get(const QString& key) {
     X(MessageFormCancelText)         \
     X(MessageSettingLabel)           \
     X(MessageSentText)               \
+    X(FeaturePage04Title)            \
+    X(FeaturePage11Title)            \
+    X(FeaturePage12Title)            \
+    X(FeaturePage27Title)            \
+    X(FeaturePage28Title)            \
+    X(FeaturePage28Text)             \
+    X(FeaturePage32Title)            \
+    X(FeaturePage33Title)            \
+    X(FeaturePage34Title)            \
+    X(FeaturePage36Title)            \
+    X(FeaturePage36Heading)          \
+    X(MessageKindDetail2)            \
+    X(InfoVersionLabel)              \
+    X(InfoThirdLabel)                \
+    X(InfoThirdValue)                \
+    X(StoreSortByNameText)           \
+    X(StoreSortByDistanceText)       \
+    X(CallConfirmFormat)             \
+    X(MapsUnavailableText)           \
+    X(ShareListTextFormat)           \
+    X(CardConnectedText)             \
+    X(LoadingText)                   \
     X(ScanTopText)                   \
     X(ScanBottomText)                \
     X(ScanFlashButtonText)           \

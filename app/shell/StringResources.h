@@ -279,6 +279,30 @@ public:
     static QString MessageSettingLabel();      // message form: copy setting
     static QString MessageSentText();          // message form: sent
 
+    // More page titles and texts
+    static QString FeaturePage04Title();       // card connection page
+    static QString FeaturePage11Title();       // first information page
+    static QString FeaturePage12Title();       // second information page
+    static QString FeaturePage27Title();       // store tab page
+    static QString FeaturePage28Title();       // region selection page of the start area
+    static QString FeaturePage28Text();        // region selection page of the start area: explanation
+    static QString FeaturePage32Title();       // page kind 13: contact
+    static QString FeaturePage33Title();       // message form page
+    static QString FeaturePage34Title();       // loyalty card page
+    static QString FeaturePage36Title();       // page kind 4: offers
+    static QString FeaturePage36Heading();     // page kind 4: heading
+    static QString MessageKindDetail2();       // message kind 2: detail
+    static QString InfoVersionLabel();         // information page: version label
+    static QString InfoThirdLabel();           // information page: third label
+    static QString InfoThirdValue();           // information page: third value
+    static QString StoreSortByNameText();      // store list: sort by name
+    static QString StoreSortByDistanceText();  // store list: sort by distance
+    static QString CallConfirmFormat();        // store: confirm a call, {0} = the number
+    static QString MapsUnavailableText();      // alert when the maps app cannot be opened
+    static QString ShareListTextFormat();      // saved list: shared message, {0} = the link
+    static QString CardConnectedText();        // card page: the card is connected
+    static QString LoadingText();              // busy indicator caption
+
     // Barcode scanner and text prompt (platform host)
     static QString ScanTopText();            // scanner: top text
     static QString ScanBottomText();         // scanner: bottom text
