@@ -1,33 +1,450 @@
 #include "sample-service/SampleService.h"
 
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRegularExpression>
+#include <QUuid>
+#include <cmath>
 #include <cstdio>
+#include <optional>
 
 namespace brevinkart::sample {
 
 namespace {
 
+// The charset parameter is deliberate: replies go out uncompressed whatever the
+// client accepts (see docs/web-service.md, "Reply encoding").
 constexpr auto kJson = "application/json; charset=utf-8";
 
-std::string ErrorBody(int status, const std::string& message) {
-    return "{\"Status\":" + std::to_string(status) + ",\"Message\":\"" + message + "\"}";
+using httplib::Request;
+using httplib::Response;
+
+std::string ErrorBody(int status, const QString& message) {
+    return QJsonDocument(QJsonObject{{QStringLiteral("Status"), status}, {QStringLiteral("Message"), message}})
+        .toJson(QJsonDocument::Compact)
+        .toStdString();
+}
+
+void Fail(Response& res, int status, const QString& message) {
+    res.status = status;
+    res.set_content(ErrorBody(status, message), kJson);
+}
+
+QString DefaultMessage(int status) {
+    switch (status) {
+        case 400:
+            return QStringLiteral("bad request");
+        case 401:
+            return QStringLiteral("missing or wrong key");
+        case 404:
+            return QStringLiteral("not found");
+        case 413:
+            return QStringLiteral("body too large");
+        default:
+            return QStringLiteral("request failed");
+    }
+}
+
+void Reply(Response& res, const QByteArray& json, int status = 200) {
+    res.status = status;
+    res.set_content(json.toStdString(), kJson);
+}
+
+void Reply(Response& res, const QJsonObject& object, int status = 200) {
+    Reply(res, QJsonDocument(object).toJson(QJsonDocument::Compact), status);
+}
+
+void Reply(Response& res, const QJsonArray& array) { Reply(res, QJsonDocument(array).toJson(QJsonDocument::Compact)); }
+
+QString Param(const Request& req, const char* name) { return QString::fromStdString(req.get_param_value(name)); }
+
+// Strict integer parsing: digits only (and a leading minus where allowed), in range.
+std::optional<qint64> ParseInteger(const QString& text, qint64 min, qint64 max) {
+    static const QRegularExpression digits(QStringLiteral("^-?[0-9]{1,19}$"));
+    if (!digits.match(text).hasMatch()) return std::nullopt;
+    bool ok = false;
+    const qint64 value = text.toLongLong(&ok);
+    if (!ok || value < min || value > max) return std::nullopt;
+    return value;
+}
+
+std::optional<double> ParseNumber(const QString& text) {
+    static const QRegularExpression number(QStringLiteral("^-?[0-9]{1,9}(\\.[0-9]{1,20})?$"));
+    if (!number.match(text).hasMatch()) return std::nullopt;
+    return text.toDouble();
+}
+
+std::optional<bool> ParseFlag(const QString& text) {
+    if (text == QLatin1String("true")) return true;
+    if (text == QLatin1String("false")) return false;
+    return std::nullopt;
+}
+
+// Checks lang and region (the two context values); false after failing the reply.
+bool CheckContext(const Request& req, Response& res, bool needLanguage, bool needRegion) {
+    static const QRegularExpression culture(QStringLiteral("^[A-Za-z]{2,8}(-[A-Za-z0-9]{1,8}){0,3}$"));
+    if (needLanguage) {
+        const QString lang = Param(req, "lang");
+        if (lang.size() > 35 || !culture.match(lang).hasMatch()) {
+            Fail(res, 400, QStringLiteral("malformed parameter lang"));
+            return false;
+        }
+    }
+    if (needRegion && !SampleCatalogue::Regions().contains(Param(req, "region"))) {
+        Fail(res, 400, QStringLiteral("unknown region"));
+        return false;
+    }
+    return true;
+}
+
+QByteArray JoinProducts(const std::vector<const SampleProduct*>& products) {
+    QByteArray out = "[";
+    for (size_t i = 0; i < products.size(); ++i) {
+        if (i > 0) out += ',';
+        out += products[i]->Json;
+    }
+    out += ']';
+    return out;
+}
+
+bool IsOpenPath(const std::string& path) {
+    return path == "/health" || path.rfind("/images/", 0) == 0 || path.rfind("/documents/", 0) == 0;
 }
 
 }  // namespace
 
-SampleService::SampleService(QString dataDirectory) : dataDirectory_(std::move(dataDirectory)) { Route(); }
+SampleService::SampleService(QString dataDirectory, std::string apiKey)
+    : dataDirectory_(std::move(dataDirectory)), apiKey_(std::move(apiKey)) {
+    LoadImages();
+    Route();
+}
+
+void SampleService::LoadImages() {
+    // Read once, so a request can only ever name an image that is known here.
+    const QDir root(dataDirectory_ + QStringLiteral("/images"));
+    QDirIterator it(root.path(), {QStringLiteral("*.png")}, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        QFile file(path);
+        if (file.open(QIODevice::ReadOnly))
+            images_[root.relativeFilePath(path).toStdString()] = file.readAll().toStdString();
+    }
+}
 
 void SampleService::Route() {
-    server_.Get("/health", [](const httplib::Request&, httplib::Response& res) {
-        res.set_content("{\"Status\":\"ok\"}", kJson);
+    server_.set_payload_max_length(1 << 20);
+    server_.set_keep_alive_max_count(1000);
+    // Headers and body go out in separate writes; without this every reply
+    // waits for the client's delayed acknowledgement (about 40 ms).
+    server_.set_tcp_nodelay(true);
+
+    server_.set_pre_routing_handler([this](const Request& req, Response& res) {
+        if (IsOpenPath(req.path) || req.get_header_value(kKeyHeader) == apiKey_)
+            return httplib::Server::HandlerResponse::Unhandled;
+        Fail(res, 401, DefaultMessage(401));
+        return httplib::Server::HandlerResponse::Handled;
     });
 
-    server_.set_error_handler([](const httplib::Request&, httplib::Response& res) {
-        if (res.status == 404) res.set_content(ErrorBody(404, "not found"), kJson);
+    // Every failure carries the error body; handlers that fail set their own message.
+    server_.set_error_handler([](const Request&, Response& res) {
+        if (res.body.empty()) res.set_content(ErrorBody(res.status, DefaultMessage(res.status)), kJson);
     });
 
-    // One line per request; never a header value, which may carry a key.
-    server_.set_logger([](const httplib::Request& req, const httplib::Response& res) {
+    // One line per request: method, path and status. Never a header value (one
+    // carries a key) and never the query (it carries what the user typed).
+    server_.set_logger([](const Request& req, const Response& res) {
         std::fprintf(stderr, "%s %s %d\n", req.method.c_str(), req.path.c_str(), res.status);
+    });
+
+    server_.Get("/health", [](const Request&, Response& res) { res.set_content("{\"Status\":\"ok\"}", kJson); });
+
+    server_.Get("/products/search", [this](const Request& req, Response& res) {
+        if (!CheckContext(req, res, true, true)) return;
+        ProductQuery query;
+        const auto page = ParseInteger(Param(req, "page"), 0, 1000000);
+        const auto size = ParseInteger(Param(req, "size"), 1, 100);
+        const auto root = ParseFlag(Param(req, "root"));
+        const auto all = ParseFlag(Param(req, "all"));
+        if (!page || !size || !root || !all || !req.has_param("q"))
+            return Fail(res, 400, QStringLiteral("malformed parameter q, page, size, root or all"));
+        query.PageIndex = static_cast<int>(*page);
+        query.PageSize = static_cast<int>(*size);
+        query.IncludeAll = *all;
+        if (req.has_param("maxPrice") || req.has_param("minPrice")) {
+            query.MaxPrice = ParseNumber(Param(req, "maxPrice"));
+            query.MinPrice = ParseNumber(Param(req, "minPrice"));
+            if (!query.MaxPrice || !query.MinPrice) return Fail(res, 400, QStringLiteral("malformed price range"));
+        }
+        QString error;
+        if (!ParseProductQueryText(Param(req, "q"), query, error)) return Fail(res, 400, error);
+
+        const SearchOutcome outcome = catalogue_.Search(query);
+        QJsonArray categoryValues, brandValues;
+        for (const auto& [id, count] : outcome.CategoryFacet)
+            categoryValues.append(QJsonObject{{QStringLiteral("Text"), QString::number(id)},
+                                              {QStringLiteral("Count"), static_cast<double>(count)}});
+        for (const auto& [brand, count] : outcome.BrandFacet)
+            brandValues.append(
+                QJsonObject{{QStringLiteral("Text"), brand}, {QStringLiteral("Count"), static_cast<double>(count)}});
+        const QJsonArray facets{
+            QJsonObject{{QStringLiteral("Key"), QStringLiteral("Category")},
+                        {QStringLiteral("Values"), categoryValues}},
+            QJsonObject{{QStringLiteral("Key"), QStringLiteral("Brand")}, {QStringLiteral("Values"), brandValues}}};
+
+        QByteArray body = "{\"TotalCount\":" + QByteArray::number(outcome.TotalCount) +
+                          ",\"Items\":" + JoinProducts(outcome.Page) +
+                          ",\"Facets\":" + QJsonDocument(facets).toJson(QJsonDocument::Compact) +
+                          ",\"MaxPrice\":" + QByteArray::number(outcome.MaxPrice, 'g', 12) +
+                          ",\"MinPrice\":" + QByteArray::number(outcome.MinPrice, 'g', 12) + "}";
+        Reply(res, body);
+    });
+
+    server_.Get("/products/current", [this](const Request& req, Response& res) {
+        if (!CheckContext(req, res, true, true)) return;
+        if (!ParseInteger(Param(req, "store"), INT32_MIN, INT32_MAX))
+            return Fail(res, 400, QStringLiteral("malformed parameter store"));
+        const QString ids = Param(req, "ids");
+        std::vector<const SampleProduct*> found;
+        if (!ids.isEmpty()) {
+            const QStringList parts = ids.split(QLatin1Char(','));
+            if (parts.size() > 200) return Fail(res, 400, QStringLiteral("more than 200 ids"));
+            for (const QString& part : parts) {
+                const auto id = ParseInteger(part, 0, INT64_MAX);
+                if (!id) return Fail(res, 400, QStringLiteral("malformed parameter ids"));
+                if (const SampleProduct* p = catalogue_.FindProduct(*id)) found.push_back(p);
+            }
+        }
+        Reply(res, JoinProducts(found));
+    });
+
+    server_.Post("/products/data", [this](const Request& req, Response& res) {
+        QJsonParseError parseError;
+        const QJsonDocument doc = QJsonDocument::fromJson(QByteArray::fromStdString(req.body), &parseError);
+        const QJsonObject body = doc.object();
+        const QJsonValue id = body.value(QStringLiteral("ProductId"));
+        const QString payload = body.value(QStringLiteral("Payload")).toString();
+        if (!doc.isObject() || !id.isDouble() || payload.isEmpty() || payload.size() > 2000)
+            return Fail(res, 400, QStringLiteral("body is not a product data record"));
+        if (!catalogue_.FindProduct(static_cast<qint64>(id.toDouble())))
+            return Fail(res, 404, QStringLiteral("no product %1").arg(static_cast<qint64>(id.toDouble())));
+        Reply(res, QJsonObject{{QStringLiteral("Number1"), 1}, {QStringLiteral("Info1"), QStringLiteral("received")}});
+    });
+
+    // Product number in the path; a malformed one is a bad request, an unknown one is not found.
+    auto product = [this](const std::string& text, Response& res) -> const SampleProduct* {
+        const auto id = ParseInteger(QString::fromStdString(text), 0, INT64_MAX);
+        if (!id) {
+            Fail(res, 400, QStringLiteral("malformed product number"));
+            return nullptr;
+        }
+        const SampleProduct* p = catalogue_.FindProduct(*id);
+        if (!p) Fail(res, 404, QStringLiteral("no product %1").arg(*id));
+        return p;
+    };
+    auto store = [this](const Request& req, Response& res) -> const SampleStore* {
+        const auto id = ParseInteger(Param(req, "store"), INT32_MIN, INT32_MAX);
+        if (!id) {
+            Fail(res, 400, QStringLiteral("malformed parameter store"));
+            return nullptr;
+        }
+        const SampleStore* s = catalogue_.FindStore(static_cast<int>(*id));
+        if (!s) Fail(res, 404, QStringLiteral("no store %1").arg(*id));
+        return s;
+    };
+
+    server_.Get(R"(/products/([^/]+))", [product](const Request& req, Response& res) {
+        if (!CheckContext(req, res, true, true)) return;
+        if (!ParseInteger(Param(req, "store"), INT32_MIN, INT32_MAX))
+            return Fail(res, 400, QStringLiteral("malformed parameter store"));
+        if (const SampleProduct* p = product(req.matches[1], res)) Reply(res, p->Json);
+    });
+
+    server_.Get(R"(/products/([^/]+)/(reviews|questions))", [this, product](const Request& req, Response& res) {
+        if (!CheckContext(req, res, false, true)) return;
+        const SampleProduct* p = product(req.matches[1], res);
+        if (!p) return;
+        const std::string kind = req.matches[2];
+        int offset = 0;
+        if (req.has_param("token")) {
+            // The token is "<kind>:<offset>", sent back as Base64.
+            const auto decoded = QByteArray::fromBase64Encoding(QByteArray::fromStdString(req.get_param_value("token")),
+                                                                QByteArray::AbortOnBase64DecodingErrors);
+            const QString token = QString::fromUtf8(*decoded);
+            const QString prefix = QString::fromStdString(kind) + QLatin1Char(':');
+            const auto value =
+                token.startsWith(prefix) ? ParseInteger(token.mid(prefix.size()), 0, 100000) : std::nullopt;
+            if (!decoded || !value) return Fail(res, 400, QStringLiteral("malformed page token"));
+            offset = static_cast<int>(*value);
+        }
+        int next = -1;
+        const QJsonArray items =
+            kind == "reviews" ? catalogue_.ReviewsJson(*p, offset, &next) : catalogue_.QuestionsJson(*p, offset, &next);
+        const QJsonValue token =
+            next < 0 ? QJsonValue(QJsonValue::Null)
+                     : QJsonValue(QString::fromStdString(kind) + QLatin1Char(':') + QString::number(next));
+        Reply(res, QJsonObject{{QStringLiteral("Items"), items}, {QStringLiteral("NextPageToken"), token}});
+    });
+
+    server_.Get(R"(/products/([^/]+)/(related|accessories|similar|bundle))", [this, product](const Request& req,
+                                                                                             Response& res) {
+        if (!CheckContext(req, res, true, true)) return;
+        if (const SampleProduct* p = product(req.matches[1], res))
+            Reply(res, JoinProducts(catalogue_.RelatedProducts(*p, QString::fromStdString(req.matches[2]))));
+    });
+
+    server_.Get(R"(/products/([^/]+)/(stock|availability))", [this, product, store](const Request& req, Response& res) {
+        if (!CheckContext(req, res, true, true)) return;
+        const SampleProduct* p = product(req.matches[1], res);
+        if (!p) return;
+        const SampleStore* s = store(req, res);
+        if (!s) return;
+        Reply(res, req.matches[2] == "stock" ? catalogue_.StockJson(*p, *s) : catalogue_.AvailabilityJson(*p, *s));
+    });
+
+    server_.Get("/lists/entries", [this](const Request& req, Response& res) {
+        if (!CheckContext(req, res, true, false)) return;
+        Reply(res, catalogue_.EntriesJson(Param(req, "lang")));
+    });
+
+    server_.Get("/stores", [this](const Request& req, Response& res) {
+        if (!CheckContext(req, res, false, true)) return;
+        const QString region = Param(req, "region");
+        QByteArray out = "[";
+        for (const auto& s : catalogue_.Stores()) {
+            if (s.Region != region) continue;
+            if (out.size() > 1) out += ',';
+            out += s.Json;
+        }
+        Reply(res, out + ']');
+    });
+
+    server_.Get("/categories", [this](const Request& req, Response& res) {
+        if (!CheckContext(req, res, true, false)) return;
+        Reply(res, catalogue_.CategoriesJson());
+    });
+
+    server_.Post("/lists/shared", [this](const Request& req, Response& res) {
+        const QJsonDocument doc = QJsonDocument::fromJson(QByteArray::fromStdString(req.body));
+        const QJsonObject body = doc.object();
+        const QString shareId = body.value(QStringLiteral("ShareId")).toString();
+        static const QRegularExpression uuid(
+            QStringLiteral("^[0-9a-fA-F]{8}-[0-9a-fA-F]{4}-[0-9a-fA-F]{4}-[0-9a-fA-F]{4}-[0-9a-fA-F]{12}$"));
+        if (!doc.isObject() || !uuid.match(shareId).hasMatch())
+            return Fail(res, 400, QStringLiteral("missing or malformed ShareId"));
+        const QJsonArray entries = body.value(QStringLiteral("SharedEntries")).toArray();
+        if (entries.size() > 500) return Fail(res, 400, QStringLiteral("more than 500 entries"));
+        for (const QJsonValue& entry : entries) {
+            if (!entry.isObject() || !entry[QStringLiteral("ProductId")].isDouble() ||
+                entry[QStringLiteral("Quantity")].toDouble(0) < 0)
+                return Fail(res, 400, QStringLiteral("malformed entry"));
+        }
+        QJsonObject stored = body;
+        stored[QStringLiteral("Info2")] = QStringLiteral("Shared list, %1 products").arg(entries.size());
+        {
+            std::lock_guard lock(mutex_);
+            const QString key = shareId.toLower();
+            if (sharedLists_.count(key)) return Fail(res, 409, QStringLiteral("list exists already"));
+            sharedLists_[key] = QJsonDocument(stored).toJson(QJsonDocument::Compact);
+        }
+        Reply(res, QJsonObject{{QStringLiteral("ShareId"), shareId}}, 201);
+    });
+
+    server_.Get(R"(/lists/shared/(.+))", [this](const Request& req, Response& res) {
+        const QString key = QString::fromStdString(req.matches[1]).toLower();
+        std::lock_guard lock(mutex_);
+        const auto it = sharedLists_.find(key);
+        if (it == sharedLists_.end()) return Fail(res, 404, QStringLiteral("no shared list"));
+        Reply(res, it->second);
+    });
+
+    server_.Get("/items/register", [this](const Request& req, Response& res) {
+        if (!req.has_param("number") || !req.has_param("code"))
+            return Fail(res, 400, QStringLiteral("missing parameter number or code"));
+        const QString number = Param(req, "number").trimmed();
+        const QString code = Param(req, "code").trimmed();
+        int status = 2;
+        QJsonValue item(QJsonValue::Null);
+        for (const auto& card : catalogue_.Cards()) {
+            if (card.Number != number) continue;
+            if (card.Blocked) {
+                status = 4;
+            } else if (card.Code != code) {
+                status = 3;
+            } else {
+                status = 1;
+                item = QJsonObject{{QStringLiteral("Info1"), card.Holder},
+                                   {QStringLiteral("Info2"),
+                                    card.Type == 2 ? QStringLiteral("Staff card") : QStringLiteral("Club card")},
+                                   {QStringLiteral("Type"), card.Type},
+                                   {QStringLiteral("Key"), card.Number},
+                                   {QStringLiteral("Info3"), QStringLiteral("2029-12-31")},
+                                   {QStringLiteral("Flag1"), true},
+                                   {QStringLiteral("Flag2"), false}};
+            }
+        }
+        Reply(res, QJsonObject{{QStringLiteral("Item"), item}, {QStringLiteral("Status"), status}});
+    });
+
+    server_.Get("/items/current", [this](const Request&, Response& res) { Reply(res, catalogue_.CurrentItemsJson()); });
+
+    server_.Get(R"(/app/status/([^/]+)/([^/]+))", [](const Request& req, Response& res) {
+        static const QRegularExpression version(QStringLiteral("^([0-9]{1,4})\\.([0-9]{1,4})(\\.[0-9]{1,20})?$"));
+        const auto match = version.match(QString::fromStdString(req.matches[2]));
+        if (!match.hasMatch()) return Fail(res, 400, QStringLiteral("malformed version"));
+        const int major = match.captured(1).toInt();
+        const int minor = match.captured(2).toInt();
+        Reply(res, QJsonObject{{QStringLiteral("UpdateRequired"), major < 1},
+                               {QStringLiteral("ShowAlert"), major == 1 && minor == 0}});
+    });
+
+    server_.Get(R"(/lookup/barcodes/(.*))", [this](const Request& req, Response& res) {
+        const SampleProduct* p = catalogue_.FindByEan(QString::fromStdString(req.matches[1]));
+        if (!p) return Fail(res, 404, QStringLiteral("unknown barcode"));
+        Reply(res, QJsonObject{{QStringLiteral("Info1"), QString::number(p->Id)}, {QStringLiteral("Info2"), p->Name}});
+    });
+
+    server_.Get(R"(/lookup/postcodes/(.*))", [this](const Request& req, Response& res) {
+        const QString postcode = QString::fromStdString(req.matches[1]);
+        for (const auto& s : catalogue_.Stores()) {
+            if (!postcode.isEmpty() && s.Postcode == postcode)
+                return Reply(res, QJsonObject{{QStringLiteral("Info1"), s.Town}, {QStringLiteral("Info2"), s.Region}});
+        }
+        Fail(res, 404, QStringLiteral("unknown postcode"));
+    });
+
+    server_.Post("/messages", [this](const Request& req, Response& res) {
+        const QJsonDocument doc = QJsonDocument::fromJson(QByteArray::fromStdString(req.body));
+        const QJsonObject body = doc.object();
+        const QJsonValue kind = body.value(QStringLiteral("Id"));
+        if (!doc.isObject() || !kind.isDouble() || kind.toInt(-1) < 0 || kind.toInt(-1) > 2)
+            return Fail(res, 400, QStringLiteral("body is not a message record"));
+        const QByteArray attachment = body.value(QStringLiteral("Info4")).toString().toLatin1();
+        if (!attachment.isEmpty() &&
+            !QByteArray::fromBase64Encoding(attachment, QByteArray::AbortOnBase64DecodingErrors))
+            return Fail(res, 400, QStringLiteral("attachment is not Base64"));
+        {
+            std::lock_guard lock(mutex_);
+            ++messageCount_;
+        }
+        Reply(res,
+              QJsonObject{{QStringLiteral("Status"), 202}, {QStringLiteral("Message"), QStringLiteral("received")}},
+              202);
+    });
+
+    server_.Get(R"(/documents/(.+))", [this](const Request& req, Response& res) {
+        const QByteArray bytes = catalogue_.DocumentBytes(QString::fromStdString(req.matches[1]));
+        if (bytes.isEmpty()) return Fail(res, 404, QStringLiteral("unknown document"));
+        res.set_content(bytes.toStdString(), "application/pdf");
+    });
+
+    server_.Get(R"(/images/(.+))", [this](const Request& req, Response& res) {
+        const auto it = images_.find(req.matches[1]);
+        if (it == images_.end()) return Fail(res, 404, QStringLiteral("unknown image"));
+        res.set_content(it->second, "image/png");
     });
 }
 

@@ -15,9 +15,10 @@ namespace {
 
 void PrintUsage() {
     std::printf(
-        "usage: sample-service [--port N] [--data DIR]\n"
-        "  --port N    port on 127.0.0.1 (0 picks a free one; it is printed on the first line)\n"
-        "  --data DIR  folder of the sample data (default: the bundled sample data)\n");
+        "usage: sample-service [--port N] [--data DIR] [--api-key KEY]\n"
+        "  --port N       port on 127.0.0.1 (0 picks a free one; it is printed on the first line)\n"
+        "  --data DIR     folder of the sample data (default: the bundled sample data)\n"
+        "  --api-key KEY  the key every call must carry (default: BREVINKART_API_KEY, else the built-in one)\n");
 }
 
 }  // namespace
@@ -25,6 +26,8 @@ void PrintUsage() {
 int main(int argc, char* argv[]) {
     int port = 0;
     QString data = QStringLiteral(BREVINKART_SAMPLE_DATA_DIR);
+    std::string apiKey = brevinkart::sample::SampleService::kDefaultApiKey;
+    if (const char* key = std::getenv("BREVINKART_API_KEY"); key && *key) apiKey = key;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--help" || arg == "-h") {
@@ -38,6 +41,8 @@ int main(int argc, char* argv[]) {
                 return 2;
             }
             port = static_cast<int>(value);
+        } else if (arg == "--api-key" && i + 1 < argc) {
+            apiKey = argv[++i];
         } else if (arg == "--data" && i + 1 < argc) {
             data = QString::fromLocal8Bit(argv[++i]);
         } else {
@@ -59,7 +64,7 @@ int main(int argc, char* argv[]) {
     sigaddset(&stopSignals, SIGTERM);
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
 
-    brevinkart::sample::SampleService service(data);
+    brevinkart::sample::SampleService service(data, apiKey);
     const int bound = service.Bind(port);
     if (bound < 0) {
         std::fprintf(stderr, "sample-service: cannot bind port %d\n", port);
@@ -73,9 +78,11 @@ int main(int argc, char* argv[]) {
         sigwait(&stopSignals, &received);
         service.Stop();
     });
-    watcher.detach();
 
     service.Listen();
+    // When the server ended on its own, wake the watcher so it can be joined.
+    pthread_kill(watcher.native_handle(), SIGTERM);
+    watcher.join();
     std::fprintf(stderr, "sample-service: stopped\n");
     return 0;
 }

@@ -3,6 +3,8 @@
 #include <QObject>
 #include <QString>
 
+#include "toolkit/json/JsonTypeRegistry.h"
+
 namespace brevinkart {
 
 // One node of the category tree. Kind 3 opens the product list for QueryText; any other kind opens
@@ -30,5 +32,7 @@ public:
     QString QueryText;
     QString Info3;  // image file name shown with the entry
 };
+
+TOOLKIT_JSON_RECORD(CategoryEntry)
 
 }  // namespace brevinkart

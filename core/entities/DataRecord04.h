@@ -3,6 +3,8 @@
 #include <QObject>
 #include <QString>
 
+#include "toolkit/json/JsonTypeRegistry.h"
+
 namespace brevinkart {
 
 // An item of the first cached list, found by Id.
@@ -23,5 +25,7 @@ public:
     QString Info4;
     QString Info5;
 };
+
+TOOLKIT_JSON_RECORD(DataRecord04)
 
 }  // namespace brevinkart

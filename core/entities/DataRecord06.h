@@ -4,6 +4,8 @@
 #include <QObject>
 #include <QString>
 
+#include "toolkit/json/JsonTypeRegistry.h"
+
 namespace brevinkart {
 
 // A stored item; Type 2 marks the entries its list service treats specially, Key identifies one.
@@ -26,5 +28,7 @@ public:
     bool Flag1 = false;
     bool Flag2 = false;
 };
+
+TOOLKIT_JSON_RECORD(DataRecord06)
 
 }  // namespace brevinkart

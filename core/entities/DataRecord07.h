@@ -3,6 +3,8 @@
 #include <QJsonValue>
 #include <QObject>
 
+#include "toolkit/json/JsonTypeRegistry.h"
+
 namespace brevinkart {
 
 // Exchanged with the web service; Number1 is one of 1 to 4 and nothing else.
@@ -21,5 +23,7 @@ public:
 private:
     int number1_ = 0;
 };
+
+TOOLKIT_JSON_RECORD(DataRecord07)
 
 }  // namespace brevinkart

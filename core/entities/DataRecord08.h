@@ -3,6 +3,8 @@
 #include <QJsonValue>
 #include <QObject>
 
+#include "toolkit/json/JsonTypeRegistry.h"
+
 namespace brevinkart {
 
 // Exchanged with the web service and carried as received.
@@ -17,5 +19,7 @@ public:
     QJsonValue Info2 = QJsonValue::Null;
     int Number1 = 0;
 };
+
+TOOLKIT_JSON_RECORD(DataRecord08)
 
 }  // namespace brevinkart

@@ -3,6 +3,8 @@
 #include <QObject>
 #include <QString>
 
+#include "toolkit/json/JsonTypeRegistry.h"
+
 namespace brevinkart {
 
 // A short descriptive label of a product; the cell shows the one with the lowest SortOrder.
@@ -19,5 +21,7 @@ public:
     QString Text3;
     int SortOrder = 0;
 };
+
+TOOLKIT_JSON_RECORD(DataRecord12)
 
 }  // namespace brevinkart

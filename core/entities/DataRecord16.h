@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "core/entities/DataRecord17.h"
+#include "toolkit/json/JsonTypeRegistry.h"
 
 namespace brevinkart {
 
@@ -33,5 +34,7 @@ public:
     QString ContextTextA;
     QString ContextTextB;
 };
+
+TOOLKIT_JSON_RECORD(DataRecord16)
 
 }  // namespace brevinkart

@@ -2,6 +2,8 @@
 
 #include <QObject>
 
+#include "toolkit/json/JsonTypeRegistry.h"
+
 namespace brevinkart {
 
 // One entry of a shared product list: a product number and its quantity.
@@ -14,5 +16,7 @@ public:
     qint64 ProductId = 0;
     int Quantity = 0;
 };
+
+TOOLKIT_JSON_RECORD(DataRecord17)
 
 }  // namespace brevinkart

@@ -3,6 +3,8 @@
 #include <QObject>
 #include <QString>
 
+#include "toolkit/json/JsonTypeRegistry.h"
+
 namespace brevinkart {
 
 // The body of a product posting: the product, a text and the two request context texts.
@@ -19,5 +21,7 @@ public:
     QString ContextTextA;
     QString ContextTextB;
 };
+
+TOOLKIT_JSON_RECORD(DataRecord18)
 
 }  // namespace brevinkart

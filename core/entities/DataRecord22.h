@@ -4,12 +4,16 @@
 #include <QObject>
 #include <QString>
 
+#include "core/entities/DecimalTextConverter.h"
+#include "toolkit/json/JsonTypeRegistry.h"
+
 namespace brevinkart {
 
 // Exchanged with the web service and carried as received. Value1 is an exact base-10 number: it is
 // kept as its decimal text so that no digit is lost to a binary double on the way through.
 struct DataRecord22 {
     Q_GADGET
+    Q_CLASSINFO("JsonConverter:Value1", "DecimalText")
     Q_PROPERTY(int Number1 MEMBER Number1)
     Q_PROPERTY(bool Flag1 MEMBER Flag1)
     Q_PROPERTY(int Number2 MEMBER Number2)
@@ -33,5 +37,7 @@ public:
     QString Value1 = QStringLiteral("0");
     bool Flag2 = false;
 };
+
+TOOLKIT_JSON_RECORD(DataRecord22)
 
 }  // namespace brevinkart

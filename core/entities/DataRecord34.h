@@ -6,6 +6,7 @@
 #include <QString>
 
 #include "core/entities/DomainFormats.h"
+#include "toolkit/json/JsonTypeRegistry.h"
 
 namespace brevinkart {
 
@@ -30,5 +31,7 @@ public:
 
     QString DateText() const { return DomainFormats::DateText(Date); }
 };
+
+TOOLKIT_JSON_RECORD(DataRecord34)
 
 }  // namespace brevinkart

@@ -4,6 +4,8 @@
 #include <QJsonValue>
 #include <QObject>
 
+#include "toolkit/json/JsonTypeRegistry.h"
+
 namespace brevinkart {
 
 // Exchanged with the web service and carried as received.
@@ -18,5 +20,7 @@ public:
     QDateTime Date;
     QJsonValue Info2 = QJsonValue::Null;
 };
+
+TOOLKIT_JSON_RECORD(DataRecord35)
 
 }  // namespace brevinkart

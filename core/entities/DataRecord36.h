@@ -3,6 +3,8 @@
 #include <QJsonValue>
 #include <QObject>
 
+#include "toolkit/json/JsonTypeRegistry.h"
+
 namespace brevinkart {
 
 // Exchanged with the web service and carried as received.
@@ -15,5 +17,7 @@ public:
     QJsonValue Info1 = QJsonValue::Null;
     QJsonValue Info2 = QJsonValue::Null;
 };
+
+TOOLKIT_JSON_RECORD(DataRecord36)
 
 }  // namespace brevinkart

@@ -6,6 +6,7 @@
 #include <QString>
 
 #include "core/entities/DomainFormats.h"
+#include "toolkit/json/JsonTypeRegistry.h"
 
 namespace brevinkart {
 
@@ -50,5 +51,7 @@ public:
 private:
     QString text2_;
 };
+
+TOOLKIT_JSON_RECORD(DataRecord38)
 
 }  // namespace brevinkart

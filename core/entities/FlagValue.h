@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/entities/TypedValueBase.h"
+#include "toolkit/json/JsonTypeRegistry.h"
 
 namespace brevinkart {
 
@@ -21,6 +22,9 @@ public:
     explicit FlagValue(bool value) : FlagValue() { Value = value; }
 
     const QMetaObject* MetaObject() const override { return &staticMetaObject; }
+    QVariant ToVariant() const override { return QVariant::fromValue(*this); }
 };
+
+TOOLKIT_JSON_RECORD(FlagValue)
 
 }  // namespace brevinkart

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/entities/TypedValueBase.h"
+#include "toolkit/json/JsonTypeRegistry.h"
 
 namespace brevinkart {
 
@@ -21,6 +22,9 @@ public:
     explicit NumberValue(int value) : NumberValue() { Value = value; }
 
     const QMetaObject* MetaObject() const override { return &staticMetaObject; }
+    QVariant ToVariant() const override { return QVariant::fromValue(*this); }
 };
+
+TOOLKIT_JSON_RECORD(NumberValue)
 
 }  // namespace brevinkart

@@ -11,6 +11,7 @@
 #include "core/entities/ProductPrice.h"
 #include "core/entities/QuantityWithUnit.h"
 #include "core/entities/RatingSummary.h"
+#include "toolkit/json/JsonTypeRegistry.h"
 
 namespace brevinkart {
 
@@ -90,5 +91,7 @@ public:
     QJsonValue Info12 = QJsonValue::Null;
     QJsonValue Info13 = QJsonValue::Null;
 };
+
+TOOLKIT_JSON_RECORD(Product)
 
 }  // namespace brevinkart

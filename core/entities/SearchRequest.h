@@ -4,12 +4,17 @@
 #include <QString>
 #include <QStringList>
 
+#include "core/entities/FlexibleDoubleConverter.h"
+#include "toolkit/json/JsonTypeRegistry.h"
+
 namespace brevinkart {
 
 // One product search or product list request. Only Query, PageIndex, PageSize, IsCategoryRoot and
 // IncludeAll travel to the web service; the rest is state of the searching screen.
 struct SearchRequest {
     Q_GADGET
+    Q_CLASSINFO("JsonConverter:MaxPrice", "FlexibleDouble")
+    Q_CLASSINFO("JsonConverter:MinPrice", "FlexibleDouble")
     Q_PROPERTY(QString Query MEMBER Query)
     Q_PROPERTY(int PageIndex MEMBER PageIndex)
     Q_PROPERTY(int PageSize MEMBER PageSize)
@@ -39,5 +44,7 @@ public:
     bool IncludeAll = true;
     QStringList Filters;  // never null; a value, so it exists from construction on
 };
+
+TOOLKIT_JSON_RECORD(SearchRequest)
 
 }  // namespace brevinkart

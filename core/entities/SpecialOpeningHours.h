@@ -4,6 +4,8 @@
 #include <QObject>
 #include <QString>
 
+#include "toolkit/json/JsonTypeRegistry.h"
+
 namespace brevinkart {
 
 // A store's hours for one date, which replace the weekly hours of that day.
@@ -20,5 +22,7 @@ public:
     QString Hours;  // "10:00-20:00"
     bool IsClosed = false;
 };
+
+TOOLKIT_JSON_RECORD(SpecialOpeningHours)
 
 }  // namespace brevinkart

@@ -2,6 +2,8 @@
 
 #include <QObject>
 
+#include "toolkit/json/JsonTypeRegistry.h"
+
 namespace brevinkart {
 
 // The reply of the start-up version check.
@@ -14,5 +16,7 @@ public:
     bool UpdateRequired = false;  // this version may no longer be used
     bool ShowAlert = false;       // show the start-up alert and go on
 };
+
+TOOLKIT_JSON_RECORD(StartupStatus)
 
 }  // namespace brevinkart

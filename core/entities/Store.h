@@ -6,9 +6,11 @@
 #include <QString>
 #include <memory>
 
+#include "core/entities/FlexibleDoubleConverter.h"
 #include "core/entities/GeoCoordinate.h"
 #include "core/entities/SpecialOpeningHours.h"
 #include "core/entities/WeeklyOpeningHours.h"
+#include "toolkit/json/JsonTypeRegistry.h"
 
 namespace brevinkart {
 
@@ -16,6 +18,7 @@ namespace brevinkart {
 // it is computed on the device from the last known position.
 struct Store {
     Q_GADGET
+    Q_CLASSINFO("JsonConverter:Distance", "FlexibleDouble")
     Q_PROPERTY(int Id MEMBER Id)
     Q_PROPERTY(QString Name MEMBER Name)
     Q_PROPERTY(QString Info1 MEMBER Info1)
@@ -51,5 +54,7 @@ public:
     // The special entry whose Date equals day exactly, or null.
     std::shared_ptr<SpecialOpeningHours> SpecialHoursFor(const QDateTime& day) const;
 };
+
+TOOLKIT_JSON_RECORD(Store)
 
 }  // namespace brevinkart

@@ -3,6 +3,7 @@
 #include <QString>
 
 #include "core/entities/TypedValueBase.h"
+#include "toolkit/json/JsonTypeRegistry.h"
 
 namespace brevinkart {
 
@@ -23,6 +24,9 @@ public:
     explicit TextValue(QString value) : TextValue() { Value = std::move(value); }
 
     const QMetaObject* MetaObject() const override { return &staticMetaObject; }
+    QVariant ToVariant() const override { return QVariant::fromValue(*this); }
 };
+
+TOOLKIT_JSON_RECORD(TextValue)
 
 }  // namespace brevinkart

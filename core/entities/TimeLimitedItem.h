@@ -4,6 +4,8 @@
 #include <QObject>
 #include <QString>
 
+#include "toolkit/json/JsonTypeRegistry.h"
+
 namespace brevinkart {
 
 // An item that is valid from ValidFrom to ValidTo.
@@ -26,5 +28,7 @@ public:
     QDateTime ValidFrom;
     QDateTime ValidTo;
 };
+
+TOOLKIT_JSON_RECORD(TimeLimitedItem)
 
 }  // namespace brevinkart

@@ -1,8 +1,16 @@
 #pragma once
 
+#include <QByteArray>
 #include <QObject>
 #include <QString>
+#include <QVariant>
 #include <memory>
+
+#include "toolkit/json/JsonTypeRegistry.h"
+
+namespace toolkit {
+class JsonSerializer;
+}
 
 namespace brevinkart {
 
@@ -29,10 +37,22 @@ public:
     // The meta-object of the concrete type, for reading and writing through reflection.
     virtual const QMetaObject* MetaObject() const { return &staticMetaObject; }
 
+    // The value as its concrete type, for writing through reflection.
+    virtual QVariant ToVariant() const { return QVariant::fromValue(*this); }
+
+    // The JSON text of the value as its concrete type.
+    QByteArray ToJson(const toolkit::JsonSerializer& serializer) const;
+    // Reads a stored value back as the concrete type its ValueKind (or, without one, its TypeName)
+    // names. Text that is no such value throws std::invalid_argument; a malformed field throws the
+    // serializer's error.
+    static std::shared_ptr<TypedValueBase> FromJson(const toolkit::JsonSerializer& serializer, const QByteArray& json);
+
     // A new value of the concrete type that a kind code or type name stands for; null for an
     // unknown code or name.
     static std::shared_ptr<TypedValueBase> CreateForKind(int valueKind);
     static std::shared_ptr<TypedValueBase> CreateForTypeName(const QString& typeName);
 };
+
+TOOLKIT_JSON_RECORD(TypedValueBase)
 
 }  // namespace brevinkart

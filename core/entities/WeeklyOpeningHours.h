@@ -3,6 +3,8 @@
 #include <QObject>
 #include <QString>
 
+#include "toolkit/json/JsonTypeRegistry.h"
+
 namespace brevinkart {
 
 // A store's hours for one weekday; the weekday is the entry's position in the store's list.
@@ -19,5 +21,7 @@ public:
     QString Hours;  // "10:00-20:00"
     bool IsClosed = false;
 };
+
+TOOLKIT_JSON_RECORD(WeeklyOpeningHours)
 
 }  // namespace brevinkart

@@ -3,6 +3,8 @@
 #include <QJsonValue>
 #include <QObject>
 
+#include "toolkit/json/JsonTypeRegistry.h"
+
 namespace brevinkart {
 
 // Three values held for their owner and stored with it in the object cache; kept as JSON so that
@@ -18,5 +20,7 @@ public:
     QJsonValue Second = QJsonValue::Null;
     QJsonValue Third = QJsonValue::Null;
 };
+
+TOOLKIT_JSON_RECORD(ListContainerC)
 
 }  // namespace brevinkart

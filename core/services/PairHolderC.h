@@ -3,6 +3,8 @@
 #include <QObject>
 #include <QVariant>
 
+#include "toolkit/json/JsonTypeRegistry.h"
+
 namespace brevinkart {
 
 // Two values held together for the shared application.
@@ -15,5 +17,7 @@ public:
     QVariant First;
     QVariant Second;
 };
+
+TOOLKIT_JSON_RECORD(PairHolderC)
 
 }  // namespace brevinkart

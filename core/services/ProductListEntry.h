@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "core/entities/Product.h"
+#include "toolkit/json/JsonTypeRegistry.h"
 
 namespace brevinkart {
 
@@ -20,5 +21,7 @@ public:
     bool IsChecked = false;
     std::shared_ptr<brevinkart::Product> Product;
 };
+
+TOOLKIT_JSON_RECORD(ProductListEntry)
 
 }  // namespace brevinkart

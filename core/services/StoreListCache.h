@@ -7,6 +7,7 @@
 
 #include "core/entities/GeoCoordinate.h"
 #include "core/entities/Store.h"
+#include "toolkit/json/JsonTypeRegistry.h"
 
 namespace brevinkart {
 
@@ -22,5 +23,7 @@ public:
     QList<std::shared_ptr<Store>> Items;
     GeoCoordinate Position;  // (0, 0) until the map reports one
 };
+
+TOOLKIT_JSON_RECORD(StoreListCache)
 
 }  // namespace brevinkart

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "core/entities/DataRecord04.h"
+#include "toolkit/json/JsonTypeRegistry.h"
 
 namespace brevinkart {
 
@@ -20,5 +21,7 @@ public:
     QDateTime Timestamp = QDateTime(QDate(1, 1, 1), QTime(0, 0));
     QList<std::shared_ptr<DataRecord04>> Items;
 };
+
+TOOLKIT_JSON_RECORD(TimestampedList)
 
 }  // namespace brevinkart

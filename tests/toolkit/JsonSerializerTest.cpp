@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QJsonObject>
 #include <QLocale>
 #include <QtConcurrent>
@@ -46,6 +47,19 @@ public:
     }
 };
 
+// Reads a Measure wrapped in {"wrapped": ...} by handing the inside back to
+// the serializer.
+class WrappedMeasureConverter final : public toolkit::IJsonConverter {
+public:
+    bool AppliesToType(QMetaType type) const override { return type == QMetaType::fromType<Measure>(); }
+    QVariant ReadValue(const QJsonValue& json, QMetaType type, const JsonSerializer& serializer) const override {
+        return serializer.ReadValue(json.toObject().value("wrapped"), type);
+    }
+    QJsonValue WriteValue(const QVariant& value, const JsonSerializer& serializer) const override {
+        return QJsonObject{{"wrapped", serializer.WriteValue(value)}};
+    }
+};
+
 const bool commaNumberRegistered = [] {
     JsonSerializer::RegisterNamedConverter(QStringLiteral("CommaNumber"), std::make_shared<CommaNumberConverter>());
     return true;
@@ -65,7 +79,7 @@ Article FullArticle() {
     article.ImagePaths = {QStringLiteral("a.jpg"), QString(), QStringLiteral("")};
     article.Related = {std::numeric_limits<qint64>::max(), std::numeric_limits<qint64>::min(), 0};
     article.Added = QDateTime(QDate(2024, 2, 29), QTime(23, 59, 58, 125), Qt::UTC);
-    article.Extra = QJsonObject{{"kept", QJsonArray{1, "two", true}}};
+    article.Extra = QJsonObject{{"kept", QJsonArray{1, "two", true}}, {"big", qint64(9007199254740993)}};
     auto variant = std::make_shared<Article>();
     variant->Id = 9223372036854775807;
     variant->Variants = {nullptr};
@@ -88,6 +102,26 @@ TEST(JsonSerializer, NestedRecordsRoundTripExactly) {
     EXPECT_TRUE(json.contains("9223372036854775807")) << json.toStdString();
     // Computed properties are not written.
     EXPECT_FALSE(json.contains("Label"));
+}
+
+TEST(JsonSerializer, WrittenTextIsStandardJson) {
+    JsonSerializer serializer;
+    Article article = FullArticle();
+    QString awkward;
+    for (char16_t c = 0; c < 0x20; ++c) awkward += QChar(c);
+    awkward += QStringLiteral("\"\\/ é \u2028 ") + QString::fromUtf8("\xF0\x9F\x9B\x92");  // a cart emoji
+    article.Name = awkward;
+    article.Rating = 0.1 + 0.2;
+
+    const QByteArray json = serializer.ToJson(article);
+    QJsonParseError error{};
+    const QJsonObject object = QJsonDocument::fromJson(json, &error).object();
+    ASSERT_EQ(error.error, QJsonParseError::NoError) << error.errorString().toStdString();
+    EXPECT_EQ(object["Name"].toString(), awkward);
+    EXPECT_EQ(object["Id"].toInteger(), 9007199254740993);
+    EXPECT_EQ(object["Rating"].toDouble(), 0.1 + 0.2);  // shortest form that reads back exactly
+    EXPECT_EQ(object["Extra"], article.Extra);
+    EXPECT_EQ(serializer.FromJson<Article>(json), article);
 }
 
 TEST(JsonSerializer, NullAndEmptyTextsStayApart) {
@@ -152,6 +186,8 @@ TEST(JsonSerializer, DateTimesAreIso8601) {
 TEST(JsonSerializer, MalformedInputIsAClearError) {
     const QByteArray deep = QByteArray(100000, '[') + QByteArray(100000, ']');
     const QByteArray deepObjects = QByteArray("{\"Extra\":") + QByteArray(100000, '[');
+    QByteArray deepRecords;
+    for (int i = 0; i < 100000; ++i) deepRecords += "{\"Variants\":[";
     const struct {
         const char* name;
         QByteArray json;
@@ -168,8 +204,8 @@ TEST(JsonSerializer, MalformedInputIsAClearError) {
          "expected a 32-bit integer, found the number 1.5"},
         {"integer too large for 32 bits", R"({"Items":[{"Count":2147483648}]})", "Items[0].Count", "out of range"},
         {"integer too large for 64 bits", R"({"TotalCount":92233720368547758070})", "TotalCount", "out of range"},
-        {"huge exponent", R"({"TotalCount":1e999999})", "", ""},
-        {"huge double", R"({"Items":[{"Rating":1e400}]})", "", ""},
+        {"huge exponent", R"({"TotalCount":1e999999})", "TotalCount", "out of range"},
+        {"huge double", R"({"Items":[{"Rating":-1e400}]})", "Items[0].Rating", "out of range"},
         {"text for a list element", R"({"Items":[{"Related":[1,"2"]}]})", "Items[0].Related[1]",
          "expected a 64-bit integer, found a text"},
         {"bad date", R"({"Items":[{"Added":"yesterday"}]})", "Items[0].Added", "ISO 8601"},
@@ -179,10 +215,18 @@ TEST(JsonSerializer, MalformedInputIsAClearError) {
         {"empty", "  ", "", "empty"},
         {"root of the wrong kind", "[1,2]", "", "expected an object, found an array"},
         {"root scalar of the wrong kind", "true", "", "expected an object, found true"},
-        {"invalid UTF-8 and control bytes", QByteArray("{\"Items\":[{\"Name\":\"\x01\xff\"}]}"), "", "malformed"},
-        {"deeply nested arrays", deep, "", "malformed JSON"},
-        {"deeply nested unknown key", "{\"Unknown\":" + deep + "}", "", "malformed JSON"},
+        {"control character", QByteArray("{\"Items\":[{\"Name\":\"\x01\"}]}"), "", "control character"},
+        {"invalid UTF-8", QByteArray("{\"Items\":[{\"Name\":\"caf\xc3\"}]}"), "", "invalid UTF-8"},
+        {"invalid UTF-8 in an unknown key", QByteArray("{\"\xff\":1}"), "", "invalid UTF-8"},
+        {"deeply nested arrays", "{\"Items\":[{\"Extra\":" + deep + "}]}", "", "too deeply nested"},
+        {"deeply nested records", "{\"Items\":[" + deepRecords, "", "too deeply nested"},
+        {"deeply nested unknown key", "{\"Unknown\":" + deep + "}", "", "too deeply nested"},
         {"deep and truncated", deepObjects, "", "malformed JSON"},
+        {"trailing comma", R"({"TotalCount":1,})", "", "expected a key"},
+        {"bare word", R"({"TotalCount":one})", "", "unexpected character"},
+        {"leading zero", R"({"TotalCount":01})", "", "illegal number"},
+        {"bad escape", R"({"Items":[{"Name":"\q"}]})", "", "invalid escape"},
+        {"lone surrogate", R"({"Items":[{"Name":"\ud800x"}]})", "", "unpaired surrogate"},
     };
     JsonSerializer serializer;
     for (const auto& c : cases) {
@@ -237,7 +281,7 @@ TEST(JsonSerializer, PropertyConverterNamedByTheRecord) {
     EXPECT_EQ(reading.Value, 12.5);
     EXPECT_EQ(serializer.FromJson<Reading>(R"({"Value":12})").Value, 12.0);
     // Written through the serializer unchanged: a number, not a text.
-    EXPECT_EQ(serializer.ToJson(Reading{3.25, 1}), R"({"Plain":1,"Value":3.25})");
+    EXPECT_EQ(serializer.ToJson(Reading{3.25, 1}), R"({"Value":3.25,"Plain":1})");
     // Only the property that names it gets the converter.
     try {
         serializer.FromJson<Reading>(R"({"Plain":"1,5"})");
@@ -280,6 +324,22 @@ TEST(JsonSerializer, ConvertersPerTypeAndPerProperty) {
     }
     // Plans are fixed once used.
     EXPECT_THROW(serializer.AddConverter(std::make_shared<MeasureTextConverter>()), std::logic_error);
+}
+
+TEST(JsonSerializer, ConverterHandingBackToTheSerializerKeepsThePath) {
+    JsonSerializer serializer;
+    serializer.AddConverter(std::make_shared<WrappedMeasureConverter>());
+    Article article;
+    article.UnitQuantity = std::make_shared<Measure>(Measure{1.5, "kg"});
+    const QByteArray json = serializer.ToJson(article);
+    EXPECT_TRUE(json.contains(R"("UnitQuantity":{"wrapped":)")) << json.toStdString();
+    EXPECT_EQ(*serializer.FromJson<Article>(json).UnitQuantity, (Measure{1.5, "kg"}));
+    try {
+        serializer.FromJson<Article>(R"({"UnitQuantity":{"wrapped":{"Value":"x"}}})");
+        ADD_FAILURE() << "no error";
+    } catch (const JsonError& error) {
+        EXPECT_EQ(error.Path(), "UnitQuantity.Value");
+    }
 }
 
 TEST(JsonSerializer, UndeclaredWrapperTypesAreNamed) {

@@ -2,6 +2,7 @@
 
 #include <QSignalSpy>
 #include <QTest>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -95,6 +96,24 @@ TEST(MapView, TouchTapsPinsAndATouchDragPansWithoutTapping) {
     EXPECT_EQ(f.map->SelectedPin(), store.get());  // a drag is not a tap on the empty map
 }
 
+TEST(MapView, PinchingTwoFingersApartZoomsInAroundTheirMiddle) {
+    MapFixture f;
+    QPointingDevice* touch = QTest::createTouchDevice();
+    QWindow* window = &f.harness.Window();
+    const double zoom = f.map->Zoom();
+    const Position middle = f.map->Viewport().ToPosition({200, 300});
+
+    QTest::touchEvent(window, touch).press(0, QPoint(150, 300)).press(1, QPoint(250, 300));
+    QTest::touchEvent(window, touch).move(0, QPoint(125, 300)).move(1, QPoint(275, 300));
+    QTest::touchEvent(window, touch).move(0, QPoint(100, 300)).move(1, QPoint(300, 300));
+    QTest::touchEvent(window, touch).release(0, QPoint(100, 300)).release(1, QPoint(300, 300));
+
+    EXPECT_NEAR(f.map->Zoom(), zoom + 1.0, 1e-9);  // the fingers' distance doubled
+    const QPointF still = f.map->ToScreen(middle);
+    EXPECT_NEAR(still.x(), 200.0, 0.5);
+    EXPECT_NEAR(still.y(), 300.0, 0.5);
+}
+
 TEST(MapView, MouseDragPansWheelZoomsAndBothStopFollowingTheRegion) {
     MapFixture f;
     QWindow* window = &f.harness.Window();
@@ -136,6 +155,17 @@ TEST(MapView, RemovingTheSelectedPinClosesItsCallout) {
     EXPECT_THROW(f.map->AddPin(nullptr), std::invalid_argument);
 }
 
+TEST(MapView, ARegionThatIsNotFiniteIsRefusedAndTheMapStaysWhereItWas) {
+    MapFixture f;
+    const MapSpan before = f.map->VisibleRegion();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    EXPECT_THROW(f.map->MoveToRegion(MapSpan::FromCenterAndRadius({nan, 15}, Distance::FromKilometers(10))),
+                 std::invalid_argument);
+    EXPECT_THROW(f.map->MoveToRegion(MapSpan::FromCenterAndRadius(kCentre, Distance::FromKilometers(nan))),
+                 std::invalid_argument);
+    EXPECT_EQ(f.map->VisibleRegion(), before);
+}
+
 // Thirty stores scattered around the centre, the user's position and one open
 // callout, for review in <build>/screenshots/map-30-pins.png.
 TEST(MapView, ScreenshotOfThirtyPinsAndTheUserPosition) {
@@ -155,7 +185,7 @@ TEST(MapView, ScreenshotOfThirtyPinsAndTheUserPosition) {
     const Position user{kCentre.Latitude - 0.05, kCentre.Longitude - 0.07};
     f.map->SetUserPosition(user);
     f.map->SetIsShowingUser(true);
-    f.map->SelectPin(pins[7].get());
+    f.map->SelectPin(pins[25].get());
 
     const QImage image = f.harness.GrabToPng(QStringLiteral("map-30-pins"));
     ASSERT_FALSE(testsupport::QmlHarness::IsBlank(image));

@@ -2,6 +2,8 @@
 
 #include <QCoroSignal>
 #include <QLoggingCategory>
+#include <algorithm>
+#include <limits>
 #include <stdexcept>
 #include <utility>
 
@@ -74,6 +76,8 @@ QCoro::Task<DevicePosition> PositioningGeolocator::GetPositionAsync(double desir
     source->setPreferredPositioningMethods(desiredAccuracyMeters <= kSatelliteAccuracyMeters
                                                ? QGeoPositionInfoSource::AllPositioningMethods
                                                : QGeoPositionInfoSource::NonSatellitePositioningMethods);
+    // Qt's timers count in int milliseconds.
+    timeout = std::min(timeout, std::chrono::milliseconds(std::numeric_limits<int>::max()));
     auto request = std::make_unique<PositionRequest>(source);
     source->requestUpdate(static_cast<int>(timeout.count()));
     // Our own limit as well as the source's: a source that never answers

@@ -17,7 +17,11 @@ class JsonSerializer;
 //   itself with a class-info entry naming a converter registered under a name:
 //       Q_CLASSINFO("JsonConverter:Amount", "FlexibleDouble")
 //   (see JsonSerializer::RegisterNamedConverter). A property's own converter
-//   wins over a type's.
+//   wins over a type's. The name must be registered before a serializer
+//   first meets the record; registering it from the converter's header, which
+//   the record's header includes, guarantees that:
+//       inline const bool flexibleRegistered = (toolkit::JsonSerializer::RegisterNamedConverter(
+//           "FlexibleDouble", std::make_shared<FlexibleDoubleConverter>()), true);
 //
 // Converters are shared between threads: keep them stateless. Throw any
 // std::exception to refuse a value; the serializer reports it with the path of

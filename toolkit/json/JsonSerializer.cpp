@@ -6,8 +6,15 @@
 #include <QJsonObject>
 #include <QJsonParseError>
 #include <QMetaProperty>
+#include <QStringDecoder>
+#include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <cstring>
 #include <limits>
+#include <optional>
+#include <string>
+#include <string_view>
 
 namespace toolkit {
 
@@ -44,9 +51,12 @@ enum class Kind {
 
 struct PropertyNode {
     QMetaProperty property;
-    QByteArray name;
+    const QMetaObject* enclosing = nullptr;
+    int relativeIndex = 0;
+    std::string name;
     const JsonSerializer::TypeNode* type = nullptr;
-    const IJsonConverter* converter = nullptr;  // the property's own, else its type's
+    const IJsonConverter* converter = nullptr;    // the property's own, else its type's
+    std::shared_ptr<const IJsonConverter> owned;  // keeps the property's own alive
 };
 
 QString PathText(const JsonSerializer::PathNode* path) {
@@ -74,50 +84,6 @@ QString JoinPaths(const QString& outer, const QString& inner) {
     throw JsonError(PathText(path), reason);
 }
 
-QString Describe(const QJsonValue& json) {
-    switch (json.type()) {
-        case QJsonValue::Null:
-            return QStringLiteral("null");
-        case QJsonValue::Bool:
-            return json.toBool() ? QStringLiteral("true") : QStringLiteral("false");
-        case QJsonValue::Double: {
-            const qint64 whole = json.toInteger(0);
-            if (whole != 0 || json.toDouble() == 0.0) return QStringLiteral("the number %1").arg(whole);
-            return QStringLiteral("the number %1").arg(json.toDouble(), 0, 'g', 17);
-        }
-        case QJsonValue::String:
-            return QStringLiteral("a text");  // never echo texts: they may be personal
-        case QJsonValue::Array:
-            return QStringLiteral("an array");
-        case QJsonValue::Object:
-            return QStringLiteral("an object");
-        case QJsonValue::Undefined:
-            break;
-    }
-    return QStringLiteral("nothing");
-}
-
-[[noreturn]] void FailExpected(const JsonSerializer::PathNode* path, const char* expected, const QJsonValue& json) {
-    Fail(path, QStringLiteral("expected %1, found %2").arg(QLatin1StringView(expected), Describe(json)));
-}
-
-qint64 ReadWhole(const QJsonValue& json, const JsonSerializer::PathNode* path, qint64 min, qint64 max,
-                 const char* expected) {
-    if (!json.isDouble()) FailExpected(path, expected, json);
-    const qint64 whole = json.toInteger(0);
-    if (whole == 0 && json.toDouble() != 0.0) {
-        const double value = json.toDouble();
-        if (std::isfinite(value) && std::trunc(value) == value) {
-            Fail(path, QStringLiteral("%1 is out of range for %2").arg(Describe(json), QLatin1StringView(expected)));
-        }
-        FailExpected(path, expected, json);
-    }
-    if (whole < min || whole > max) {
-        Fail(path, QStringLiteral("%1 is out of range for %2").arg(Describe(json), QLatin1StringView(expected)));
-    }
-    return whole;
-}
-
 // Null is a value of its own for these; for the others it keeps the default.
 bool AcceptsNull(Kind kind) {
     switch (kind) {
@@ -142,27 +108,6 @@ NamedConverters& TheNamedConverters() {
     return converters;
 }
 
-QJsonValue Parse(const QByteArray& json) {
-    qsizetype first = 0;
-    while (first < json.size() && QChar::isSpace(uchar(json[first]))) ++first;
-    if (first == json.size()) throw JsonError(QString(), QStringLiteral("malformed JSON: the text is empty"));
-
-    // The document parser takes only an object or an array as the root; any
-    // other value is read as the single element of an array around it.
-    const bool wrapped = json[first] != '{' && json[first] != '[';
-    QJsonParseError error{};
-    const QJsonDocument document = QJsonDocument::fromJson(wrapped ? '[' + json + ']' : json, &error);
-    if (error.error != QJsonParseError::NoError) {
-        const qsizetype offset = qMax<qsizetype>(0, error.offset - (wrapped ? 1 : 0));
-        throw JsonError(QString(),
-                        QStringLiteral("malformed JSON at offset %1: %2").arg(offset).arg(error.errorString()));
-    }
-    if (!wrapped) return document.isArray() ? QJsonValue(document.array()) : QJsonValue(document.object());
-    const QJsonArray array = document.array();
-    if (array.size() != 1) throw JsonError(QString(), QStringLiteral("malformed JSON: more than one value"));
-    return array.first();
-}
-
 QByteArray Format(const QJsonValue& json) {
     if (json.isObject()) return QJsonDocument(json.toObject()).toJson(QJsonDocument::Compact);
     if (json.isArray()) return QJsonDocument(json.toArray()).toJson(QJsonDocument::Compact);
@@ -179,6 +124,7 @@ struct JsonSerializer::TypeNode {
     const TypeNode* element = nullptr;
     const IJsonConverter* converter = nullptr;  // a type-wide converter
     std::vector<PropertyNode> properties;
+    std::vector<size_t> byName;  // indexes into properties, sorted by name
 };
 
 JsonSerializer::JsonSerializer() = default;
@@ -237,9 +183,10 @@ JsonSerializer::TypeNode& JsonSerializer::NodeFor(QMetaType type) const {
     node.type = type;
     for (const auto& converter : converters_) {
         if (converter->AppliesToType(type)) {
+            // The plain rules are still worked out where the type has them:
+            // the converter may hand the value back to the serializer.
             node.converter = converter.get();
-            node.kind = Kind::Converted;
-            return node;
+            break;
         }
     }
     switch (type.id()) {
@@ -289,6 +236,10 @@ JsonSerializer::TypeNode& JsonSerializer::NodeFor(QMetaType type) const {
         BuildRecord(node);
         return node;
     }
+    if (node.converter) {
+        node.kind = Kind::Converted;
+        return node;
+    }
     throw JsonError(QString(), QStringLiteral("the type %1 cannot be read or written as JSON (a record's pointer, "
                                               "optional or list needs TOOLKIT_JSON_RECORD)")
                                    .arg(QLatin1StringView(type.name())));
@@ -302,135 +253,637 @@ void JsonSerializer::BuildRecord(TypeNode& node) const {
         PropertyNode entry;
         entry.property = property;
         entry.name = property.name();
+        entry.enclosing = property.enclosingMetaObject();
+        entry.relativeIndex = property.relativePropertyIndex();
         try {
             entry.type = &NodeFor(property.metaType());
         } catch (const JsonError& error) {
             throw JsonError(QString(), QStringLiteral("%1.%2: %3")
-                                           .arg(QLatin1StringView(meta.className()), QLatin1StringView(entry.name),
-                                                error.Reason()));
+                                           .arg(QLatin1StringView(meta.className()),
+                                                QLatin1StringView(entry.name.c_str()), error.Reason()));
         }
         entry.converter = entry.type->converter;
 
-        const auto own = propertyConverters_.constFind(QByteArray(meta.className()) + '.' + entry.name);
+        const auto own = propertyConverters_.constFind(QByteArray(meta.className()) + '.' + entry.name.c_str());
         if (own != propertyConverters_.cend()) {
+            entry.owned = *own;
             entry.converter = own->get();
-        } else if (const int info = meta.indexOfClassInfo("JsonConverter:" + entry.name); info >= 0) {
+        } else if (const int info = meta.indexOfClassInfo(("JsonConverter:" + entry.name).c_str()); info >= 0) {
             const QString name = QString::fromUtf8(meta.classInfo(info).value());
             NamedConverters& named = TheNamedConverters();
             std::lock_guard lock(named.mutex);
             const auto converter = named.byName.constFind(name);
             if (converter == named.byName.cend()) {
-                throw JsonError(QString(),
-                                QStringLiteral("%1.%2: no JSON converter is registered as \"%3\"")
-                                    .arg(QLatin1StringView(meta.className()), QLatin1StringView(entry.name), name));
+                throw JsonError(QString(), QStringLiteral("%1.%2: no JSON converter is registered as \"%3\"")
+                                               .arg(QLatin1StringView(meta.className()),
+                                                    QLatin1StringView(entry.name.c_str()), name));
             }
-            // The registry keeps every converter alive for the process.
+            entry.owned = *converter;
             entry.converter = converter->get();
         }
         node.properties.push_back(std::move(entry));
     }
+    node.byName.resize(node.properties.size());
+    for (size_t i = 0; i < node.byName.size(); ++i) node.byName[i] = i;
+    std::sort(node.byName.begin(), node.byName.end(),
+              [&](size_t a, size_t b) { return node.properties[a].name < node.properties[b].name; });
 }
 
 // ---- reading
 
-QVariant JsonSerializer::FromJson(const QByteArray& json, QMetaType type) const {
+// A validating one-pass reader over UTF-8 JSON text. It follows the grammar
+// strictly (no comments, no trailing commas, no bare words) and bounds the
+// nesting, so no text can make it recurse without limit.
+class JsonSerializer::Reader {
+public:
+    enum class Token { Object, Array, String, Number, True, False, Null };
+    static constexpr int kMaxDepth = 1024;
+
+    Reader(const char* begin, const char* end) : begin_(begin), end_(end), p_(begin) {}
+
+    [[noreturn]] void Malformed(const char* at, const char* reason) const {
+        throw JsonError(QString(), QStringLiteral("malformed JSON at offset %1: %2")
+                                       .arg(qsizetype(at - begin_))
+                                       .arg(QLatin1StringView(reason)));
+    }
+
+    void SkipSpace() {
+        while (p_ != end_ && (*p_ == ' ' || *p_ == '\n' || *p_ == '\r' || *p_ == '\t')) ++p_;
+    }
+    void ExpectEnd() {
+        if (!AtEnd()) Malformed(p_, "garbage at the end of the text");
+    }
+    bool AtEnd() {
+        SkipSpace();
+        return p_ == end_;
+    }
+
+    Token Peek() {
+        SkipSpace();
+        if (p_ == end_) Malformed(p_, "unexpected end of the text");
+        switch (*p_) {
+            case '{':
+                return Token::Object;
+            case '[':
+                return Token::Array;
+            case '"':
+                return Token::String;
+            case 't':
+                return Token::True;
+            case 'f':
+                return Token::False;
+            case 'n':
+                return Token::Null;
+            default:
+                if (*p_ == '-' || (*p_ >= '0' && *p_ <= '9')) return Token::Number;
+                Malformed(p_, "unexpected character");
+        }
+    }
+
+    // What the next value is, for error messages; does not consume it.
+    QString Describe() {
+        switch (Peek()) {
+            case Token::Object:
+                return QStringLiteral("an object");
+            case Token::Array:
+                return QStringLiteral("an array");
+            case Token::String:
+                return QStringLiteral("a text");  // never echo texts: they may be personal
+            case Token::True:
+                return QStringLiteral("true");
+            case Token::False:
+                return QStringLiteral("false");
+            case Token::Null:
+                return QStringLiteral("null");
+            case Token::Number: {
+                const char* start = p_;
+                const NumberText number = ScanNumber();
+                p_ = start;
+                return Describe(number);
+            }
+        }
+        return QString();
+    }
+
+    bool ReadBool() {
+        if (*p_ == 't') {
+            Literal("true");
+            return true;
+        }
+        Literal("false");
+        return false;
+    }
+    void ReadNull() { Literal("null"); }
+
+    struct NumberText {
+        const char* begin;
+        const char* end;
+        bool whole;  // no fraction, no exponent
+    };
+
+    NumberText ScanNumber() {
+        const char* start = p_;
+        const auto digits = [&] {
+            const char* first = p_;
+            while (p_ != end_ && *p_ >= '0' && *p_ <= '9') ++p_;
+            if (p_ == first) Malformed(p_, "illegal number");
+        };
+        bool whole = true;
+        if (p_ != end_ && *p_ == '-') ++p_;
+        if (p_ != end_ && *p_ == '0') {
+            ++p_;
+        } else {
+            digits();
+        }
+        if (p_ != end_ && *p_ == '.') {
+            ++p_;
+            digits();
+            whole = false;
+        }
+        if (p_ != end_ && (*p_ == 'e' || *p_ == 'E')) {
+            ++p_;
+            if (p_ != end_ && (*p_ == '+' || *p_ == '-')) ++p_;
+            digits();
+            whole = false;
+        }
+        if (p_ != end_ && (std::isalnum(uchar(*p_)) || *p_ == '.' || *p_ == '-' || *p_ == '+')) {
+            Malformed(p_, "illegal number");
+        }
+        return {start, p_, whole};
+    }
+
+    static QString Describe(const NumberText& number) {
+        const qsizetype length = number.end - number.begin;
+        return QStringLiteral("the number ") + QString::fromLatin1(number.begin, qMin<qsizetype>(length, 40)) +
+               (length > 40 ? QStringLiteral("...") : QString());
+    }
+
+    // A whole number that fits 64 bits, or nothing.
+    static std::optional<qint64> Whole(const NumberText& number) {
+        if (number.whole) {
+            qint64 value = 0;
+            const auto [end, error] = std::from_chars(number.begin, number.end, value);
+            if (error == std::errc() && end == number.end) return value;
+            return std::nullopt;
+        }
+        const std::optional<double> value = Double(number);
+        if (value && std::trunc(*value) == *value && *value >= -9223372036854775808.0 &&
+            *value < 9223372036854775808.0) {
+            return qint64(*value);
+        }
+        return std::nullopt;
+    }
+
+    // The number as a double, or nothing when it is too large for one.
+    static std::optional<double> Double(const NumberText& number) {
+        double value = 0;
+        const auto [end, error] = std::from_chars(number.begin, number.end, value);
+        if (error == std::errc() && end == number.end) return value;
+        if (error == std::errc::result_out_of_range) {
+            // Too small to tell from zero is zero; too large is refused.
+            const char* exponent = std::find_if(number.begin, number.end, [](char c) { return c == 'e' || c == 'E'; });
+            if (exponent != number.end && exponent + 1 != number.end && exponent[1] == '-') {
+                return *number.begin == '-' ? -0.0 : 0.0;
+            }
+        }
+        return std::nullopt;
+    }
+
+    QString ReadString() {
+        const char* quote = p_++;
+        const char* start = p_;
+        bool ascii = true;
+        for (;;) {
+            if (p_ == end_) Malformed(quote, "unterminated text");
+            const uchar c = uchar(*p_);
+            if (c == '"') break;
+            if (c == '\\') return ReadEscaped(start);
+            if (c < 0x20) Malformed(p_, "control character in a text");
+            if (c >= 0x80) ascii = false;
+            ++p_;
+        }
+        const char* stop = p_++;
+        if (ascii) return QString::fromLatin1(start, stop - start);
+        return DecodeUtf8(start, stop);
+    }
+
+    // A key as bytes; keys with escapes are decoded into `scratch`.
+    std::string_view ReadKey(std::string& scratch) {
+        SkipSpace();
+        if (p_ == end_ || *p_ != '"') Malformed(p_, "expected a key");
+        const char* quote = p_++;
+        const char* start = p_;
+        bool ascii = true;
+        for (;;) {
+            if (p_ == end_) Malformed(quote, "unterminated text");
+            const uchar c = uchar(*p_);
+            if (c == '"') break;
+            if (c == '\\') {
+                scratch = ReadEscaped(start).toStdString();
+                return scratch;
+            }
+            if (c < 0x20) Malformed(p_, "control character in a text");
+            if (c >= 0x80) ascii = false;
+            ++p_;
+        }
+        const char* stop = p_++;
+        if (!ascii) DecodeUtf8(start, stop);  // validates
+        return std::string_view(start, size_t(stop - start));
+    }
+
+    void Expect(char c, const char* reason) {
+        SkipSpace();
+        if (p_ == end_ || *p_ != c) Malformed(p_, reason);
+        ++p_;
+    }
+
+    // Object and array walking. Begin...() consumes the opening bracket and
+    // answers whether there is a first member; Next...() consumes a comma
+    // (true) or the closing bracket (false).
+    bool BeginObject() { return Begin('}'); }
+    bool NextInObject() { return Next('}', "expected , or } in an object"); }
+    bool BeginArray() { return Begin(']'); }
+    bool NextInArray() { return Next(']', "expected , or ] in an array"); }
+
+    void SkipValue() {
+        switch (Peek()) {
+            case Token::Object: {
+                std::string scratch;
+                for (bool more = BeginObject(); more; more = NextInObject()) {
+                    ReadKey(scratch);
+                    Expect(':', "expected : after a key");
+                    SkipValue();
+                }
+                return;
+            }
+            case Token::Array:
+                for (bool more = BeginArray(); more; more = NextInArray()) SkipValue();
+                return;
+            case Token::String:
+                ReadString();
+                return;
+            case Token::Number:
+                ScanNumber();
+                return;
+            case Token::True:
+            case Token::False:
+                ReadBool();
+                return;
+            case Token::Null:
+                ReadNull();
+                return;
+        }
+    }
+
+    // The next value as a QJsonValue, for converters and for properties that
+    // keep what was received.
+    QJsonValue ReadJsonValue() {
+        switch (Peek()) {
+            case Token::Object:
+            case Token::Array: {
+                const char* start = p_;
+                SkipValue();
+                QJsonParseError error{};
+                const QJsonDocument document =
+                    QJsonDocument::fromJson(QByteArray::fromRawData(start, p_ - start), &error);
+                if (error.error != QJsonParseError::NoError) Malformed(start + error.offset, "unreadable value");
+                return document.isArray() ? QJsonValue(document.array()) : QJsonValue(document.object());
+            }
+            case Token::String:
+                return ReadString();
+            case Token::Number: {
+                const NumberText number = ScanNumber();
+                if (number.whole) {
+                    if (const auto whole = Whole(number)) return *whole;
+                }
+                if (const auto value = Double(number)) return *value;
+                Malformed(number.begin, "number out of range");
+            }
+            case Token::True:
+            case Token::False:
+                return ReadBool();
+            case Token::Null:
+                ReadNull();
+                return QJsonValue::Null;
+        }
+        return {};
+    }
+
+private:
+    void Literal(const char* word) {
+        const size_t length = std::strlen(word);
+        if (size_t(end_ - p_) < length || std::memcmp(p_, word, length) != 0) Malformed(p_, "unexpected word");
+        p_ += length;
+    }
+
+    bool Begin(char close) {
+        if (++depth_ > kMaxDepth) Malformed(p_, "too deeply nested");
+        ++p_;
+        SkipSpace();
+        if (p_ != end_ && *p_ == close) {
+            ++p_;
+            --depth_;
+            return false;
+        }
+        return true;
+    }
+
+    bool Next(char close, const char* reason) {
+        SkipSpace();
+        if (p_ != end_ && *p_ == ',') {
+            ++p_;
+            return true;
+        }
+        if (p_ != end_ && *p_ == close) {
+            ++p_;
+            --depth_;
+            return false;
+        }
+        Malformed(p_, reason);
+    }
+
+    QString DecodeUtf8(const char* start, const char* stop) const {
+        QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        QString text = decoder.decode(QByteArrayView(start, stop - start));
+        if (decoder.hasError()) Malformed(start, "invalid UTF-8 in a text");
+        return text;
+    }
+
+    static int Hex(char c) {
+        if (c >= '0' && c <= '9') return c - '0';
+        if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+        if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+        return -1;
+    }
+
+    char16_t ReadHex4() {
+        if (end_ - p_ < 4) Malformed(p_, "incomplete \\u escape");
+        int value = 0;
+        for (int i = 0; i < 4; ++i) {
+            const int digit = Hex(p_[i]);
+            if (digit < 0) Malformed(p_, "invalid \\u escape");
+            value = value * 16 + digit;
+        }
+        p_ += 4;
+        return char16_t(value);
+    }
+
+    // The rest of a text that holds escapes; `start` is its first byte and
+    // p_ stands on the first backslash.
+    QString ReadEscaped(const char* start) {
+        QString text = DecodeUtf8(start, p_);
+        const char* run = nullptr;  // start of the plain bytes not yet added
+        for (;;) {
+            if (p_ == end_) Malformed(start - 1, "unterminated text");
+            const uchar c = uchar(*p_);
+            if (c == '"' || c == '\\') {
+                if (run) {
+                    text += DecodeUtf8(run, p_);
+                    run = nullptr;
+                }
+                if (c == '"') {
+                    ++p_;
+                    return text;
+                }
+                ++p_;
+                if (p_ == end_) Malformed(p_, "unterminated text");
+                const char escape = *p_++;
+                switch (escape) {
+                    case '"':
+                        text += u'"';
+                        break;
+                    case '\\':
+                        text += u'\\';
+                        break;
+                    case '/':
+                        text += u'/';
+                        break;
+                    case 'b':
+                        text += u'\b';
+                        break;
+                    case 'f':
+                        text += u'\f';
+                        break;
+                    case 'n':
+                        text += u'\n';
+                        break;
+                    case 'r':
+                        text += u'\r';
+                        break;
+                    case 't':
+                        text += u'\t';
+                        break;
+                    case 'u': {
+                        const char16_t unit = ReadHex4();
+                        if (QChar::isHighSurrogate(unit)) {
+                            if (end_ - p_ < 2 || p_[0] != '\\' || p_[1] != 'u') Malformed(p_, "unpaired surrogate");
+                            p_ += 2;
+                            const char16_t low = ReadHex4();
+                            if (!QChar::isLowSurrogate(low)) Malformed(p_, "unpaired surrogate");
+                            text += QChar(unit);
+                            text += QChar(low);
+                        } else if (QChar::isLowSurrogate(unit)) {
+                            Malformed(p_, "unpaired surrogate");
+                        } else {
+                            text += QChar(unit);
+                        }
+                        break;
+                    }
+                    default:
+                        Malformed(p_ - 1, "invalid escape");
+                }
+                continue;
+            }
+            if (c < 0x20) Malformed(p_, "control character in a text");
+            if (!run) run = p_;
+            ++p_;
+        }
+    }
+
+    const char* begin_;
+    const char* end_;
+    const char* p_;
+    int depth_ = 0;
+};
+
+namespace {
+
+// A default-constructed value of a run-time type, on the stack when it fits.
+class TempValue {
+public:
+    explicit TempValue(QMetaType type) : type_(type) {
+        data_ = type.sizeOf() <= qsizetype(sizeof(local_)) && size_t(type.alignOf()) <= alignof(std::max_align_t)
+                    ? type.construct(local_)
+                    : type.create();
+    }
+    ~TempValue() {
+        if (data_ == static_cast<void*>(local_)) {
+            type_.destruct(data_);
+        } else {
+            type_.destroy(data_);
+        }
+    }
+    TempValue(const TempValue&) = delete;
+    TempValue& operator=(const TempValue&) = delete;
+    void* Data() const { return data_; }
+
+private:
+    QMetaType type_;
+    void* data_;
+    alignas(std::max_align_t) unsigned char local_[128];
+};
+
+void WriteProperty(void* record, const PropertyNode& property, void* value) {
+    // Straight through the record's generated property switch (what
+    // QMetaProperty::writeOnGadget does after wrapping the value in a
+    // QVariant), which keeps reading a large reply cheap.
+    if (const auto call = property.enclosing->d.static_metacall) {
+        int status = -1;
+        int flags = 0;
+        void* argv[] = {value, nullptr, &status, &flags};
+        call(reinterpret_cast<QObject*>(record), QMetaObject::WriteProperty, property.relativeIndex, argv);
+        return;
+    }
+    property.property.writeOnGadget(record, QVariant(property.property.metaType(), value));
+}
+
+}  // namespace
+
+QVariant JsonSerializer::FromJson(const QByteArray& json, QMetaType type) const { return Read(json, type, true); }
+
+QVariant JsonSerializer::Read(const QByteArray& json, QMetaType type, bool rootConverter) const {
     const TypeNode& node = Resolve(type);
-    const QJsonValue root = Parse(json);
+    Reader reader(json.constData(), json.constData() + json.size());
+    if (reader.AtEnd()) throw JsonError(QString(), QStringLiteral("malformed JSON: the text is empty"));
     QVariant result(type);
-    ReadInto(result.data(), node, root, nullptr);
+    ReadInto(result.data(), node, reader, nullptr, rootConverter);
+    reader.ExpectEnd();
     return result;
 }
 
 QVariant JsonSerializer::ReadValue(const QJsonValue& json, QMetaType type) const {
-    const TypeNode& node = Resolve(type);
-    QVariant result(type);
-    ReadInto(result.data(), node, json, nullptr);
-    return result;
+    return Read(Format(json), type, false);
 }
 
 QVariant JsonSerializer::Deserialize(const QString& text, QMetaType type) const {
     return FromJson(text.toUtf8(), type);
 }
 
-void JsonSerializer::ReadInto(void* storage, const TypeNode& type, const QJsonValue& json, const PathNode* path) const {
-    if (type.converter) {
-        ReadConverted(storage, type, *type.converter, json, path);
+namespace {
+
+[[noreturn]] void FailExpected(const JsonSerializer::PathNode* path, const char* expected, const QString& found) {
+    Fail(path, QStringLiteral("expected %1, found %2").arg(QLatin1StringView(expected), found));
+}
+
+}  // namespace
+
+void JsonSerializer::ReadInto(void* storage, const TypeNode& type, Reader& reader, const PathNode* path,
+                              bool useConverter) const {
+    if (type.converter && useConverter) {
+        ReadConverted(storage, type, *type.converter, reader.ReadJsonValue(), path);
         return;
     }
-    if (json.isNull() && !AcceptsNull(type.kind)) return;
+    using Token = Reader::Token;
+    const Token token = reader.Peek();
+    if (token == Token::Null && !AcceptsNull(type.kind)) {
+        reader.ReadNull();
+        return;
+    }
     switch (type.kind) {
         case Kind::Bool:
-            if (!json.isBool()) FailExpected(path, "true or false", json);
-            *static_cast<bool*>(storage) = json.toBool();
+            if (token != Token::True && token != Token::False) FailExpected(path, "true or false", reader.Describe());
+            *static_cast<bool*>(storage) = reader.ReadBool();
             return;
         case Kind::Int:
-            *static_cast<int*>(storage) = int(ReadWhole(json, path, std::numeric_limits<int>::min(),
-                                                        std::numeric_limits<int>::max(), "a 32-bit integer"));
+        case Kind::Int64: {
+            const bool is32 = type.kind == Kind::Int;
+            const char* expected = is32 ? "a 32-bit integer" : "a 64-bit integer";
+            if (token != Token::Number) FailExpected(path, expected, reader.Describe());
+            const Reader::NumberText number = reader.ScanNumber();
+            const QString found = Reader::Describe(number);
+            const std::optional<qint64> whole = Reader::Whole(number);
+            if (!whole) {
+                const std::optional<double> value = Reader::Double(number);
+                if (value && std::trunc(*value) != *value) FailExpected(path, expected, found);
+                Fail(path, QStringLiteral("%1 is out of range for %2").arg(found, QLatin1StringView(expected)));
+            }
+            if (is32) {
+                if (*whole < std::numeric_limits<int>::min() || *whole > std::numeric_limits<int>::max()) {
+                    Fail(path, QStringLiteral("%1 is out of range for %2").arg(found, QLatin1StringView(expected)));
+                }
+                *static_cast<int*>(storage) = int(*whole);
+            } else {
+                *static_cast<qint64*>(storage) = *whole;
+            }
             return;
-        case Kind::Int64:
-            *static_cast<qint64*>(storage) = ReadWhole(json, path, std::numeric_limits<qint64>::min(),
-                                                       std::numeric_limits<qint64>::max(), "a 64-bit integer");
-            return;
+        }
         case Kind::Double: {
-            if (!json.isDouble()) FailExpected(path, "a number", json);
-            const double value = json.toDouble();
-            if (!std::isfinite(value)) Fail(path, QStringLiteral("the number is out of range"));
-            *static_cast<double*>(storage) = value;
+            if (token != Token::Number) FailExpected(path, "a number", reader.Describe());
+            const Reader::NumberText number = reader.ScanNumber();
+            const std::optional<double> value = Reader::Double(number);
+            if (!value) Fail(path, QStringLiteral("%1 is out of range for a double").arg(Reader::Describe(number)));
+            *static_cast<double*>(storage) = *value;
             return;
         }
         case Kind::String:
-            if (json.isNull()) {
+            if (token == Token::Null) {
+                reader.ReadNull();
                 *static_cast<QString*>(storage) = QString();
-            } else {
-                if (!json.isString()) FailExpected(path, "a text", json);
-                *static_cast<QString*>(storage) = json.toString();
+                return;
             }
+            if (token != Token::String) FailExpected(path, "a text", reader.Describe());
+            *static_cast<QString*>(storage) = reader.ReadString();
             return;
         case Kind::DateTime: {
             auto& target = *static_cast<QDateTime*>(storage);
-            if (json.isNull()) {
+            if (token == Token::Null) {
+                reader.ReadNull();
                 target = QDateTime();
                 return;
             }
-            if (!json.isString()) FailExpected(path, "a date and time text", json);
-            target = QDateTime::fromString(json.toString(), Qt::ISODateWithMs);
+            if (token != Token::String) FailExpected(path, "a date and time text", reader.Describe());
+            target = QDateTime::fromString(reader.ReadString(), Qt::ISODateWithMs);
             if (!target.isValid()) Fail(path, QStringLiteral("expected an ISO 8601 date and time, found a text"));
             return;
         }
         case Kind::JsonValue:
-            *static_cast<QJsonValue*>(storage) = json;
+            *static_cast<QJsonValue*>(storage) = reader.ReadJsonValue();
             return;
         case Kind::JsonObject:
-            if (!json.isNull() && !json.isObject()) FailExpected(path, "an object", json);
-            *static_cast<QJsonObject*>(storage) = json.toObject();
+            if (token != Token::Null && token != Token::Object) FailExpected(path, "an object", reader.Describe());
+            *static_cast<QJsonObject*>(storage) = reader.ReadJsonValue().toObject();
             return;
         case Kind::JsonArray:
-            if (!json.isNull() && !json.isArray()) FailExpected(path, "an array", json);
-            *static_cast<QJsonArray*>(storage) = json.toArray();
+            if (token != Token::Null && token != Token::Array) FailExpected(path, "an array", reader.Describe());
+            *static_cast<QJsonArray*>(storage) = reader.ReadJsonValue().toArray();
             return;
         case Kind::Variant:
-            *static_cast<QVariant*>(storage) = json.toVariant();
+            *static_cast<QVariant*>(storage) = reader.ReadJsonValue().toVariant();
             return;
         case Kind::Record:
-            ReadRecord(storage, type, json, path);
+            if (token != Token::Object) FailExpected(path, "an object", reader.Describe());
+            ReadRecord(storage, type, reader, path);
             return;
         case Kind::Pointer:
         case Kind::Optional:
-            if (json.isNull()) {
+            if (token == Token::Null) {
+                reader.ReadNull();
                 type.wrapper->reset(storage);
             } else {
-                ReadInto(type.wrapper->emplace(storage), *type.element, json, path);
+                ReadInto(type.wrapper->emplace(storage), *type.element, reader, path);
             }
             return;
         case Kind::Sequence: {
             type.wrapper->reset(storage);
-            if (json.isNull()) return;
-            if (!json.isArray()) FailExpected(path, "an array", json);
-            const QJsonArray array = json.toArray();
-            type.wrapper->reserve(storage, array.size());
-            for (qsizetype i = 0; i < array.size(); ++i) {
-                const PathNode step{path, nullptr, i};
-                ReadInto(type.wrapper->emplace(storage), *type.element, array.at(i), &step);
+            if (token == Token::Null) {
+                reader.ReadNull();
+                return;
+            }
+            if (token != Token::Array) FailExpected(path, "an array", reader.Describe());
+            qsizetype index = 0;
+            for (bool more = reader.BeginArray(); more; more = reader.NextInArray(), ++index) {
+                const PathNode step{path, nullptr, index};
+                ReadInto(type.wrapper->emplace(storage), *type.element, reader, &step);
             }
             return;
         }
@@ -440,23 +893,40 @@ void JsonSerializer::ReadInto(void* storage, const TypeNode& type, const QJsonVa
     Fail(path, QStringLiteral("the type %1 has no reading rule").arg(QLatin1StringView(type.type.name())));
 }
 
-void JsonSerializer::ReadRecord(void* record, const TypeNode& type, const QJsonValue& json,
-                                const PathNode* path) const {
-    if (!json.isObject()) FailExpected(path, "an object", json);
-    const QJsonObject object = json.toObject();
-    for (const PropertyNode& property : type.properties) {
-        const QJsonValue value = object.value(QLatin1StringView(property.name));
-        if (value.isUndefined()) continue;
-        if (!property.converter && value.isNull() && !AcceptsNull(property.type->kind)) continue;
-        const PathNode step{path, property.name.constData(), 0};
-        QVariant read(property.type->type);
-        if (property.converter) {
-            ReadConverted(read.data(), *property.type, *property.converter, value, &step);
+void JsonSerializer::ReadRecord(void* record, const TypeNode& type, Reader& reader, const PathNode* path) const {
+    std::string scratch;
+    size_t expected = 0;  // replies usually list the keys in declared order
+    for (bool more = reader.BeginObject(); more; more = reader.NextInObject()) {
+        const std::string_view key = reader.ReadKey(scratch);
+        reader.Expect(':', "expected : after a key");
+        const PropertyNode* property = nullptr;
+        if (expected < type.properties.size() && type.properties[expected].name == key) {
+            property = &type.properties[expected];
         } else {
-            ReadInto(read.data(), *property.type, value, &step);
+            const auto found = std::lower_bound(
+                type.byName.begin(), type.byName.end(), key,
+                [&](size_t index, std::string_view name) { return type.properties[index].name < name; });
+            if (found != type.byName.end() && type.properties[*found].name == key) {
+                property = &type.properties[*found];
+            }
         }
-        if (!property.property.writeOnGadget(record, read))
-            Fail(&step, QStringLiteral("the property refused the value"));
+        if (!property) {
+            reader.SkipValue();
+            continue;
+        }
+        expected = size_t(property - type.properties.data()) + 1;
+        if (!property->converter && reader.Peek() == Reader::Token::Null && !AcceptsNull(property->type->kind)) {
+            reader.ReadNull();
+            continue;
+        }
+        const PathNode step{path, property->name.c_str(), 0};
+        TempValue value(property->type->type);
+        if (property->converter) {
+            ReadConverted(value.Data(), *property->type, *property->converter, reader.ReadJsonValue(), &step);
+        } else {
+            ReadInto(value.Data(), *property->type, reader, &step);
+        }
+        WriteProperty(record, *property, value.Data());
     }
 }
 
@@ -481,68 +951,222 @@ void JsonSerializer::ReadConverted(void* storage, const TypeNode& type, const IJ
 
 // ---- writing
 
-QByteArray JsonSerializer::ToJson(const QVariant& value) const { return Format(WriteValue(value)); }
+namespace {
+
+void ReadProperty(const void* record, const PropertyNode& property, void* value) {
+    // The read twin of WriteProperty: the record's generated switch copies
+    // the member into `value`.
+    if (const auto call = property.enclosing->d.static_metacall) {
+        void* argv[] = {value, nullptr};
+        call(reinterpret_cast<QObject*>(const_cast<void*>(record)), QMetaObject::ReadProperty, property.relativeIndex,
+             argv);
+        return;
+    }
+    const QVariant read = property.property.readOnGadget(record);
+    property.property.metaType().destruct(value);
+    property.property.metaType().construct(value, read.constData());
+}
+
+void AppendText(QByteArray& out, QStringView text) {
+    static const char hex[] = "0123456789abcdef";
+    const QByteArray utf8 = text.toUtf8();
+    out += '"';
+    const char* run = utf8.constData();
+    const char* end = run + utf8.size();
+    for (const char* p = run; p != end; ++p) {
+        const uchar c = uchar(*p);
+        if (c >= 0x20 && c != '"' && c != '\\') continue;
+        out.append(run, p - run);
+        run = p + 1;
+        switch (c) {
+            case '"':
+                out += "\\\"";
+                break;
+            case '\\':
+                out += "\\\\";
+                break;
+            case '\n':
+                out += "\\n";
+                break;
+            case '\r':
+                out += "\\r";
+                break;
+            case '\t':
+                out += "\\t";
+                break;
+            case '\b':
+                out += "\\b";
+                break;
+            case '\f':
+                out += "\\f";
+                break;
+            default:
+                out += "\\u00";
+                out += hex[c >> 4];
+                out += hex[c & 15];
+        }
+    }
+    out.append(run, end - run);
+    out += '"';
+}
+
+void AppendDouble(QByteArray& out, double value) {
+    if (!std::isfinite(value)) {
+        out += "null";  // JSON has no such number
+        return;
+    }
+    char buffer[32];
+    const auto result = std::to_chars(buffer, buffer + sizeof(buffer), value);  // shortest exact form
+    out.append(buffer, result.ptr - buffer);
+}
+
+void AppendInteger(QByteArray& out, qint64 value) {
+    char buffer[24];
+    const auto result = std::to_chars(buffer, buffer + sizeof(buffer), value);
+    out.append(buffer, result.ptr - buffer);
+}
+
+void AppendJsonValue(QByteArray& out, const QJsonValue& json) {
+    switch (json.type()) {
+        case QJsonValue::Null:
+        case QJsonValue::Undefined:
+            out += "null";
+            return;
+        case QJsonValue::Bool:
+            out += json.toBool() ? "true" : "false";
+            return;
+        case QJsonValue::Double: {
+            const qint64 whole = json.toInteger(0);
+            if (whole != 0 || json.toDouble() == 0.0) {
+                AppendInteger(out, whole);
+            } else {
+                AppendDouble(out, json.toDouble());
+            }
+            return;
+        }
+        case QJsonValue::String:
+            AppendText(out, json.toString());
+            return;
+        case QJsonValue::Array:
+            out += QJsonDocument(json.toArray()).toJson(QJsonDocument::Compact);
+            return;
+        case QJsonValue::Object:
+            out += QJsonDocument(json.toObject()).toJson(QJsonDocument::Compact);
+            return;
+    }
+}
+
+}  // namespace
+
+QByteArray JsonSerializer::ToJson(const QVariant& value) const { return Write(value, true); }
+
+QByteArray JsonSerializer::Write(const QVariant& value, bool rootConverter) const {
+    const TypeNode& node = Resolve(value.metaType());
+    QByteArray out;
+    out.reserve(256);
+    WriteFrom(out, value.constData(), node, nullptr, rootConverter);
+    return out;
+}
 
 QString JsonSerializer::Serialize(const QVariant& value) const { return QString::fromUtf8(ToJson(value)); }
 
 QJsonValue JsonSerializer::WriteValue(const QVariant& value) const {
-    const TypeNode& node = Resolve(value.metaType());
-    return WriteFrom(value.constData(), node, nullptr);
+    const QByteArray text = Write(value, false);
+    Reader reader(text.constData(), text.constData() + text.size());
+    return reader.ReadJsonValue();
 }
 
-QJsonValue JsonSerializer::WriteFrom(const void* storage, const TypeNode& type, const PathNode* path) const {
-    if (type.converter) return WriteConverted(QVariant(type.type, storage), *type.converter, path);
+void JsonSerializer::WriteFrom(QByteArray& out, const void* storage, const TypeNode& type, const PathNode* path,
+                               bool useConverter) const {
+    if (type.converter && useConverter) {
+        AppendJsonValue(out, WriteConverted(QVariant(type.type, storage), *type.converter, path));
+        return;
+    }
     switch (type.kind) {
         case Kind::Bool:
-            return *static_cast<const bool*>(storage);
+            out += *static_cast<const bool*>(storage) ? "true" : "false";
+            return;
         case Kind::Int:
-            return *static_cast<const int*>(storage);
+            AppendInteger(out, *static_cast<const int*>(storage));
+            return;
         case Kind::Int64:
-            return *static_cast<const qint64*>(storage);
-        case Kind::Double: {
-            const double value = *static_cast<const double*>(storage);
-            return std::isfinite(value) ? QJsonValue(value) : QJsonValue(QJsonValue::Null);
-        }
+            AppendInteger(out, *static_cast<const qint64*>(storage));
+            return;
+        case Kind::Double:
+            AppendDouble(out, *static_cast<const double*>(storage));
+            return;
         case Kind::String: {
             const auto& text = *static_cast<const QString*>(storage);
-            return text.isNull() ? QJsonValue(QJsonValue::Null) : QJsonValue(text);
+            if (text.isNull()) {
+                out += "null";
+            } else {
+                AppendText(out, text);
+            }
+            return;
         }
         case Kind::DateTime: {
             const auto& moment = *static_cast<const QDateTime*>(storage);
-            return moment.isValid() ? QJsonValue(moment.toString(Qt::ISODateWithMs)) : QJsonValue(QJsonValue::Null);
+            if (moment.isValid()) {
+                AppendText(out, moment.toString(Qt::ISODateWithMs));
+            } else {
+                out += "null";
+            }
+            return;
         }
         case Kind::JsonValue:
-            return *static_cast<const QJsonValue*>(storage);
+            AppendJsonValue(out, *static_cast<const QJsonValue*>(storage));
+            return;
         case Kind::JsonObject:
-            return *static_cast<const QJsonObject*>(storage);
+            AppendJsonValue(out, *static_cast<const QJsonObject*>(storage));
+            return;
         case Kind::JsonArray:
-            return *static_cast<const QJsonArray*>(storage);
+            AppendJsonValue(out, *static_cast<const QJsonArray*>(storage));
+            return;
         case Kind::Variant:
-            return QJsonValue::fromVariant(*static_cast<const QVariant*>(storage));
+            AppendJsonValue(out, QJsonValue::fromVariant(*static_cast<const QVariant*>(storage)));
+            return;
         case Kind::Record: {
-            QJsonObject object;
+            out += '{';
+            bool first = true;
             for (const PropertyNode& property : type.properties) {
-                const PathNode step{path, property.name.constData(), 0};
-                const QVariant value = property.property.readOnGadget(storage);
-                object.insert(QLatin1StringView(property.name),
-                              property.converter ? WriteConverted(value, *property.converter, &step)
-                                                 : WriteFrom(value.constData(), *property.type, &step));
+                const PathNode step{path, property.name.c_str(), 0};
+                if (!first) out += ',';
+                first = false;
+                out += '"';
+                out += property.name;
+                out += "\":";
+                TempValue value(property.type->type);
+                ReadProperty(storage, property, value.Data());
+                if (property.converter) {
+                    AppendJsonValue(
+                        out, WriteConverted(QVariant(property.type->type, value.Data()), *property.converter, &step));
+                } else {
+                    WriteFrom(out, value.Data(), *property.type, &step);
+                }
             }
-            return object;
+            out += '}';
+            return;
         }
         case Kind::Pointer:
         case Kind::Optional: {
             const void* element = type.wrapper->get(storage);
-            return element ? WriteFrom(element, *type.element, path) : QJsonValue(QJsonValue::Null);
+            if (element) {
+                WriteFrom(out, element, *type.element, path);
+            } else {
+                out += "null";
+            }
+            return;
         }
         case Kind::Sequence: {
-            QJsonArray array;
+            out += '[';
             const qsizetype size = type.wrapper->size(storage);
             for (qsizetype i = 0; i < size; ++i) {
                 const PathNode step{path, nullptr, i};
-                array.append(WriteFrom(type.wrapper->at(storage, i), *type.element, &step));
+                if (i) out += ',';
+                WriteFrom(out, type.wrapper->at(storage, i), *type.element, &step);
             }
-            return array;
+            out += ']';
+            return;
         }
         case Kind::Converted:
             break;

@@ -28,13 +28,14 @@ namespace toolkit {
 // invalid one <-> null), QJsonValue/QJsonObject/QJsonArray and QVariant (kept
 // as received), nested records, and the wrappers of JsonTypeRegistry.h.
 //
-// Reading: unknown keys are ignored; a missing key, or null for a value that
+// Reading: the text is read in one pass straight into the records (no
+// intermediate document), at most 1024 levels deep. Unknown keys are ignored; a missing key, or null for a value that
 // cannot be null (a number, a flag, a date, a record held by value), keeps the
 // record's default. A value of the wrong kind, a number that does not fit, or
 // malformed text throws JsonError naming the value's path.
 //
-// Writing: a double that is not finite is written as null (JSON has no such
-// number).
+// Writing: compact UTF-8 text, keys in declared order; a double that is not
+// finite is written as null (JSON has no such number).
 //
 // The type plans are built once per serializer and type, so converters are
 // added before the first read or write. After that the serializer is safe to
@@ -73,6 +74,9 @@ public:
     }
 
     // Single values, for converters that hand a value back to the serializer.
+    // The value itself is read or written by the plain rules of its type (a
+    // converter for its whole type would otherwise call itself without end);
+    // values inside it use their converters as usual.
     QJsonValue WriteValue(const QVariant& value) const;
     QVariant ReadValue(const QJsonValue& json, QMetaType type) const;
 
@@ -89,11 +93,16 @@ private:
     const TypeNode& Resolve(QMetaType type) const;
     TypeNode& NodeFor(QMetaType type) const;  // with mutex_ held
     void BuildRecord(TypeNode& node) const;
-    void ReadInto(void* storage, const TypeNode& type, const QJsonValue& json, const PathNode* path) const;
-    void ReadRecord(void* record, const TypeNode& type, const QJsonValue& json, const PathNode* path) const;
+    class Reader;
+    QVariant Read(const QByteArray& json, QMetaType type, bool rootConverter) const;
+    QByteArray Write(const QVariant& value, bool rootConverter) const;
+    void ReadInto(void* storage, const TypeNode& type, Reader& reader, const PathNode* path,
+                  bool useConverter = true) const;
+    void ReadRecord(void* record, const TypeNode& type, Reader& reader, const PathNode* path) const;
     void ReadConverted(void* storage, const TypeNode& type, const IJsonConverter& converter, const QJsonValue& json,
                        const PathNode* path) const;
-    QJsonValue WriteFrom(const void* storage, const TypeNode& type, const PathNode* path) const;
+    void WriteFrom(QByteArray& out, const void* storage, const TypeNode& type, const PathNode* path,
+                   bool useConverter = true) const;
     QJsonValue WriteConverted(const QVariant& value, const IJsonConverter& converter, const PathNode* path) const;
 
     mutable std::mutex mutex_;

@@ -30,6 +30,11 @@
 //
 // Lists of plain values (QString, int, qint64, double, bool, QDateTime) and
 // std::optional of plain values are known without registration.
+//
+// Mind one trap of moc: a property named like a record type
+// (Q_PROPERTY(std::shared_ptr<Price> Price ...)) does not compile, because in
+// the generated code the member's name hides the type's; qualify the type
+// with its namespace or give it another name.
 namespace toolkit {
 
 namespace json_detail {

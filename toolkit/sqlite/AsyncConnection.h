@@ -1,9 +1,6 @@
 #pragma once
 
-#include <QCoroFuture>
 #include <QCoroTask>
-#include <QtConcurrent/QtConcurrentRun>
-#include <exception>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -11,31 +8,10 @@
 #include <utility>
 #include <vector>
 
+#include "toolkit/async/Background.h"
 #include "toolkit/sqlite/LockedConnection.h"
 
 namespace toolkit::sqlite {
-
-namespace detail {
-
-template <typename R>
-struct Outcome {
-    std::optional<R> value;
-    std::exception_ptr error;
-    R Take() {
-        if (error) std::rethrow_exception(error);
-        return std::move(*value);
-    }
-};
-
-template <>
-struct Outcome<void> {
-    std::exception_ptr error;
-    void Take() {
-        if (error) std::rethrow_exception(error);
-    }
-};
-
-}  // namespace detail
 
 // The awaitable face of a LockedConnection: each operation runs on a worker
 // thread while holding the connection's lock, and the awaiting task resumes
@@ -56,24 +32,11 @@ public:
     // Runs `work(connection)` on a worker thread under the connection's lock.
     template <typename F>
     auto RunAsync(F work) -> QCoro::Task<std::invoke_result_t<F&, LockedConnection&>> {
-        using R = std::invoke_result_t<F&, LockedConnection&>;
         std::shared_ptr<LockedConnection> connection = factory_();
-        auto future = QtConcurrent::run([connection, work = std::move(work)]() mutable {
-            detail::Outcome<R> outcome;
-            try {
-                auto guard = connection->Lock();
-                if constexpr (std::is_void_v<R>) {
-                    work(*connection);
-                } else {
-                    outcome.value.emplace(work(*connection));
-                }
-            } catch (...) {
-                outcome.error = std::current_exception();
-            }
-            return outcome;
+        return toolkit::RunInBackground([connection, work = std::move(work)]() mutable {
+            auto guard = connection->Lock();
+            return work(*connection);
         });
-        detail::Outcome<R> outcome = co_await future;
-        co_return outcome.Take();
     }
 
     template <typename T>

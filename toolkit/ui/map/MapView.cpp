@@ -51,6 +51,10 @@ void MapView::ClearUserPosition() {
 }
 
 void MapView::MoveToRegion(const MapSpan& region) {
+    const Position center = region.Center();
+    if (!std::isfinite(center.Latitude) || !std::isfinite(center.Longitude) ||
+        !std::isfinite(region.LatitudeDegrees()) || !std::isfinite(region.LongitudeDegrees()))
+        throw std::invalid_argument("MapView::MoveToRegion: the region is not a finite position and span");
     fittedRegion_ = region;
     viewport_.FitSpan(region);
     ViewChanged();

@@ -37,7 +37,9 @@ public:
 
     // Shows `region` as large as it fits. Until the user pans or zooms, the
     // region is fitted again when the map changes size (a map laid out after
-    // it was moved still shows the region asked for).
+    // it was moved still shows the region asked for). A region with a
+    // coordinate or span that is not a finite number fails with
+    // std::invalid_argument and leaves the map as it was.
     void MoveToRegion(const MapSpan& region);
     MapSpan VisibleRegion() const { return viewport_.VisibleRegion(); }
     double Zoom() const { return viewport_.Zoom(); }

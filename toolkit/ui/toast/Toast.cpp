@@ -1,6 +1,8 @@
 #include "toolkit/ui/toast/Toast.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <utility>
 
 namespace toolkit::ui {
@@ -42,7 +44,11 @@ QString Toast::Symbol() const {
     return QStringLiteral("i");
 }
 
-void Toast::Start() { timer_.start(static_cast<int>(std::lround(durationSeconds_ * 1000.0))); }
+void Toast::Start() {
+    // QTimer counts in int milliseconds: a toast of more than 24 days stays until tapped or closed.
+    const double ms = std::min(durationSeconds_ * 1000.0, static_cast<double>(std::numeric_limits<int>::max()));
+    timer_.start(static_cast<int>(std::lround(ms)));
+}
 
 void Toast::Finish(bool tapped) {
     if (finished_) return;

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <memory>
+
+#include "core/entities/DataRecord38.h"
+
+namespace brevinkart {
+
+// One page of a product's questions: the entries of the page and the token of the next
+// page (null or empty on the last page).
+struct ProductPageB {
+    Q_GADGET
+    Q_PROPERTY(QList<std::shared_ptr<brevinkart::DataRecord38>> Items MEMBER Items)
+    Q_PROPERTY(QString NextPageToken MEMBER NextPageToken)
+
+public:
+    QList<std::shared_ptr<DataRecord38>> Items;
+    QString NextPageToken;
+};
+
+}  // namespace brevinkart

@@ -1,0 +1,227 @@
+#include "core/services/ApiClient.h"
+
+#include <QCoroNetworkReply>
+#include <QNetworkReply>
+#include <QRegularExpression>
+#include <stdexcept>
+
+#include "core/services/ApiExceptions.h"
+#include "core/services/ApiRecords.h"
+
+namespace brevinkart {
+
+namespace {
+
+std::atomic<bool> apiActive{false};
+
+bool IsSuccess(int status) { return status >= 200 && status <= 299; }
+
+// A user-agent token value: letters, digits and ".-_" only, so no value can
+// break the header or add another one.
+QString TokenValue(const QString& value) {
+    QString token;
+    token.reserve(value.size());
+    for (const QChar c : value) {
+        const bool plain = (c.unicode() < 128 && c.isLetterOrNumber()) || c == QLatin1Char('.') ||
+                           c == QLatin1Char('-') || c == QLatin1Char('_');
+        token.append(plain ? c : QLatin1Char('_'));
+    }
+    return token.isEmpty() ? QStringLiteral("unknown") : token;
+}
+
+QString PlatformName(DevicePlatform platform) {
+    switch (platform) {
+        case DevicePlatform::iOS:
+            return QStringLiteral("iOS");
+        case DevicePlatform::Android:
+            return QStringLiteral("Android");
+        case DevicePlatform::WinPhone:
+            return QStringLiteral("WinPhone");
+    }
+    return QStringLiteral("unknown");
+}
+
+QString EditionName(AppEdition edition) {
+    switch (edition) {
+        case AppEdition::Consumer:
+            return QStringLiteral("Consumer");
+        case AppEdition::Staff:
+            return QStringLiteral("Staff");
+    }
+    return QStringLiteral("unknown");
+}
+
+// Releases the reply with the request; the manager may have taken it down
+// already (it owns its replies), hence the guarded pointer.
+struct ReplyGuard {
+    QPointer<QNetworkReply> reply;
+    ~ReplyGuard() {
+        if (reply) reply->deleteLater();
+    }
+};
+
+}  // namespace
+
+ApiClient::ApiClient(QNetworkAccessManager* handler, std::shared_ptr<ClientInfoProvider> clientInfo)
+    : handler_(handler), clientInfo_(std::move(clientInfo)) {
+    RegisterApiRecords();
+    if (!handler_) {
+        ownHandler_ = std::make_unique<QNetworkAccessManager>();
+        handler_ = ownHandler_.get();
+    }
+    // Every construction marks the service as reachable, without an event.
+    apiActive.store(true);
+}
+
+ApiClient::~ApiClient() = default;
+
+bool ApiClient::IsApiActive() { return apiActive.load(); }
+
+void ApiClient::SetIsApiActive(bool value) { apiActive.store(value); }
+
+toolkit::Event<ApiClient*, const ApiActivityEventArgs&>& ApiClient::ApiActivityChanged() {
+    static toolkit::Event<ApiClient*, const ApiActivityEventArgs&> event;
+    return event;
+}
+
+bool ApiClient::IsAbsoluteAddress(const QString& path) {
+    return path.startsWith(QLatin1String("http://"), Qt::CaseInsensitive) ||
+           path.startsWith(QLatin1String("https://"), Qt::CaseInsensitive);
+}
+
+DevicePlatform ApiClient::RunningPlatform() { return DevicePlatform::iOS; }
+
+void ApiClient::SetActivityFlag(bool value) {
+    std::lock_guard lock(lock_);
+    auto& changed = ApiActivityChanged();
+    if (!changed.HasSubscribers() || apiActive.load() == value) return;
+    apiActive.store(value);
+    changed.Raise(this, ApiActivityEventArgs(value));
+}
+
+QNetworkRequest ApiClient::CreateHttpClient(const QString& path) const {
+    const QUrl url = IsAbsoluteAddress(path) ? QUrl(path) : ApiSettings::BaseAddress().resolved(QUrl(path));
+    QNetworkRequest request(url);
+    // The key header must not follow a redirect to another host.
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::SameOriginRedirectPolicy);
+    request.setRawHeader("Accept", kAcceptedType);
+    request.setRawHeader(kKeyHeader, ApiSettings::ApiKey().toUtf8());
+    const QString clientInfo = clientInfo_ ? clientInfo_->GetClientInfo() : QString();
+    request.setHeader(QNetworkRequest::UserAgentHeader,
+                      QStringLiteral("Platform/%1 Edition/%2 Client/%3")
+                          .arg(TokenValue(PlatformName(RunningPlatform())),
+                               TokenValue(EditionName(ApiSettings::Edition())), TokenValue(clientInfo)));
+    return request;
+}
+
+QCoro::Task<ApiClient::Outcome> ApiClient::SendAsync(QNetworkAccessManager::Operation operation, const QString& path,
+                                                     QByteArray body) {
+    if (!handler_) throw std::logic_error("ApiClient: the network manager is gone");
+    QNetworkRequest request = CreateHttpClient(path);
+    ReplyGuard guard;
+    switch (operation) {
+        case QNetworkAccessManager::PostOperation:
+            request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArray(kBodyType));
+            guard.reply = handler_->post(request, body);
+            break;
+        case QNetworkAccessManager::DeleteOperation:
+            guard.reply = handler_->deleteResource(request);
+            break;
+        default:
+            guard.reply = handler_->get(request);
+    }
+
+    const bool finished = co_await qCoro(guard.reply.data()).waitForFinished(timeout_);
+    QNetworkReply* reply = guard.reply.data();
+    if (!reply) throw ApiTransportException(QNetworkReply::OperationCanceledError, QStringLiteral("cancelled"), false);
+    if (!finished) {
+        reply->abort();
+        throw ApiTransportException(QNetworkReply::TimeoutError, QString(), true);
+    }
+    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    // Errors below 200 are the connection's (refused, closed mid-reply, proxy):
+    // whatever status came before, the body is not whole.
+    const QNetworkReply::NetworkError error = reply->error();
+    if (status == 0 || (error != QNetworkReply::NoError && error < 200))
+        throw ApiTransportException(error, reply->errorString(), false);
+    co_return Outcome{status, reply->readAll()};
+}
+
+QCoro::Task<ApiResponse> ApiClient::GetAsync(QString path, QMetaType type) {
+    Outcome outcome;
+    try {
+        outcome = co_await SendAsync(QNetworkAccessManager::GetOperation, path, {});
+    } catch (...) {
+        SetActivityFlag(false);
+        throw;
+    }
+    if (!IsSuccess(outcome.Status)) {
+        // Not an error for the caller: no record, and the body is not read.
+        SetActivityFlag(false);
+        co_return ApiResponse{outcome.Status, QVariant()};
+    }
+    QVariant value;
+    try {
+        value = json_.FromJson(outcome.Body, type);
+    } catch (...) {
+        SetActivityFlag(false);
+        throw;
+    }
+    SetActivityFlag(true);
+    co_return ApiResponse{outcome.Status, std::move(value)};
+}
+
+QCoro::Task<void> ApiClient::PostAsync(QString path, QVariant body) {
+    Outcome outcome;
+    try {
+        outcome = co_await SendAsync(QNetworkAccessManager::PostOperation, path, json_.ToJson(body));
+    } catch (...) {
+        SetActivityFlag(false);
+        throw;
+    }
+    if (!IsSuccess(outcome.Status)) {
+        SetActivityFlag(false);
+        throw ApiStatusException(outcome.Status, path, body.metaType());
+    }
+    SetActivityFlag(true);
+}
+
+QCoro::Task<QVariant> ApiClient::PostAsync(QString path, QVariant body, QMetaType type) {
+    Outcome outcome;
+    try {
+        outcome = co_await SendAsync(QNetworkAccessManager::PostOperation, path, json_.ToJson(body));
+    } catch (...) {
+        SetActivityFlag(false);
+        throw;
+    }
+    if (!IsSuccess(outcome.Status)) {
+        // An error body is never taken for the result.
+        SetActivityFlag(false);
+        throw ApiStatusException(outcome.Status, path, type);
+    }
+    // The service answered: active, even if the body turns out unreadable.
+    SetActivityFlag(true);
+    try {
+        co_return json_.FromJson(outcome.Body, type);
+    } catch (...) {
+        SetActivityFlag(false);
+        throw;
+    }
+}
+
+QCoro::Task<void> ApiClient::DeleteAsync(QString path) {
+    Outcome outcome;
+    try {
+        outcome = co_await SendAsync(QNetworkAccessManager::DeleteOperation, path, {});
+    } catch (...) {
+        SetActivityFlag(false);
+        throw;
+    }
+    if (!IsSuccess(outcome.Status)) {
+        SetActivityFlag(false);
+        throw ApiStatusException(outcome.Status, path, QMetaType());
+    }
+    // A successful delete leaves the flag as it is.
+}
+
+}  // namespace brevinkart

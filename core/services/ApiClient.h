@@ -1,0 +1,82 @@
+#pragma once
+
+#include <QNetworkAccessManager>
+#include <QNetworkRequest>
+#include <QPointer>
+#include <atomic>
+#include <chrono>
+#include <memory>
+#include <mutex>
+
+#include "core/services/ApiActivityEventArgs.h"
+#include "core/services/ApiSettings.h"
+#include "core/services/ClientInfoProvider.h"
+#include "core/services/IApiClient.h"
+#include "toolkit/data/Event.h"
+#include "toolkit/json/JsonSerializer.h"
+
+namespace brevinkart {
+
+// The platforms the app knows; the running one is sent as the first user-agent token.
+enum class DevicePlatform { iOS, Android, WinPhone };
+
+// The single gateway between the app and the web service. Every request goes
+// through one shared QNetworkAccessManager (the one given, or one of its own),
+// gets a fresh request configuration (time-out, address, headers) and keeps
+// the process-wide activity flag: true after a request that succeeded, false
+// after one that failed. Use it on the thread that owns the manager.
+class ApiClient : public IApiClient {
+public:
+    static constexpr std::chrono::milliseconds kDefaultTimeout{20000};
+    static constexpr const char* kKeyHeader = "X-Brevinkart-Key";
+    static constexpr const char* kAcceptedType = "application/json";
+    static constexpr const char* kBodyType = "application/json; charset=utf-8";
+
+    // `handler` is the shared network manager (may be null: then the client
+    // makes one of its own and keeps it for all its requests).
+    ApiClient(QNetworkAccessManager* handler, std::shared_ptr<ClientInfoProvider> clientInfo);
+    ~ApiClient() override;
+    ApiClient(const ApiClient&) = delete;
+    ApiClient& operator=(const ApiClient&) = delete;
+
+    using IApiClient::GetAsync;
+    using IApiClient::PostAsync;
+    QCoro::Task<ApiResponse> GetAsync(QString path, QMetaType type) override;
+    QCoro::Task<void> PostAsync(QString path, QVariant body) override;
+    QCoro::Task<QVariant> PostAsync(QString path, QVariant body, QMetaType type) override;
+    QCoro::Task<void> DeleteAsync(QString path) override;
+
+    // The configuration of one request to `path`: address, time-out and headers.
+    QNetworkRequest CreateHttpClient(const QString& path) const;
+
+    // Stores the flag and raises ApiActivityChanged, but only while a handler
+    // is subscribed and the flag changes. Handlers run under the client's lock.
+    void SetActivityFlag(bool value);
+
+    static bool IsApiActive();
+    static void SetIsApiActive(bool value);
+    static toolkit::Event<ApiClient*, const ApiActivityEventArgs&>& ApiActivityChanged();
+
+    // True for a complete http or https address, which is requested unchanged.
+    static bool IsAbsoluteAddress(const QString& path);
+    static DevicePlatform RunningPlatform();
+
+    // The whole-request time-out (20 seconds unless changed, e.g. by a test).
+    void SetTimeout(std::chrono::milliseconds timeout) { timeout_ = timeout; }
+
+private:
+    struct Outcome {
+        int Status = 0;
+        QByteArray Body;
+    };
+    QCoro::Task<Outcome> SendAsync(QNetworkAccessManager::Operation operation, const QString& path, QByteArray body);
+
+    QPointer<QNetworkAccessManager> handler_;
+    std::unique_ptr<QNetworkAccessManager> ownHandler_;
+    std::shared_ptr<ClientInfoProvider> clientInfo_;
+    std::recursive_mutex lock_;
+    std::chrono::milliseconds timeout_ = kDefaultTimeout;
+    toolkit::JsonSerializer json_;
+};
+
+}  // namespace brevinkart

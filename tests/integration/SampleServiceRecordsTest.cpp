@@ -1,0 +1,100 @@
+#include <gtest/gtest.h>
+
+#include <QNetworkAccessManager>
+#include <QUuid>
+#include <memory>
+
+#include "core/entities/CategoryEntry.h"
+#include "core/entities/DataRecord04.h"
+#include "core/entities/DataRecord16.h"
+#include "core/entities/StartupStatus.h"
+#include "core/entities/Store.h"
+#include "core/entities/TimeLimitedItem.h"
+#include "core/services/ApiClient.h"
+#include "core/services/ApiExceptions.h"
+#include "tests/support/RunSync.h"
+#include "tests/support/SampleServiceProcess.h"
+
+namespace {
+
+using namespace brevinkart;
+using testsupport::RunSync;
+
+// The replies of the calls that later services make (cached lists, shared
+// lists, start-up status, current items) read as the domain records, so the
+// contract's field names and the records' property names stay one.
+class SampleServiceRecordsTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { service_ = std::make_unique<testsupport::SampleServiceProcess>(); }
+    static void TearDownTestSuite() { service_.reset(); }
+    void SetUp() override { ApiSettings::SetBaseAddress(service_->BaseUrl()); }
+
+    template <class T>
+    T Get(const char* path) {
+        return RunSync(client_.GetAsync<T>(QString::fromLatin1(path)));
+    }
+
+    static inline std::unique_ptr<testsupport::SampleServiceProcess> service_;
+    QNetworkAccessManager manager_;
+    ApiClient client_{&manager_, nullptr};
+};
+
+TEST_F(SampleServiceRecordsTest, StoresAndCategoriesReadAsRecords) {
+    const auto stores = Get<QList<std::shared_ptr<Store>>>("stores?region=south");
+    ASSERT_EQ(stores.size(), 18);
+    const auto& store = stores.first();
+    EXPECT_EQ(store->Info5, QStringLiteral("south"));
+    EXPECT_EQ(store->WeeklyHours.size(), 7);
+    ASSERT_NE(store->Position, nullptr);
+    EXPECT_NEAR(store->Position->Latitude, 55.605, 1e-9);
+    ASSERT_FALSE(store->SpecialHours.isEmpty());
+    // A special date reads back as that local day at 00:00.
+    EXPECT_EQ(store->SpecialHours.first()->Date, QDateTime(QDate(2026, 12, 24), QTime(0, 0)));
+
+    const auto categories = Get<QList<std::shared_ptr<CategoryEntry>>>("categories?lang=en-GB");
+    int leavesOf2063 = 0;
+    for (const auto& category : categories) {
+        if (category->ParentId != 2063) continue;
+        ++leavesOf2063;
+        EXPECT_EQ(category->Kind, 3);
+        EXPECT_EQ(category->QueryText, QStringLiteral("@category=%1").arg(category->Id));
+    }
+    EXPECT_EQ(leavesOf2063, 5);
+
+    const auto entries = Get<QList<std::shared_ptr<DataRecord04>>>("lists/entries?lang=sv-SE");
+    ASSERT_FALSE(entries.isEmpty());
+    EXPECT_EQ(entries.first()->Info5, QStringLiteral("sv-SE"));
+}
+
+TEST_F(SampleServiceRecordsTest, SharedListAndSingleRequests) {
+    DataRecord16 list;
+    list.ShareId = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    auto entry = std::make_shared<DataRecord17>();
+    entry->ProductId = 4100000008;
+    entry->Quantity = 3;
+    list.SharedEntries = {entry};
+    list.ContextTextA = QStringLiteral("en-GB");
+    list.ContextTextB = QStringLiteral("north");
+    RunSync(client_.PostAsync(QStringLiteral("lists/shared"), QVariant::fromValue(list)));
+    // The same identifier twice is refused, and the refusal is a failure.
+    EXPECT_THROW(RunSync(client_.PostAsync(QStringLiteral("lists/shared"), QVariant::fromValue(list))),
+                 ApiStatusException);
+
+    const auto fetched =
+        RunSync(client_.GetAsync<std::shared_ptr<DataRecord16>>(QStringLiteral("lists/shared/") + list.ShareId));
+    ASSERT_NE(fetched, nullptr);
+    ASSERT_EQ(fetched->SharedEntries.size(), 1);
+    EXPECT_EQ(fetched->SharedEntries.first()->ProductId, 4100000008);
+    EXPECT_EQ(fetched->SharedEntries.first()->Quantity, 3);
+    EXPECT_FALSE(fetched->Info2.isEmpty());
+
+    const auto status = Get<std::shared_ptr<StartupStatus>>("app/status/iOS/0.9.1");
+    ASSERT_NE(status, nullptr);
+    EXPECT_TRUE(status->UpdateRequired);
+
+    const auto items = Get<QList<std::shared_ptr<TimeLimitedItem>>>("items/current");
+    ASSERT_FALSE(items.isEmpty());
+    EXPECT_TRUE(items.first()->ValidFrom.isValid());
+}
+
+}  // namespace

@@ -1,0 +1,66 @@
+#include <gtest/gtest.h>
+
+#include <QFont>
+#include <QGuiApplication>
+#include <QScreen>
+
+#include "core/services/DisplayMetricsExtensions.h"
+#include "ios/QtDeviceInfo.h"
+#include "ios/QtDisplayInfo.h"
+#include "ios/QtTextMeasurer.h"
+
+namespace {
+
+using brevinkart::DisplayMetricsExtensions;
+using brevinkart::ios::QtDeviceInfo;
+using brevinkart::ios::QtDisplayInfo;
+
+TEST(QtDeviceInfo, MapsScreenOrientationsToTheTwoBits) {
+    const std::pair<Qt::ScreenOrientation, int> cases[] = {
+        {Qt::PortraitOrientation, 1},          {Qt::InvertedPortraitOrientation, 1}, {Qt::LandscapeOrientation, 2},
+        {Qt::InvertedLandscapeOrientation, 2}, {Qt::PrimaryOrientation, 0},
+    };
+    for (const auto& [orientation, code] : cases) EXPECT_EQ(QtDeviceInfo::OrientationCode(orientation), code);
+}
+
+TEST(QtDeviceInfo, DescribesThePrimaryScreenAsInPortrait) {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    ASSERT_NE(screen, nullptr);
+    const QtDeviceInfo device;
+    const auto display = device.Display();
+    const double scale = screen->devicePixelRatio();
+    const int longSide = int(std::lround(std::max(screen->size().width(), screen->size().height()) * scale));
+    const int shortSide = int(std::lround(std::min(screen->size().width(), screen->size().height()) * scale));
+    EXPECT_EQ(display->Height(), longSide);
+    EXPECT_EQ(display->Width(), shortSide);
+    EXPECT_GT(display->Xdpi(), 0);
+    EXPECT_GT(display->Ydpi(), 0);
+
+    // A desktop screen has no sensor: its shape gives its orientation, and a
+    // square one counts as landscape.
+    const bool wide = screen->size().width() >= screen->size().height();
+    EXPECT_EQ(DisplayMetricsExtensions::IsLandscape(device), wide);
+    EXPECT_EQ(DisplayMetricsExtensions::IsPortrait(device), !wide);
+    const double widthInches = screen->size().width() * scale / (wide ? display->Ydpi() : display->Xdpi());
+    EXPECT_NEAR(DisplayMetricsExtensions::WidthInInches(device), widthInches, 1e-9);
+}
+
+TEST(QtDisplayInfo, SizeRequestsAreInDeviceIndependentPixels) {
+    const QtDisplayInfo display(2048, 1536, 264, 264, 2.0);
+    EXPECT_DOUBLE_EQ(display.WidthRequestInInches(1.0), 132.0);
+    EXPECT_DOUBLE_EQ(display.HeightRequestInInches(0.5), 66.0);
+    EXPECT_THROW(QtDisplayInfo(10, 10, 0, 96, 1), std::invalid_argument);
+}
+
+TEST(QtTextMeasurer, MeasuresTheDrawnWidth) {
+    brevinkart::ios::QtTextMeasurer measurer;
+    QFont small;
+    small.setPixelSize(10);
+    QFont large = small;
+    large.setPixelSize(40);
+    EXPECT_EQ(measurer.Measure(QString(), small), 0.0);
+    EXPECT_GT(measurer.Measure("Hello world", small), measurer.Measure("Hello", small));
+    EXPECT_GT(measurer.Measure("Hello", large), measurer.Measure("Hello", small));
+}
+
+}  // namespace

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QPointer>
+#include <QQuickItem>
+
+#include "toolkit/ui/Page.h"
+
+namespace toolkit::ui {
+
+// A page that shows one view tree, laid out to fill the page inside its padding.
+class ContentPage : public Page {
+    Q_OBJECT
+    Q_PROPERTY(QQuickItem* content READ Content WRITE SetContent NOTIFY ContentChanged)
+    Q_CLASSINFO("DefaultProperty", "content")
+
+public:
+    explicit ContentPage(QQuickItem* parent = nullptr);
+
+    QQuickItem* Content() const { return content_; }
+    // The page owns its content; content it replaces is deleted.
+    void SetContent(QQuickItem* content);
+
+Q_SIGNALS:
+    void ContentChanged();
+
+protected:
+    void LayoutChildren(const QRectF& bounds) override;
+
+private:
+    QPointer<QQuickItem> content_;
+};
+
+}  // namespace toolkit::ui

@@ -1,0 +1,82 @@
+import QtQuick
+
+// A menu/detail page: the detail, and the menu either beside it (split) or
+// sliding over it from the left with a dimmed backdrop (pop-over).
+Item {
+    id: root
+    property QtObject menuDetail
+    readonly property bool split: menuDetail ? menuDetail.isSplit : false
+    readonly property bool presented: menuDetail ? menuDetail.isPresented : false
+    readonly property real menuWidth: menuDetail ? menuDetail.masterWidth : 0
+
+    Item {
+        objectName: "detailArea"
+        x: root.split ? root.menuWidth : 0
+        width: root.width - x
+        height: root.height
+        clip: true
+    }
+
+    Rectangle {
+        objectName: "backdrop"
+        anchors.fill: parent
+        color: "black"
+        opacity: !root.split && root.presented ? 0.35 : 0
+        visible: opacity > 0
+        Behavior on opacity { NumberAnimation { duration: 250 } }
+        TapHandler { onTapped: root.menuDetail.backdropTapped() }
+    }
+
+    Item {
+        id: menu
+        objectName: "masterArea"
+        width: root.menuWidth
+        height: root.height
+        x: root.split || root.presented ? 0 : -width - shadow.width
+        visible: root.split || root.presented || slide.running
+        clip: true
+        z: 1
+        Behavior on x { NumberAnimation { id: slide; duration: 250; easing.type: Easing.OutCubic } }
+
+        DragHandler {
+            target: null
+            xAxis.enabled: true
+            yAxis.enabled: false
+            onActiveChanged: if (!active) root.menuDetail.menuSwipeEnded(translation.x)
+        }
+    }
+
+    Rectangle {
+        id: shadow
+        anchors { left: menu.right; top: parent.top; bottom: parent.bottom }
+        width: 8
+        visible: menu.visible && !root.split
+        gradient: Gradient {
+            orientation: Gradient.Horizontal
+            GradientStop { position: 0; color: "#40000000" }
+            GradientStop { position: 1; color: "#00000000" }
+        }
+    }
+
+    Rectangle {
+        visible: root.split
+        anchors { left: menu.right; top: parent.top; bottom: parent.bottom }
+        width: 1
+        color: "#C8C7CC"
+        z: 1
+    }
+
+    Item {
+        objectName: "edgeSwipeArea"
+        anchors { left: parent.left; top: parent.top; bottom: parent.bottom }
+        width: 20
+        enabled: root.menuDetail && root.menuDetail.isGestureEnabled && !root.split && !root.presented
+        z: 2
+        DragHandler {
+            target: null
+            xAxis.enabled: true
+            yAxis.enabled: false
+            onActiveChanged: if (!active) root.menuDetail.edgeSwipeEnded(translation.x)
+        }
+    }
+}

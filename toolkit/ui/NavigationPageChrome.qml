@@ -1,0 +1,146 @@
+import QtQuick
+import QtQuick.Controls.Basic
+
+// A navigation page: the bar (status strip, back or menu button, title,
+// toolbar items) over the stack, and the layer modal pages are drawn in.
+Item {
+    id: root
+    property QtObject navigation
+    readonly property QtObject current: navigation ? navigation.currentPage : null
+    readonly property color barColor: navigation ? navigation.barBackgroundColor : "#60AFDC"
+    readonly property color textColor: navigation ? navigation.barTextColor : "white"
+
+    Rectangle {
+        id: bar
+        objectName: "navigationBar"
+        anchors { left: parent.left; right: parent.right; top: parent.top }
+        height: 20 + 44
+        color: root.barColor
+        z: 1
+
+        Rectangle {
+            anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
+            height: 1
+            color: Qt.darker(root.barColor, 1.25)
+        }
+
+        Item {
+            id: row
+            anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
+            height: 44
+
+            AbstractButton {
+                id: backButton
+                objectName: "backButton"
+                visible: root.navigation && root.navigation.canGoBack
+                anchors { left: parent.left; top: parent.top; bottom: parent.bottom }
+                leftPadding: 8
+                rightPadding: 8
+                width: Math.min(implicitWidth, row.width * 0.28)
+                onClicked: root.navigation.goBack()
+                contentItem: Row {
+                    spacing: 4
+                    opacity: backButton.pressed ? 0.4 : 1
+                    Label {
+                        text: "\u2039"
+                        font.pixelSize: 34
+                        color: root.textColor
+                        anchors.verticalCenter: parent.verticalCenter
+                        anchors.verticalCenterOffset: -3
+                    }
+                    Label {
+                        text: root.navigation ? root.navigation.backButtonText : ""
+                        font.pixelSize: 17
+                        color: root.textColor
+                        elide: Text.ElideRight
+                        width: Math.min(implicitWidth, row.width * 0.28 - 40)
+                        anchors.verticalCenter: parent.verticalCenter
+                    }
+                }
+            }
+
+            AbstractButton {
+                id: menuButton
+                objectName: "menuButton"
+                visible: root.navigation && root.navigation.showsMenuButton
+                anchors { left: parent.left; top: parent.top; bottom: parent.bottom }
+                width: 52
+                onClicked: root.navigation.openMenu()
+                contentItem: Item {
+                    opacity: menuButton.pressed ? 0.4 : 1
+                    Column {
+                        anchors.centerIn: parent
+                        spacing: 5
+                        Repeater {
+                            model: 3
+                            Rectangle { width: 22; height: 2; radius: 1; color: root.textColor }
+                        }
+                    }
+                }
+            }
+
+            Label {
+                objectName: "titleLabel"
+                anchors.centerIn: parent
+                width: Math.min(implicitWidth, row.width - 2 * Math.max(leftSide.width, tools.width) - 16)
+                text: root.current ? root.current.title : ""
+                font.pixelSize: 17
+                font.weight: Font.DemiBold
+                color: root.textColor
+                elide: Text.ElideRight
+                horizontalAlignment: Text.AlignHCenter
+                readonly property Item leftSide: backButton.visible ? backButton : menuButton
+            }
+
+            Row {
+                id: tools
+                objectName: "toolbar"
+                anchors { right: parent.right; rightMargin: 6; top: parent.top; bottom: parent.bottom }
+                spacing: 2
+                Repeater {
+                    model: root.current ? root.current.toolbarItems : []
+                    delegate: AbstractButton {
+                        id: tool
+                        required property QtObject modelData
+                        objectName: "toolbarItem_" + modelData.text
+                        height: tools.height
+                        leftPadding: 8
+                        rightPadding: 8
+                        enabled: modelData.isEnabled
+                        onClicked: modelData.Activate()
+                        contentItem: Item {
+                            implicitWidth: tool.modelData.icon !== "" ? 26 : toolText.implicitWidth
+                            opacity: !tool.enabled ? 0.35 : tool.pressed ? 0.4 : 1
+                            Image {
+                                anchors.centerIn: parent
+                                visible: tool.modelData.icon !== ""
+                                source: tool.modelData.icon
+                                sourceSize: Qt.size(24, 24)
+                            }
+                            Label {
+                                id: toolText
+                                anchors.centerIn: parent
+                                visible: tool.modelData.icon === ""
+                                text: tool.modelData.text
+                                font.pixelSize: 17
+                                color: root.textColor
+                            }
+                        }
+                    }
+                }
+            }
+        }
+    }
+
+    Item {
+        objectName: "stackArea"
+        anchors { left: parent.left; right: parent.right; top: bar.bottom; bottom: parent.bottom }
+        clip: true
+    }
+
+    Item {
+        objectName: "modalArea"
+        anchors.fill: parent
+        z: 2
+    }
+}

@@ -1,0 +1,5 @@
+import QtQuick
+
+// The colour behind a page's content (set by the page).
+Rectangle {
+}

@@ -1,0 +1,53 @@
+#include "toolkit/ui/TabbedPage.h"
+
+#include <stdexcept>
+
+#include "toolkit/ui/UiEngine.h"
+
+namespace toolkit::ui {
+
+TabbedPage::TabbedPage(QQuickItem* parent) : MultiPage(parent) {
+    chrome_ = CreateItem(QUrl(QStringLiteral("qrc:/toolkit/ui/TabbedPageChrome.qml")), this);
+    tabArea_ = chrome_->findChild<QQuickItem*>(QStringLiteral("tabArea"));
+    if (!tabArea_) throw std::logic_error("TabbedPageChrome.qml lacks its page area");
+}
+
+// The chrome's bindings read this page; they go before it is half gone.
+TabbedPage::~TabbedPage() {
+    delete chrome_;
+    chrome_ = nullptr;
+}
+
+void TabbedPage::SetBarBackgroundColor(const QColor& color) {
+    if (barBackgroundColor_ == color) return;
+    barBackgroundColor_ = color;
+    emit BarColorsChanged();
+}
+
+void TabbedPage::SetSelectedTabColor(const QColor& color) {
+    if (selectedTabColor_ == color) return;
+    selectedTabColor_ = color;
+    emit BarColorsChanged();
+}
+
+void TabbedPage::SetUnselectedTabColor(const QColor& color) {
+    if (unselectedTabColor_ == color) return;
+    unselectedTabColor_ = color;
+    emit BarColorsChanged();
+}
+
+void TabbedPage::PlaceChild(Page* page) { page->PlaceIn(tabArea_); }
+
+void TabbedPage::ChildrenRearranged() {
+    for (Page* page : Children()) page->setVisible(page == CurrentPage());
+}
+
+void TabbedPage::LayoutChildren(const QRectF& bounds) {
+    if (!chrome_) return;
+    chrome_->setPosition(bounds.topLeft());
+    chrome_->setSize(bounds.size());
+}
+
+void TabbedPage::OnEnteredWindow() { chrome_->setProperty("tabs", QVariant::fromValue(static_cast<QObject*>(this))); }
+
+}  // namespace toolkit::ui

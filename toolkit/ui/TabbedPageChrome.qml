@@ -1,0 +1,76 @@
+import QtQuick
+import QtQuick.Controls.Basic
+
+// A tabbed page: the current child above a tab bar with one tab per child.
+Item {
+    id: root
+    property QtObject tabs
+
+    Item {
+        objectName: "tabArea"
+        anchors { left: parent.left; right: parent.right; top: parent.top; bottom: bar.top }
+        clip: true
+    }
+
+    Rectangle {
+        id: bar
+        objectName: "tabBar"
+        anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
+        height: 49
+        color: root.tabs ? root.tabs.barBackgroundColor : "#F9F9F9"
+
+        Rectangle {
+            anchors { left: parent.left; right: parent.right; top: parent.top }
+            height: 1
+            color: Qt.darker(bar.color, 1.15)
+        }
+
+        Row {
+            anchors.fill: parent
+            anchors.topMargin: 1
+            Repeater {
+                model: root.tabs ? root.tabs.pages : []
+                delegate: AbstractButton {
+                    id: tab
+                    required property QtObject modelData
+                    required property int index
+                    readonly property bool selected: root.tabs && root.tabs.currentIndex === index
+                    readonly property color tint: selected ? root.tabs.selectedTabColor : root.tabs.unselectedTabColor
+                    objectName: "tab_" + index
+                    width: bar.width / Math.max(1, root.tabs.count)
+                    height: bar.height - 1
+                    onClicked: root.tabs.currentIndex = index
+                    contentItem: Column {
+                        spacing: 2
+                        topPadding: tab.modelData.icon !== "" ? 5 : 0
+                        Image {
+                            anchors.horizontalCenter: parent.horizontalCenter
+                            visible: tab.modelData.icon !== ""
+                            source: tab.modelData.icon
+                            sourceSize: Qt.size(25, 25)
+                        }
+                        Label {
+                            width: tab.width
+                            height: tab.modelData.icon !== "" ? implicitHeight : tab.height
+                            text: tab.modelData.title
+                            color: tab.tint
+                            font.pixelSize: tab.modelData.icon !== "" ? 10 : 15
+                            font.weight: tab.selected ? Font.DemiBold : Font.Normal
+                            horizontalAlignment: Text.AlignHCenter
+                            verticalAlignment: Text.AlignVCenter
+                            elide: Text.ElideRight
+                        }
+                    }
+                    Rectangle {
+                        visible: tab.selected && tab.modelData.icon === ""
+                        anchors { bottom: parent.bottom; horizontalCenter: parent.horizontalCenter }
+                        width: tab.width * 0.5
+                        height: 3
+                        radius: 1.5
+                        color: tab.tint
+                    }
+                }
+            }
+        }
+    }
+}
