@@ -7,7 +7,7 @@
 
 namespace brevinkart {
 
-CurrentListService::CurrentListService(std::shared_ptr<ProductListRole> productLists,
+CurrentListService::CurrentListService(std::shared_ptr<IProductListService> productLists,
                                        std::shared_ptr<LogServiceRole> log,
                                        std::function<std::shared_ptr<PreferencesRole>()> makePreferences)
     : productLists_(std::move(productLists)), log_(std::move(log)), makePreferences_(std::move(makePreferences)) {
@@ -35,8 +35,8 @@ void CurrentListService::ResetCurrentListName() { Preferences().Remove(CurrentLi
 
 QCoro::Task<void> CurrentListService::AddProductAsync(std::shared_ptr<Product> product) {
     if (!product) throw std::invalid_argument("AddProductAsync needs a product");
-    ProductListEntry entry;
-    entry.Product = product;
+    auto entry = std::make_shared<ProductListEntry>();
+    entry->Product = product;
     co_await productLists_->AddOrIncrementAsync(entry, GetCurrentListName());
     log_->TrackEvent(AddToListCategory, AddToListActionText, QString::number(product->Id), std::nullopt);
 }

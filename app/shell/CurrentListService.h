@@ -8,6 +8,7 @@
 
 #include "app/shell/ServiceRoles.h"
 #include "core/entities/Product.h"
+#include "core/services/IProductListService.h"
 
 namespace brevinkart {
 
@@ -24,7 +25,7 @@ public:
 
     // The preferences are made on first use (by default the application's settings file). Null
     // services are refused with std::invalid_argument.
-    CurrentListService(std::shared_ptr<ProductListRole> productLists, std::shared_ptr<LogServiceRole> log,
+    CurrentListService(std::shared_ptr<IProductListService> productLists, std::shared_ptr<LogServiceRole> log,
                        std::function<std::shared_ptr<PreferencesRole>()> makePreferences = nullptr);
 
     // The stored name; the localized default list name when none is stored or the stored value
@@ -42,7 +43,7 @@ public:
 private:
     PreferencesRole& Preferences() const;
 
-    std::shared_ptr<ProductListRole> productLists_;
+    std::shared_ptr<IProductListService> productLists_;
     std::shared_ptr<LogServiceRole> log_;
     std::function<std::shared_ptr<PreferencesRole>()> makePreferences_;
     mutable std::once_flag preferencesMade_;

@@ -4,7 +4,7 @@
 
 namespace brevinkart {
 
-ItemLookup::ItemLookup(std::shared_ptr<CachedListRole> list) : list_(std::move(list)) {
+ItemLookup::ItemLookup(std::shared_ptr<ICachedListServiceA> list) : list_(std::move(list)) {
     if (!list_) throw std::invalid_argument("ItemLookup needs a list service");
 }
 

@@ -5,7 +5,7 @@
 #include <memory>
 #include <optional>
 
-#include "app/shell/ServiceRoles.h"
+#include "core/services/ICachedListServiceA.h"
 
 namespace brevinkart {
 
@@ -13,7 +13,7 @@ namespace brevinkart {
 class ItemLookup {
 public:
     // A null list service is refused with std::invalid_argument.
-    explicit ItemLookup(std::shared_ptr<CachedListRole> list);
+    explicit ItemLookup(std::shared_ptr<ICachedListServiceA> list);
 
     // The list as the service holds it now; absent until it is loaded.
     std::optional<QList<std::shared_ptr<DataRecord04>>> GetAll() const;
@@ -22,7 +22,7 @@ public:
     QCoro::Task<void> Refresh(bool force);
 
 private:
-    std::shared_ptr<CachedListRole> list_;
+    std::shared_ptr<ICachedListServiceA> list_;
 };
 
 }  // namespace brevinkart

@@ -51,11 +51,11 @@ void ReadTimes(const QDateTime& date, const QString& hours, DayOpeningHours& res
 
 }  // namespace
 
-OpeningHoursService::OpeningHoursService(std::shared_ptr<StoreListRole> storeList)
-    : OpeningHoursService(std::move(storeList), ServiceResolver::Resolve<DevicePositionRole>()) {}
+OpeningHoursService::OpeningHoursService(std::shared_ptr<IStoreListService> storeList)
+    : OpeningHoursService(std::move(storeList), ServiceResolver::Resolve<LocationService>()) {}
 
-OpeningHoursService::OpeningHoursService(std::shared_ptr<StoreListRole> storeList,
-                                         std::shared_ptr<DevicePositionRole> location,
+OpeningHoursService::OpeningHoursService(std::shared_ptr<IStoreListService> storeList,
+                                         std::shared_ptr<LocationService> location,
                                          std::shared_ptr<toolkit::IClock> clock)
     : storeList_(std::move(storeList)), location_(std::move(location)), clock_(std::move(clock)) {
     if (!storeList_ || !location_ || !clock_) {

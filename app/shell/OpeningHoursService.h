@@ -7,8 +7,9 @@
 #include <optional>
 
 #include "app/shell/DayOpeningHours.h"
-#include "app/shell/ServiceRoles.h"
 #include "core/entities/Store.h"
+#include "core/services/IStoreListService.h"
+#include "core/services/LocationService.h"
 #include "toolkit/device/IClock.h"
 
 namespace brevinkart {
@@ -21,9 +22,9 @@ class OpeningHoursService {
 public:
     // As the container makes it: the device position comes from the installed container
     // (ServiceResolver), the clock is the system's.
-    explicit OpeningHoursService(std::shared_ptr<StoreListRole> storeList);
+    explicit OpeningHoursService(std::shared_ptr<IStoreListService> storeList);
     // A null argument is refused with std::invalid_argument. The clock decides what "today" is.
-    OpeningHoursService(std::shared_ptr<StoreListRole> storeList, std::shared_ptr<DevicePositionRole> location,
+    OpeningHoursService(std::shared_ptr<IStoreListService> storeList, std::shared_ptr<LocationService> location,
                         std::shared_ptr<toolkit::IClock> clock = std::make_shared<toolkit::SystemClock>());
 
     // The store list with every distance brought up to date for the device's position; absent
@@ -59,8 +60,8 @@ private:
     void RefreshDistances(const QList<std::shared_ptr<Store>>& stores);
     QDateTime Today() const;
 
-    std::shared_ptr<StoreListRole> storeList_;
-    std::shared_ptr<DevicePositionRole> location_;
+    std::shared_ptr<IStoreListService> storeList_;
+    std::shared_ptr<LocationService> location_;
     std::shared_ptr<toolkit::IClock> clock_;
 };
 

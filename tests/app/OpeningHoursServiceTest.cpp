@@ -11,7 +11,7 @@ using namespace brevinkart;
 
 namespace {
 
-class FakeStoreList : public StoreListRole {
+class FakeStoreList : public IStoreListService {
 public:
     std::optional<QList<std::shared_ptr<Store>>> stores;
     GeoCoordinate mapPosition;
@@ -30,12 +30,11 @@ public:
         mapPosition = position;
         ++mapPositionWrites;
     }
-};
-
-class FakeLocation : public DevicePositionRole {
-public:
-    GeoCoordinate position;
-    GeoCoordinate Position() const override { return position; }
+    GeoCoordinate GetMapPosition() const override { return mapPosition; }
+    void ClearCache() override { stores.reset(); }
+    QCoro::Task<void> LoadAsync(bool) override { co_return; }
+    QCoro::Task<void> LoadAsync(QString, bool) override { co_return; }
+    bool SaveCache() override { return stores.has_value(); }
 };
 
 const QDate kChristmasEve(2026, 12, 24);  // a Thursday
@@ -60,14 +59,14 @@ class OpeningHoursServiceTest : public ::testing::Test {
 protected:
     OpeningHoursServiceTest()
         : storeList(std::make_shared<FakeStoreList>()),
-          location(std::make_shared<FakeLocation>()),
+          location(std::make_shared<LocationService>()),
           clock(std::make_shared<testsupport::FakeClock>()),
           service(storeList, location, clock) {
         clock->Set(QDateTime(kChristmasEve, QTime(15, 30)));
     }
 
     std::shared_ptr<FakeStoreList> storeList;
-    std::shared_ptr<FakeLocation> location;
+    std::shared_ptr<LocationService> location;
     std::shared_ptr<testsupport::FakeClock> clock;
     OpeningHoursService service;
 };
@@ -189,7 +188,7 @@ TEST_F(OpeningHoursServiceTest, DistancesAreRecomputedOnlyWhenTheDeviceMoved) {
     auto unplaced = MakeStore(2);
     unplaced->Distance = 42;
     storeList->stores = QList<std::shared_ptr<Store>>{near, unplaced};
-    location->position = GeoCoordinate{55.70, 13.19};
+    location->SetPosition(GeoCoordinate{55.70, 13.19});
 
     const auto first = service.GetStores();
     ASSERT_TRUE(first.has_value());
@@ -198,7 +197,7 @@ TEST_F(OpeningHoursServiceTest, DistancesAreRecomputedOnlyWhenTheDeviceMoved) {
     EXPECT_DOUBLE_EQ(near->Distance, expected);
     EXPECT_GT(near->Distance, 10);
     EXPECT_EQ(unplaced->Distance, 42);
-    EXPECT_EQ(storeList->mapPosition, location->position);
+    EXPECT_EQ(storeList->mapPosition, location->Position());
 
     near->Distance = -1;  // a second read without moving leaves it alone
     service.GetStores();
@@ -206,8 +205,8 @@ TEST_F(OpeningHoursServiceTest, DistancesAreRecomputedOnlyWhenTheDeviceMoved) {
     EXPECT_EQ(near->Distance, -1);
     EXPECT_EQ(storeList->mapPositionWrites, 1);
 
-    location->position = GeoCoordinate{55.60, 13.00};
+    location->SetPosition(GeoCoordinate{55.60, 13.00});
     ASSERT_TRUE(service.GetStoreSequence().has_value());
     EXPECT_NEAR(near->Distance, 0, 1e-3);  // the formula is exact to about a metre
-    EXPECT_EQ(storeList->mapPosition, location->position);
+    EXPECT_EQ(storeList->mapPosition, location->Position());
 }

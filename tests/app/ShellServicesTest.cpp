@@ -24,19 +24,29 @@ public:
     void Remove(const QString& key) override { values.remove(key); }
 };
 
-class RecordingLists : public ProductListRole {
+class RecordingLists : public IProductListService {
 public:
     struct Call {
-        ProductListEntry entry;
+        std::shared_ptr<ProductListEntry> entry;
         QString listName;
     };
     QList<Call> calls;
     bool fail = false;
-    QCoro::Task<void> AddOrIncrementAsync(ProductListEntry entry, QString listName) override {
+    QCoro::Task<void> AddOrIncrementAsync(std::shared_ptr<ProductListEntry> entry, QString listName) override {
         if (fail) throw std::runtime_error("storage full");
         calls.append({entry, listName});
         co_return;
     }
+    QCoro::Task<void> RemoveAsync(std::shared_ptr<ProductListEntry>, QString) override { co_return; }
+    QCoro::Task<void> DeleteListAsync(QString) override { co_return; }
+    QCoro::Task<bool> ContainsAsync(QString) override { co_return false; }
+    QCoro::Task<ProductListEntries> GetListAsync(QString) override { co_return ProductListEntries(); }
+    QCoro::Task<ProductLists> GetListsAsync() override { co_return ProductLists(); }
+    QCoro::Task<QString> ShareListAsync(QList<std::shared_ptr<DataRecord17>>) override { co_return QString(); }
+    QCoro::Task<std::shared_ptr<DataRecord16>> GetSharedListAsync(QString) override {
+        co_return std::shared_ptr<DataRecord16>();
+    }
+    QCoro::Task<void> ClearAsync() override { co_return; }
 };
 
 class RecordingLog : public LogServiceRole {
@@ -96,8 +106,8 @@ TEST_F(CurrentListServiceTest, AddingAProductGoesToTheCurrentListAndIsTracked) {
 
     ASSERT_EQ(lists->calls.size(), 1);
     EXPECT_EQ(lists->calls[0].listName, QStringLiteral("Party"));
-    EXPECT_EQ(lists->calls[0].entry.Product, product);
-    EXPECT_FALSE(lists->calls[0].entry.Quantity.has_value());
+    EXPECT_EQ(lists->calls[0].entry->Product, product);
+    EXPECT_FALSE(lists->calls[0].entry->Quantity.has_value());
     ASSERT_EQ(log->hits.size(), 1);
     EXPECT_EQ(log->hits[0].category, 1);
     EXPECT_EQ(log->hits[0].action, CurrentListService::AddToListActionText);
@@ -112,7 +122,7 @@ TEST_F(CurrentListServiceTest, AddingAProductGoesToTheCurrentListAndIsTracked) {
 
 namespace {
 
-class FakeCachedList : public CachedListRole {
+class FakeCachedList : public ICachedListServiceA {
 public:
     std::optional<QList<std::shared_ptr<DataRecord04>>> items;
     QList<bool> loads;
@@ -121,6 +131,9 @@ public:
         loads.append(force);
         co_return;
     }
+    void ClearCache() override { items.reset(); }
+    std::shared_ptr<DataRecord04> FindById(int) const override { return nullptr; }
+    bool SaveCache() override { return false; }
 };
 
 std::shared_ptr<DataRecord04> Item(int id, const char* name) {
