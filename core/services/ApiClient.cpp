@@ -30,18 +30,6 @@ QString TokenValue(const QString& value) {
     return token.isEmpty() ? QStringLiteral("unknown") : token;
 }
 
-QString PlatformName(DevicePlatform platform) {
-    switch (platform) {
-        case DevicePlatform::iOS:
-            return QStringLiteral("iOS");
-        case DevicePlatform::Android:
-            return QStringLiteral("Android");
-        case DevicePlatform::WinPhone:
-            return QStringLiteral("WinPhone");
-    }
-    return QStringLiteral("unknown");
-}
-
 QString EditionName(AppEdition edition) {
     switch (edition) {
         case AppEdition::Consumer:
@@ -99,6 +87,18 @@ void ApiClient::SetActivityFlag(bool value) {
     changed.Raise(this, ApiActivityEventArgs(value));
 }
 
+QString DevicePlatformName(DevicePlatform platform) {
+    switch (platform) {
+        case DevicePlatform::iOS:
+            return QStringLiteral("iOS");
+        case DevicePlatform::Android:
+            return QStringLiteral("Android");
+        case DevicePlatform::WinPhone:
+            return QStringLiteral("WinPhone");
+    }
+    return {};
+}
+
 QNetworkRequest ApiClient::CreateHttpClient(const QString& path) const {
     const QUrl url = IsAbsoluteAddress(path) ? QUrl(path) : ApiSettings::BaseAddress().resolved(QUrl(path));
     QNetworkRequest request(url);
@@ -109,7 +109,7 @@ QNetworkRequest ApiClient::CreateHttpClient(const QString& path) const {
     const QString clientInfo = clientInfo_ ? clientInfo_->GetClientInfo() : QString();
     request.setHeader(QNetworkRequest::UserAgentHeader,
                       QStringLiteral("Platform/%1 Edition/%2 Client/%3")
-                          .arg(TokenValue(PlatformName(RunningPlatform())),
+                          .arg(TokenValue(DevicePlatformName(RunningPlatform())),
                                TokenValue(EditionName(ApiSettings::Edition())), TokenValue(clientInfo)));
     return request;
 }
@@ -161,14 +161,19 @@ QCoro::Task<QVariant> ApiClient::ReadAsync(QByteArray body, QMetaType type) {
     co_return value;
 }
 
-QCoro::Task<ApiResponse> ApiClient::GetAsync(QString path, QMetaType type) {
-    Outcome outcome;
+QCoro::Task<ApiClient::Outcome> ApiClient::SendTrackedAsync(QNetworkAccessManager::Operation operation, QString path,
+                                                            QByteArray body) {
     try {
-        outcome = co_await SendAsync(QNetworkAccessManager::GetOperation, path, {});
+        Outcome outcome = co_await SendAsync(operation, path, std::move(body));
+        co_return outcome;
     } catch (...) {
         SetActivityFlag(false);
         throw;
     }
+}
+
+QCoro::Task<ApiResponse> ApiClient::GetAsync(QString path, QMetaType type) {
+    Outcome outcome = co_await SendTrackedAsync(QNetworkAccessManager::GetOperation, path, {});
     if (!IsSuccess(outcome.Status)) {
         // Not an error for the caller: no record, and the body is not read.
         SetActivityFlag(false);
@@ -186,13 +191,8 @@ QCoro::Task<ApiResponse> ApiClient::GetAsync(QString path, QMetaType type) {
 }
 
 QCoro::Task<void> ApiClient::PostAsync(QString path, QVariant body) {
-    Outcome outcome;
-    try {
-        outcome = co_await SendAsync(QNetworkAccessManager::PostOperation, path, json_.ToJson(body));
-    } catch (...) {
-        SetActivityFlag(false);
-        throw;
-    }
+    QByteArray text = json_.ToJson(body);
+    Outcome outcome = co_await SendTrackedAsync(QNetworkAccessManager::PostOperation, path, std::move(text));
     if (!IsSuccess(outcome.Status)) {
         SetActivityFlag(false);
         throw ApiStatusException(outcome.Status, path, body.metaType());
@@ -201,13 +201,8 @@ QCoro::Task<void> ApiClient::PostAsync(QString path, QVariant body) {
 }
 
 QCoro::Task<QVariant> ApiClient::PostAsync(QString path, QVariant body, QMetaType type) {
-    Outcome outcome;
-    try {
-        outcome = co_await SendAsync(QNetworkAccessManager::PostOperation, path, json_.ToJson(body));
-    } catch (...) {
-        SetActivityFlag(false);
-        throw;
-    }
+    QByteArray text = json_.ToJson(body);
+    Outcome outcome = co_await SendTrackedAsync(QNetworkAccessManager::PostOperation, path, std::move(text));
     if (!IsSuccess(outcome.Status)) {
         // An error body is never taken for the result.
         SetActivityFlag(false);
@@ -224,13 +219,7 @@ QCoro::Task<QVariant> ApiClient::PostAsync(QString path, QVariant body, QMetaTyp
 }
 
 QCoro::Task<void> ApiClient::DeleteAsync(QString path) {
-    Outcome outcome;
-    try {
-        outcome = co_await SendAsync(QNetworkAccessManager::DeleteOperation, path, {});
-    } catch (...) {
-        SetActivityFlag(false);
-        throw;
-    }
+    Outcome outcome = co_await SendTrackedAsync(QNetworkAccessManager::DeleteOperation, path, {});
     if (!IsSuccess(outcome.Status)) {
         SetActivityFlag(false);
         throw ApiStatusException(outcome.Status, path, QMetaType());

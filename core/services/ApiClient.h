@@ -20,6 +20,9 @@ namespace brevinkart {
 // The platforms the app knows; the running one is sent as the first user-agent token.
 enum class DevicePlatform { iOS, Android, WinPhone };
 
+// The platform's name as the web service knows it; empty for a value outside the enumeration.
+QString DevicePlatformName(DevicePlatform platform);
+
 // The single gateway between the app and the web service. Every request goes
 // through one shared QNetworkAccessManager (the one given, or one of its own),
 // gets a fresh request configuration (time-out, address, headers) and keeps
@@ -74,6 +77,8 @@ private:
     };
     QCoro::Task<QVariant> ReadAsync(QByteArray body, QMetaType type);
     QCoro::Task<Outcome> SendAsync(QNetworkAccessManager::Operation operation, const QString& path, QByteArray body);
+    // SendAsync that clears the activity flag when the request fails in transport.
+    QCoro::Task<Outcome> SendTrackedAsync(QNetworkAccessManager::Operation operation, QString path, QByteArray body);
 
     QPointer<QNetworkAccessManager> handler_;
     std::unique_ptr<QNetworkAccessManager> ownHandler_;

@@ -20,15 +20,9 @@ StartupStatusService::StartupStatusService(std::shared_ptr<IApiClient> api) : ap
 }
 
 QString StartupStatusService::PlatformName(DevicePlatform platform) {
-    switch (platform) {
-        case DevicePlatform::iOS:
-            return QStringLiteral("iOS");
-        case DevicePlatform::Android:
-            return QStringLiteral("Android");
-        case DevicePlatform::WinPhone:
-            return QStringLiteral("WinPhone");
-    }
-    throw std::invalid_argument("Unknown platform");
+    QString name = DevicePlatformName(platform);
+    if (name.isEmpty()) throw std::invalid_argument("Unknown platform");
+    return name;
 }
 
 QCoro::Task<std::shared_ptr<StartupStatus>> StartupStatusService::GetStartupStatusAsync(StartupRequest request) {
