@@ -136,7 +136,7 @@ public:
     static QString RowNoteText();                    // product row: note caption
     static QString FirstBadgeText();                 // product: first offer badge
     static QString SecondBadgeText();                // product: second offer badge
-    static QString KeyValueGridHeading();            // product: specification heading
+    static QString KeyValueGridHeading();            // product: heading of the key-value grid
     static QString PriceLinesTitle();                // product: price lines heading
     static QString DetailRowsTitle();                // product: documents heading
     static QString DetailRowLinkText();              // product: document row link

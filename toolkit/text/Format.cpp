@@ -344,7 +344,7 @@ QString FormatValue(const QLocale& locale, const FormatArg& arg, QStringView spe
     if (std::holds_alternative<QDateTime>(value) || std::holds_alternative<QDate>(value) ||
         std::holds_alternative<QTime>(value))
         return FormatDateTime(locale, value, spec);
-    // Flags and texts have one text form; a specification does not change it.
+    // Flags and texts have one text form; a format specifier does not change it.
     return DefaultText(locale, value);
 }
 

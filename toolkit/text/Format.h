@@ -45,13 +45,13 @@ private:
     Value value_;
 };
 
-// Writes one value with a format specification as it appears after the
+// Writes one value with a format specifier as it appears after the
 // colon of a format item: standard numeric formats D, F, N, G, X with an
 // optional precision ("N2", "F1", "X2", "D3"), custom numeric patterns made
 // of 0, #, ',' and '.' with literal text around them ("0.00", "#,##0.0 kr"),
 // and date/time patterns (d, D, t, T, g, G or a pattern such as "HH:mm").
-// An empty specification gives the value's default text form. Midpoints are
-// rounded away from zero. A specification that does not fit the value
+// An empty specifier gives the value's default text form. Midpoints are
+// rounded away from zero. A specifier that does not fit the value
 // (e.g. "X" for a fraction) throws std::invalid_argument.
 QString FormatValue(const QLocale& locale, const FormatArg& value, QStringView spec = {});
 
