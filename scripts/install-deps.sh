@@ -24,6 +24,8 @@ PACKAGES=(
   libcpp-httplib-dev libssl-dev zlib1g-dev
   # tests and benchmarks
   googletest libgtest-dev libgmock-dev libbenchmark-dev
+  # the layer-rules check
+  python3
   # a fixed font so screenshots look the same everywhere
   fonts-dejavu-core
   # a display for machines without one

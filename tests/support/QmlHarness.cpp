@@ -5,13 +5,18 @@
 #include <QTest>
 #include <stdexcept>
 
+#include "toolkit/ui/RegisterQmlTypes.h"
+
 namespace testsupport {
 
-QmlHarness::QmlHarness(QSize size) : engine_(std::make_unique<QQmlEngine>()), window_(std::make_unique<QQuickWindow>()) {
+QmlHarness::QmlHarness(QSize size)
+    : engine_(std::make_unique<QQmlEngine>()), window_(std::make_unique<QQuickWindow>()) {
+    toolkit::ui::PrepareQmlEngine(*engine_);
     window_->resize(size);
     window_->setColor(Qt::white);
     window_->show();
-    if (!QTest::qWaitForWindowExposed(window_.get())) throw std::runtime_error("QmlHarness: the window was not exposed");
+    if (!QTest::qWaitForWindowExposed(window_.get()))
+        throw std::runtime_error("QmlHarness: the window was not exposed");
 }
 
 QmlHarness::~QmlHarness() {
@@ -23,8 +28,9 @@ QmlHarness::~QmlHarness() {
 QQuickItem* QmlHarness::Load(const QUrl& url) {
     QQmlComponent component(engine_.get(), url);
     QObject* object = component.create();
-    if (!object) throw std::runtime_error("QmlHarness: cannot create " + url.toString().toStdString() + ": " +
-                                          component.errorString().toStdString());
+    if (!object)
+        throw std::runtime_error("QmlHarness: cannot create " + url.toString().toStdString() + ": " +
+                                 component.errorString().toStdString());
     auto* item = qobject_cast<QQuickItem*>(object);
     if (!item) {
         delete object;

@@ -37,7 +37,7 @@ TEST(Application, QmlReachesResourcesPlatformAndNamedValues) {
     QQmlComponent component(&app.Engine());
     component.setData(R"(
         import QtQuick
-        import Toolkit.Ui
+        import Brevinkart.Toolkit.Ui
         QtObject {
             property color accent: Resources.get("Accent")
             property int inset: Platform.select(20, 0, 10)

@@ -6,12 +6,10 @@
 #include <memory>
 
 #include "tests/support/QmlHarness.h"
-#include "toolkit/ui/MapAndToastQmlTypes.h"
 
 namespace {
 
 std::unique_ptr<QQuickItem> Create(testsupport::QmlHarness& harness, const QByteArray& qml) {
-    toolkit::ui::RegisterMapAndToastQmlTypes();
     QQmlComponent component(&harness.Engine());
     component.setData(qml, QUrl(QStringLiteral("qrc:/test/Inline.qml")));
     std::unique_ptr<QQuickItem> item(qobject_cast<QQuickItem*>(component.create()));
@@ -19,13 +17,11 @@ std::unique_ptr<QQuickItem> Create(testsupport::QmlHarness& harness, const QByte
     return item;
 }
 
-TEST(QmlTypes, MapToastAndSwipeTypesLoadFromTheirModules) {
+TEST(QmlTypes, MapToastAndSwipeTypesLoadFromTheToolkitModule) {
     testsupport::QmlHarness harness;
     auto item = Create(harness, R"(
         import QtQuick
-        import Brevinkart.Toolkit.Map 1.0
-        import Brevinkart.Toolkit.Toast 1.0
-        import Brevinkart.Toolkit.Gesture 1.0
+        import Brevinkart.Toolkit.Ui
         Item {
             MapView { objectName: "map"; anchors.fill: parent; isShowingUser: true }
             ToastOverlay { objectName: "toasts"; anchors.fill: parent }
@@ -51,7 +47,7 @@ void Drag(QWindow* window, QPoint from, QPoint by, int steps, int stepMs) {
 TEST(SwipeArea, RaisesOneSignalForAQuickSwipeAndNoneForASlowDrag) {
     testsupport::QmlHarness harness;
     auto area = Create(harness, R"(
-        import Brevinkart.Toolkit.Gesture 1.0
+        import Brevinkart.Toolkit.Ui
         SwipeArea { width: 375; height: 667 })");
     ASSERT_TRUE(area);
     harness.Show(area.get());

@@ -8,6 +8,7 @@
 
 #include "tests/support/QmlHarness.h"
 #include "tests/support/RunSync.h"
+#include "toolkit/ui/RegisterQmlTypes.h"
 #include "toolkit/ui/map/MapView.h"
 #include "toolkit/ui/toast/ToastNotifier.h"
 
@@ -27,7 +28,8 @@ struct OverlayFixture {
         harness.Show(map);
         map->MoveToRegion(
             toolkit::ui::MapSpan::FromCenterAndRadius({60.67385, 15.08993}, toolkit::ui::Distance::FromKilometers(10)));
-        QQmlComponent component(&harness.Engine(), QUrl(QStringLiteral("qrc:/toolkit/ui/toast/ToastOverlay.qml")));
+        QQmlComponent component(&harness.Engine(),
+                                toolkit::ui::ToolkitQmlUrl(QStringLiteral("toast/ToastOverlay.qml")));
         overlay = qobject_cast<QQuickItem*>(
             component.createWithInitialProperties({{"notifier", QVariant::fromValue(&notifier)}}));
         if (!overlay) throw std::runtime_error(component.errorString().toStdString());

@@ -15,9 +15,9 @@ Application* current = nullptr;
 
 Application::Application(QSize windowSize, QObject* parent) : QObject(parent) {
     if (current) throw std::logic_error("an application object already exists");
-    RegisterQmlTypes();
     resources_ = new ResourceDictionary(this);
     engine_ = std::make_unique<QQmlEngine>();
+    PrepareQmlEngine(*engine_);
     current = this;
     SetUiEngine(engine_.get());
 
@@ -25,7 +25,7 @@ Application::Application(QSize windowSize, QObject* parent) : QObject(parent) {
     window_->resize(windowSize);
     window_->setColor(Qt::white);
     window_->setTitle(QGuiApplication::applicationDisplayName());
-    root_ = CreateItem(QUrl(QStringLiteral("qrc:/toolkit/ui/ApplicationRoot.qml")), window_->contentItem());
+    root_ = CreateItem(ToolkitQmlUrl(QStringLiteral("ApplicationRoot.qml")), window_->contentItem());
     mainHost_ = root_->findChild<QQuickItem*>(QStringLiteral("mainHost"));
     overlayLayer_ = root_->findChild<QQuickItem*>(QStringLiteral("overlayLayer"));
     alerts_ = std::make_unique<OverlayAlertPresenter>(overlayLayer_);

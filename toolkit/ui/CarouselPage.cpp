@@ -1,4 +1,5 @@
 #include "toolkit/ui/CarouselPage.h"
+#include "toolkit/ui/RegisterQmlTypes.h"
 
 #include <algorithm>
 #include <cmath>
@@ -13,7 +14,7 @@ constexpr double kSwipeShare = 0.2;
 }
 
 CarouselPage::CarouselPage(QQuickItem* parent) : MultiPage(parent) {
-    chrome_ = CreateItem(QUrl(QStringLiteral("qrc:/toolkit/ui/CarouselPageChrome.qml")), this);
+    chrome_ = CreateItem(ToolkitQmlUrl(QStringLiteral("CarouselPageChrome.qml")), this);
     strip_ = chrome_->findChild<QQuickItem*>(QStringLiteral("strip"));
     if (!strip_) throw std::logic_error("CarouselPageChrome.qml lacks its page strip");
 }

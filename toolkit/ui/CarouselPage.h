@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QtQml/qqmlregistration.h>
 #include "toolkit/ui/MultiPage.h"
 
 namespace toolkit::ui {
@@ -8,6 +9,7 @@ namespace toolkit::ui {
 // to the neighbouring page.
 class CarouselPage : public MultiPage {
     Q_OBJECT
+    QML_ELEMENT
 
 public:
     explicit CarouselPage(QQuickItem* parent = nullptr);

@@ -4,6 +4,10 @@ namespace toolkit::ui {
 
 ContentPage::ContentPage(QQuickItem* parent) : Page(parent) {}
 
+ContentPage::~ContentPage() {
+    if (content_ && content_->parent() == this) delete content_.data();
+}
+
 void ContentPage::SetContent(QQuickItem* content) {
     if (content_ == content) return;
     if (content_ && content_->parent() == this) {

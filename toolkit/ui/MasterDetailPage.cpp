@@ -1,4 +1,5 @@
 #include "toolkit/ui/MasterDetailPage.h"
+#include "toolkit/ui/RegisterQmlTypes.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -16,7 +17,7 @@ constexpr double kMasterMaxWidth = 320;
 }  // namespace
 
 MasterDetailPage::MasterDetailPage(QQuickItem* parent) : Page(parent) {
-    chrome_ = CreateItem(QUrl(QStringLiteral("qrc:/toolkit/ui/MasterDetailPageChrome.qml")), this);
+    chrome_ = CreateItem(ToolkitQmlUrl(QStringLiteral("MasterDetailPageChrome.qml")), this);
     masterArea_ = chrome_->findChild<QQuickItem*>(QStringLiteral("masterArea"));
     detailArea_ = chrome_->findChild<QQuickItem*>(QStringLiteral("detailArea"));
     if (!masterArea_ || !detailArea_) throw std::logic_error("MasterDetailPageChrome.qml lacks its page areas");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QtQml/qqmlregistration.h>
 #include <QPointer>
 
 #include "toolkit/ui/Page.h"
@@ -12,6 +13,7 @@ namespace toolkit::ui {
 // enabled; on a wide window (see MasterBehavior) both stand side by side.
 class MasterDetailPage : public Page {
     Q_OBJECT
+    QML_ELEMENT
     Q_PROPERTY(toolkit::ui::Page* master READ Master NOTIFY MasterChanged)
     Q_PROPERTY(toolkit::ui::Page* detail READ Detail NOTIFY DetailChanged)
     Q_PROPERTY(bool isPresented READ IsPresented WRITE SetIsPresented NOTIFY IsPresentedChanged)

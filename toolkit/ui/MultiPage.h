@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QtQml/qqmlregistration.h>
 #include <QList>
 #include <QObject>
 
@@ -12,6 +13,8 @@ namespace toolkit::ui {
 // the one leaving (Disappearing) before the one arriving (Appearing).
 class MultiPage : public Page {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("use TabbedPage or CarouselPage")
     Q_PROPERTY(QList<QObject*> pages READ PageObjects NOTIFY ChildrenChanged)
     Q_PROPERTY(int count READ Count NOTIFY ChildrenChanged)
     Q_PROPERTY(toolkit::ui::Page* currentPage READ CurrentPage WRITE SetCurrentPage NOTIFY CurrentPageChanged)

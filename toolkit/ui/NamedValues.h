@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QtQml/qqmlregistration.h>
 #include <QObject>
 #include <QString>
 
@@ -29,6 +30,8 @@ LayoutOptions LayoutOptionsFromName(const QString& name);
 // raises a QML error naming it.
 class NamedValuesInfo : public QObject {
     Q_OBJECT
+    QML_NAMED_ELEMENT(NamedValues)
+    QML_SINGLETON
 
 public:
     explicit NamedValuesInfo(QObject* parent = nullptr) : QObject(parent) {}

@@ -1,4 +1,5 @@
 #include "toolkit/ui/NavigationPage.h"
+#include "toolkit/ui/RegisterQmlTypes.h"
 
 #include <QEasingCurve>
 #include <QParallelAnimationGroup>
@@ -30,7 +31,7 @@ struct NavigationPage::Transition {
 };
 
 NavigationPage::NavigationPage(QQuickItem* parent) : Page(parent) {
-    chrome_ = CreateItem(QUrl(QStringLiteral("qrc:/toolkit/ui/NavigationPageChrome.qml")), this);
+    chrome_ = CreateItem(ToolkitQmlUrl(QStringLiteral("NavigationPageChrome.qml")), this);
     stackArea_ = chrome_->findChild<QQuickItem*>(QStringLiteral("stackArea"));
     modalArea_ = chrome_->findChild<QQuickItem*>(QStringLiteral("modalArea"));
     if (!stackArea_ || !modalArea_) throw std::logic_error("NavigationPageChrome.qml lacks its page areas");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QtQml/qqmlregistration.h>
 #include <QColor>
 #include <QCoroTask>
 #include <QList>
@@ -27,6 +28,7 @@ namespace toolkit::ui {
 // page is itself on screen).
 class NavigationPage : public Page {
     Q_OBJECT
+    QML_ELEMENT
     Q_PROPERTY(QColor barBackgroundColor READ BarBackgroundColor WRITE SetBarBackgroundColor NOTIFY BarColorsChanged)
     Q_PROPERTY(QColor barTextColor READ BarTextColor WRITE SetBarTextColor NOTIFY BarColorsChanged)
     Q_PROPERTY(toolkit::ui::Page* currentPage READ CurrentPage NOTIFY StackChanged)

@@ -1,4 +1,5 @@
 #include "toolkit/ui/OverlayAlertPresenter.h"
+#include "toolkit/ui/RegisterQmlTypes.h"
 
 #include <stdexcept>
 
@@ -44,7 +45,7 @@ QCoro::Task<AlertAnswer> OverlayAlertPresenter::Present(AlertRequest request) {
     };
     QQuickItem* overlay = nullptr;
     try {
-        overlay = CreateItem(QUrl(QStringLiteral("qrc:/toolkit/ui/AlertOverlay.qml")), layer_, properties);
+        overlay = CreateItem(ToolkitQmlUrl(QStringLiteral("AlertOverlay.qml")), layer_, properties);
     } catch (...) {
         delete responder;
         throw;

@@ -1,4 +1,5 @@
 #include "toolkit/ui/Page.h"
+#include "toolkit/ui/RegisterQmlTypes.h"
 
 #include <QJSEngine>
 #include <stdexcept>
@@ -13,7 +14,7 @@ namespace toolkit::ui {
 
 Page::Page(QQuickItem* parent) : QQuickItem(parent) {
     setClip(true);
-    background_ = CreateItem(QUrl(QStringLiteral("qrc:/toolkit/ui/PageBackground.qml")), this,
+    background_ = CreateItem(ToolkitQmlUrl(QStringLiteral("PageBackground.qml")), this,
                              {{QStringLiteral("color"), backgroundColor_}});
     background_->setZ(-1);
 }

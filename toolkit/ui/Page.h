@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QtQml/qqmlregistration.h>
 #include <QColor>
 #include <QCoroTask>
 #include <QList>
@@ -29,6 +30,7 @@ class Style;
 // deletes it when it takes it out again.
 class Page : public QQuickItem {
     Q_OBJECT
+    QML_ELEMENT
     Q_PROPERTY(QString title READ Title WRITE SetTitle NOTIFY TitleChanged)
     Q_PROPERTY(QColor backgroundColor READ BackgroundColor WRITE SetBackgroundColor NOTIFY BackgroundColorChanged)
     Q_PROPERTY(QObject* bindingContext READ BindingContext WRITE SetBindingContext NOTIFY BindingContextChanged)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QtQml/qqmlregistration.h>
 #include <QObject>
 #include <QString>
 #include <QVariant>
@@ -36,6 +37,8 @@ T OnPlatform(T iOS, T android, T winPhone) {
 // `Platform.runtimePlatform` (1), `Platform.name` ("iOS").
 class PlatformInfo : public QObject {
     Q_OBJECT
+    QML_NAMED_ELEMENT(Platform)
+    QML_SINGLETON
     Q_PROPERTY(int runtimePlatform READ RuntimePlatformCode CONSTANT)
     Q_PROPERTY(QString name READ Name CONSTANT)
 

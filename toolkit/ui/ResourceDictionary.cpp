@@ -1,11 +1,23 @@
 #include "toolkit/ui/ResourceDictionary.h"
 
 #include <QJSEngine>
+#include <QQmlEngine>
 #include <stdexcept>
+
+#include "toolkit/ui/Application.h"
 
 namespace toolkit::ui {
 
 ResourceDictionary::ResourceDictionary(QObject* parent) : QObject(parent) {}
+
+ResourceDictionary* ResourcesSingleton::create(QQmlEngine* engine, QJSEngine*) {
+    if (auto* application = Application::Current()) {
+        ResourceDictionary* resources = &application->Resources();
+        QQmlEngine::setObjectOwnership(resources, QQmlEngine::CppOwnership);
+        return resources;
+    }
+    return new ResourceDictionary(engine);  // no application: an empty dictionary
+}
 
 void ResourceDictionary::Add(const QString& key, const QVariant& value) {
     if (key.isEmpty()) throw std::invalid_argument("a resource needs a key");

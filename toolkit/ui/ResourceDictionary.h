@@ -1,11 +1,16 @@
 #pragma once
 
+#include <QtQml/qqml.h>
+
 #include <QHash>
 #include <QObject>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+
+class QQmlEngine;
+class QJSEngine;
 
 #include "toolkit/ui/Style.h"
 
@@ -17,6 +22,7 @@ namespace toolkit::ui {
 // programming error that must not pass as an empty value.
 class ResourceDictionary : public QObject {
     Q_OBJECT
+    QML_ANONYMOUS
 
 public:
     explicit ResourceDictionary(QObject* parent = nullptr);
@@ -64,6 +70,19 @@ private:
     QStringList order_;
     QList<Style*> implicitStyles_;
     QPointer<ResourceDictionary> parentDictionary_;
+};
+
+// The `Resources` singleton of QML: the running application's dictionary, or
+// an empty one owned by the engine when there is no application. (A wrapper,
+// because Qt 6.4 would default-construct a dictionary rather than ask.)
+struct ResourcesSingleton {
+    Q_GADGET
+    QML_FOREIGN(ResourceDictionary)
+    QML_NAMED_ELEMENT(Resources)
+    QML_SINGLETON
+
+public:
+    static ResourceDictionary* create(QQmlEngine* engine, QJSEngine*);
 };
 
 }  // namespace toolkit::ui

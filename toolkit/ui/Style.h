@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QtQml/qqmlregistration.h>
 #include <QList>
 #include <QObject>
 #include <QPair>
@@ -12,6 +13,8 @@ namespace toolkit::ui {
 // they were added: `Style("QQuickText").Set("color", ...).Set("font", ...)`.
 class Style : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("styles are made in C++")
     Q_PROPERTY(QString targetType READ TargetType CONSTANT)
 
 public:

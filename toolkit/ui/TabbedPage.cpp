@@ -1,4 +1,5 @@
 #include "toolkit/ui/TabbedPage.h"
+#include "toolkit/ui/RegisterQmlTypes.h"
 
 #include <stdexcept>
 
@@ -7,7 +8,7 @@
 namespace toolkit::ui {
 
 TabbedPage::TabbedPage(QQuickItem* parent) : MultiPage(parent) {
-    chrome_ = CreateItem(QUrl(QStringLiteral("qrc:/toolkit/ui/TabbedPageChrome.qml")), this);
+    chrome_ = CreateItem(ToolkitQmlUrl(QStringLiteral("TabbedPageChrome.qml")), this);
     tabArea_ = chrome_->findChild<QQuickItem*>(QStringLiteral("tabArea"));
     if (!tabArea_) throw std::logic_error("TabbedPageChrome.qml lacks its page area");
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QtQml/qqmlregistration.h>
 #include <QColor>
 
 #include "toolkit/ui/MultiPage.h"
@@ -10,6 +11,7 @@ namespace toolkit::ui {
 // child's icon and title; tapping a tab makes its page current.
 class TabbedPage : public MultiPage {
     Q_OBJECT
+    QML_ELEMENT
     Q_PROPERTY(QColor barBackgroundColor READ BarBackgroundColor WRITE SetBarBackgroundColor NOTIFY BarColorsChanged)
     Q_PROPERTY(QColor selectedTabColor READ SelectedTabColor WRITE SetSelectedTabColor NOTIFY BarColorsChanged)
     Q_PROPERTY(QColor unselectedTabColor READ UnselectedTabColor WRITE SetUnselectedTabColor NOTIFY BarColorsChanged)

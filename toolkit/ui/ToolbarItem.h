@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QtQml/qqmlregistration.h>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -13,6 +14,7 @@ namespace toolkit::ui {
 // It runs its command (when the command may execute) and raises Activated.
 class ToolbarItem : public QObject {
     Q_OBJECT
+    QML_ELEMENT
     Q_PROPERTY(QString text READ Text WRITE SetText NOTIFY TextChanged)
     Q_PROPERTY(QString icon READ Icon WRITE SetIcon NOTIFY IconChanged)
     // A toolkit::Command; QML binds it as `command: viewModel.someCommand`.

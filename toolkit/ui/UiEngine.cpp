@@ -29,6 +29,12 @@ public:
         return **it;
     }
 
+    // Drops a component whose last creation failed, so its errors do not
+    // stick to the next creation.
+    void Forget(const QUrl& url) {
+        if (auto* component = components_.take(url)) component->deleteLater();
+    }
+
     static ComponentCache& Of(QQmlEngine& engine) {
         auto* cache =
             engine.findChild<ComponentCache*>(QStringLiteral("toolkit.ui.ComponentCache"), Qt::FindDirectChildrenOnly);
@@ -46,15 +52,16 @@ private:
 QQmlEngine& UiEngine() {
     if (installedEngine) return *installedEngine;
     if (!fallbackEngine) {
-        RegisterQmlTypes();
         fallbackEngine = new QQmlEngine(QCoreApplication::instance());
+        PrepareQmlEngine(*fallbackEngine);
     }
     return *fallbackEngine;
 }
 
 void SetUiEngine(QQmlEngine* engine) { installedEngine = engine; }
 
-QQuickItem* CreateItem(const QUrl& url, QQuickItem* parentItem, const QVariantMap& properties, QQmlContext* context) {
+QQuickItem* CreateItem(const QUrl& url, QQuickItem* parentItem, const QVariantMap& properties, QQmlContext* context,
+                       const QStringList& optional) {
     QQmlEngine& engine = context ? *context->engine() : UiEngine();
     QQmlComponent& component = ComponentCache::Of(engine).Get(url);
     if (component.isError())
@@ -73,8 +80,18 @@ QQuickItem* CreateItem(const QUrl& url, QQuickItem* parentItem, const QVariantMa
     QQmlEngine::setObjectOwnership(item, QQmlEngine::CppOwnership);
     item->setParent(parentItem);
     item->setParentItem(parentItem);
-    if (!properties.isEmpty()) component.setInitialProperties(item, properties);
+    QVariantMap initial = properties;
+    for (const QString& name : optional)
+        if (item->metaObject()->indexOfProperty(name.toUtf8().constData()) < 0) initial.remove(name);
+    if (!initial.isEmpty()) component.setInitialProperties(item, initial);
     component.completeCreate();
+    if (component.isError()) {
+        // A required property nobody set: the item is not usable.
+        const std::string errors = component.errorString().toStdString();
+        delete item;
+        ComponentCache::Of(engine).Forget(url);
+        throw std::runtime_error("cannot create " + url.toString().toStdString() + ": " + errors);
+    }
     return item;
 }
 

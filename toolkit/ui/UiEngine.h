@@ -3,6 +3,7 @@
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickItem>
+#include <QStringList>
 #include <QUrl>
 #include <QVariantMap>
 
@@ -21,8 +22,10 @@ void SetUiEngine(QQmlEngine* engine);
 // `parentItem` (set before its bindings run, so `anchors.fill: parent`
 // works), with `properties` set first and `context` (or the engine's root
 // context) as its context. The item's QObject parent is `parentItem`.
+// Entries of `properties` named in `optional` are set only when the item
+// declares them (a view tree declares what it uses of viewModel, page, view).
 // Throws std::runtime_error with the QML errors when it cannot be created.
 QQuickItem* CreateItem(const QUrl& url, QQuickItem* parentItem, const QVariantMap& properties = {},
-                       QQmlContext* context = nullptr);
+                       QQmlContext* context = nullptr, const QStringList& optional = {});
 
 }  // namespace toolkit::ui

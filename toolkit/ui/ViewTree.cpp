@@ -1,7 +1,6 @@
 #include "toolkit/ui/ViewTree.h"
 
 #include <QMetaProperty>
-#include <QQmlContext>
 #include <stdexcept>
 
 #include "toolkit/ui/Application.h"
@@ -33,9 +32,7 @@ class BindingContextFollower : public QObject {
     Q_OBJECT
 
 public:
-    BindingContextFollower(QQuickItem& owner, QQmlContext& context)
-        : QObject(&context), owner_(owner), context_(context) {
-        Update();
+    BindingContextFollower(QQuickItem& owner, QQuickItem& root) : QObject(&root), owner_(owner), root_(root) {
         const int index = owner.metaObject()->indexOfProperty("bindingContext");
         if (index < 0) return;
         const QMetaProperty property = owner.metaObject()->property(index);
@@ -44,11 +41,11 @@ public:
     }
 
 public Q_SLOTS:
-    void Update() { context_.setContextProperty(QStringLiteral("viewModel"), owner_.property("bindingContext")); }
+    void Update() { root_.setProperty("viewModel", owner_.property("bindingContext")); }
 
 private:
     QQuickItem& owner_;
-    QQmlContext& context_;
+    QQuickItem& root_;
 };
 
 void ApplyImplicitStyles(QObject& element, const Page* page, ResourceDictionary* fallback) {
@@ -66,21 +63,18 @@ QObject* FindNamed(QQuickItem& root, const QString& name) {
 
 QQuickItem* BuildViewTree(QQuickItem& owner, const QUrl& url, std::initializer_list<NamedElement> elements) {
     const std::string ownerName = OwnerName(owner).toStdString();
-    auto* context = new QQmlContext(UiEngine().rootContext(), &owner);
     Page* page = PageOf(owner);
-    context->setContextProperty(QStringLiteral("page"), page);
-    context->setContextProperty(QStringLiteral("view"), &owner);
-    new BindingContextFollower(owner, *context);
+    const QVariantMap given{{QStringLiteral("viewModel"), owner.property("bindingContext")},
+                            {QStringLiteral("page"), QVariant::fromValue(page)},
+                            {QStringLiteral("view"), QVariant::fromValue(&owner)}};
 
     QQuickItem* root = nullptr;
     try {
-        root = CreateItem(url, &owner, {}, context);
+        root = CreateItem(url, &owner, given, nullptr, given.keys());
     } catch (const std::runtime_error& error) {
-        delete context;
         throw std::logic_error(ownerName + ": cannot build its view tree: " + error.what());
     }
-    // The context lives as long as the tree that uses it.
-    context->setParent(root);
+    if (root->metaObject()->indexOfProperty("viewModel") >= 0) new BindingContextFollower(owner, *root);
 
     try {
         auto* application = Application::Current();

@@ -30,9 +30,11 @@ NamedElement Named(const QString& name, T*& field) {
 
 // Builds the view tree of `owner` (a page or a view) from the QML file at
 // `url`, once, from its constructor:
-//  - the tree's bindings see `viewModel` (the owner's bindingContext,
+//  - the tree's root item gets `viewModel` (the owner's bindingContext,
 //    followed when it changes), `page` (the page it belongs to) and `view`
-//    (the owner);
+//    (the owner), each only when the root declares it, typed, as in
+//    `required property ProductSearchViewModel viewModel`: qmllint then
+//    checks every binding to it against the real class;
 //  - the tree becomes the content of a content page, or fills any other owner;
 //  - implicit styles of the page's and the application's resources are
 //    applied to every element of their type, and ToolbarItems declared at

@@ -60,6 +60,18 @@ TEST(ViewTree, FillsNamedFieldsAndBindsToTheBindingContext) {
     EXPECT_EQ(page.ToolbarItems()[1]->Text(), "Share");
 }
 
+TEST(ViewTree, HandsOverOnlyWhatTheTreeDeclares) {
+    ProfilePage page;
+    page.setObjectName(QStringLiteral("profile"));
+    page.SetTitle(QStringLiteral("Basket"));
+    QObject model;
+    page.SetBindingContext(&model);
+    QQuickItem* title = nullptr;
+    BuildViewTree(page, Fixture("PageAndView.qml"), {Named("Title", title)});
+    EXPECT_EQ(title->property("text").toString(), "Basket in profile");
+    EXPECT_FALSE(page.Content()->property("viewModel").isValid()) << "a tree that does not declare it gets none";
+}
+
 TEST(ViewTree, TheContentFollowsThePageSizeInsideItsPadding) {
     ProfilePage page;
     BuildViewTree(page, Fixture("ProfileView.qml"));
@@ -98,6 +110,9 @@ TEST(ViewTree, FailsLoudlyNamingPageAndElement) {
              BuildViewTree(page, Fixture("ProfileView.qml"), {Named("Greeting", wrong)});
          },
          {"ProfilePage", "'Greeting'", "QQuickText", "ContentPage"}},
+        {"required property nobody sets",
+         [](ProfilePage& page) { BuildViewTree(page, Fixture("NeedsCount.qml")); },
+         {"ProfilePage", "count"}},
         {"QML that does not load",
          [](ProfilePage& page) { BuildViewTree(page, Fixture("Broken.qml")); },
          {"ProfilePage", "NoSuchElement"}},

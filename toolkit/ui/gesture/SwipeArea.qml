@@ -1,5 +1,5 @@
 import QtQuick
-import Brevinkart.Toolkit.Gesture 1.0
+import Brevinkart.Toolkit.Ui
 
 // Reports swipes made on it in four directions. The point handler only
 // watches (a passive grab): taps and drags still reach the items inside.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QtQml/qqmlregistration.h>
 #include <QObject>
 #include <QPointF>
 
@@ -27,6 +28,8 @@ SwipeDirection ClassifySwipe(QPointF distance, QPointF velocity, double duration
 // The classification for QML (SwipeArea.qml): directions as the enum's codes.
 class SwipeGestures : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
 
 public:
     using QObject::QObject;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QtQml/qqmlregistration.h>
 #include <QPointF>
 #include <QQuickPaintedItem>
 #include <memory>
@@ -19,6 +20,7 @@ namespace toolkit::ui {
 // things are relative to each other, not streets.
 class MapView : public QQuickPaintedItem {
     Q_OBJECT
+    QML_ELEMENT
     Q_PROPERTY(bool isShowingUser READ IsShowingUser WRITE SetIsShowingUser NOTIFY IsShowingUserChanged)
     Q_PROPERTY(toolkit::ui::Pin* selectedPin READ SelectedPin NOTIFY SelectedPinChanged)
     Q_PROPERTY(double zoom READ Zoom NOTIFY VisibleRegionChanged)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QtQml/qqmlregistration.h>
 #include <QObject>
 #include <QString>
 
@@ -11,6 +12,8 @@ namespace toolkit::ui {
 // on the callout raises Clicked (and the map's PinClicked with this pin).
 class Pin : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("pins are made in C++")
     Q_PROPERTY(PinType type READ Type WRITE SetType NOTIFY Changed)
     Q_PROPERTY(toolkit::ui::Position position READ Position WRITE SetPosition NOTIFY Changed)
     Q_PROPERTY(QString label READ Label WRITE SetLabel NOTIFY Changed)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QtQml/qqmlregistration.h>
 #include <QColor>
 #include <QObject>
 #include <QString>
@@ -14,6 +15,8 @@ namespace toolkit::ui {
 // once: with true when tapped, false when its time ran out or it was closed.
 class Toast : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("toasts come from Notify")
     Q_PROPERTY(int kind READ KindCode CONSTANT)
     Q_PROPERTY(QString title READ Title CONSTANT)
     Q_PROPERTY(QString text READ Text CONSTANT)

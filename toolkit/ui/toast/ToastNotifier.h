@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QtQml/qqmlregistration.h>
 #include <QList>
 #include <QObject>
 
@@ -12,6 +13,8 @@ namespace toolkit::ui {
 // them and reports taps through Tap.
 class ToastNotifier : public IToastNotifier {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("the notifier comes from the container")
     Q_PROPERTY(QList<QObject*> toasts READ ToastObjects NOTIFY ToastsChanged)
 
 public:
