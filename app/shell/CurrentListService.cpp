@@ -8,7 +8,7 @@
 namespace brevinkart {
 
 CurrentListService::CurrentListService(std::shared_ptr<IProductListService> productLists,
-                                       std::shared_ptr<LogServiceRole> log,
+                                       std::shared_ptr<LogService> log,
                                        std::function<std::shared_ptr<PreferencesRole>()> makePreferences)
     : productLists_(std::move(productLists)), log_(std::move(log)), makePreferences_(std::move(makePreferences)) {
     if (!productLists_ || !log_) throw std::invalid_argument("CurrentListService needs the list and log services");

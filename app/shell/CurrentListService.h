@@ -6,6 +6,7 @@
 #include <memory>
 #include <mutex>
 
+#include "app/shell/LogService.h"
 #include "app/shell/ServiceRoles.h"
 #include "core/entities/Product.h"
 #include "core/services/IProductListService.h"
@@ -20,12 +21,12 @@ public:
     static inline const QString CurrentListKey = QStringLiteral("brevinkart.current-list");
     // The analytics action of adding a product to a list; the product search uses the same text.
     static inline const QString AddToListActionText = QStringLiteral("add_to_list");
-    // The analytics category code of adding to a saved list.
-    static constexpr int AddToListCategory = 1;
+    // The analytics category of adding to a saved list.
+    static constexpr AnalyticsEventCategory AddToListCategory = AnalyticsEventCategory::List;
 
     // The preferences are made on first use (by default the application's settings file). Null
     // services are refused with std::invalid_argument.
-    CurrentListService(std::shared_ptr<IProductListService> productLists, std::shared_ptr<LogServiceRole> log,
+    CurrentListService(std::shared_ptr<IProductListService> productLists, std::shared_ptr<LogService> log,
                        std::function<std::shared_ptr<PreferencesRole>()> makePreferences = nullptr);
 
     // The stored name; the localized default list name when none is stored or the stored value
@@ -44,7 +45,7 @@ private:
     PreferencesRole& Preferences() const;
 
     std::shared_ptr<IProductListService> productLists_;
-    std::shared_ptr<LogServiceRole> log_;
+    std::shared_ptr<LogService> log_;
     std::function<std::shared_ptr<PreferencesRole>()> makePreferences_;
     mutable std::once_flag preferencesMade_;
     mutable std::shared_ptr<PreferencesRole> preferences_;

@@ -8,6 +8,7 @@
 #include "app/shell/ItemLookup.h"
 #include "app/shell/PlatformCalls.h"
 #include "app/shell/StringResources.h"
+#include "tests/support/RecordingLogService.h"
 #include "tests/support/RunSync.h"
 #include "toolkit/NotImplementedError.h"
 
@@ -49,20 +50,6 @@ public:
     QCoro::Task<void> ClearAsync() override { co_return; }
 };
 
-class RecordingLog : public LogServiceRole {
-public:
-    struct Hit {
-        int category;
-        QString action;
-        QString label;
-        std::optional<qint64> value;
-    };
-    QList<Hit> hits;
-    void TrackEvent(int category, const QString& action, const QString& label, std::optional<qint64> value) override {
-        hits.append({category, action, label, value});
-    }
-};
-
 class CurrentListServiceTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -73,7 +60,7 @@ protected:
 
     std::shared_ptr<MemoryPreferences> preferences = std::make_shared<MemoryPreferences>();
     std::shared_ptr<RecordingLists> lists = std::make_shared<RecordingLists>();
-    std::shared_ptr<RecordingLog> log = std::make_shared<RecordingLog>();
+    std::shared_ptr<testsupport::RecordingLogService> log = std::make_shared<testsupport::RecordingLogService>();
     CurrentListService service{lists, log, [this] { return preferences; }};
 
 private:
@@ -108,15 +95,15 @@ TEST_F(CurrentListServiceTest, AddingAProductGoesToTheCurrentListAndIsTracked) {
     EXPECT_EQ(lists->calls[0].listName, QStringLiteral("Party"));
     EXPECT_EQ(lists->calls[0].entry->Product, product);
     EXPECT_FALSE(lists->calls[0].entry->Quantity.has_value());
-    ASSERT_EQ(log->hits.size(), 1);
-    EXPECT_EQ(log->hits[0].category, 1);
-    EXPECT_EQ(log->hits[0].action, CurrentListService::AddToListActionText);
-    EXPECT_EQ(log->hits[0].label, QStringLiteral("9007199254740993"));
-    EXPECT_FALSE(log->hits[0].value.has_value());
+    ASSERT_EQ(log->Events.size(), 1);
+    EXPECT_EQ(log->Events[0].Category, AnalyticsEventCategory::List);
+    EXPECT_EQ(log->Events[0].Action, CurrentListService::AddToListActionText);
+    EXPECT_EQ(log->Events[0].Label, QStringLiteral("9007199254740993"));
+    EXPECT_FALSE(log->Events[0].Value.has_value());
 
     lists->fail = true;
     EXPECT_THROW(testsupport::RunSync(service.AddProductAsync(product)), std::runtime_error);
-    EXPECT_EQ(log->hits.size(), 1) << "a failed add is tracked";
+    EXPECT_EQ(log->Events.size(), 1) << "a failed add is not tracked";
     EXPECT_THROW(testsupport::RunSync(service.AddProductAsync(nullptr)), std::invalid_argument);
 }
 

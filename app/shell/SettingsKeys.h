@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+
+namespace brevinkart {
+
+// Keys of values in the SettingsStore that more than one part of the app reads or writes.
+class SettingsKeys {
+public:
+    SettingsKeys() = delete;
+
+    // NumberValue: the store the customer chose as their own, -1 for none. Written by the store
+    // page's my-store switch and the product's store list.
+    static inline const QString MyStoreKey = QStringLiteral("brevinkart.store.mine");
+    // NumberValue: the store the store finder last found nearest to the device. Kept apart from
+    // MyStoreKey, or every nearest-store lookup would overwrite the customer's own choice.
+    static inline const QString StoredStoreKey = QStringLiteral("brevinkart.store.nearest");
+    // FlagValue: the settings page's campaign-badge switch (CampaignBadgeSetting).
+    static inline const QString CampaignBadgeSwitchKey = QStringLiteral("brevinkart.campaign-badges");
+};
+
+}  // namespace brevinkart
