@@ -10,6 +10,8 @@
 #include "toolkit/ui/NavigationPage.h"
 #include "toolkit/ui/Platform.h"
 #include "toolkit/ui/ResourceDictionary.h"
+#include "toolkit/ui/SlideInContentPage.h"
+#include "toolkit/ui/SlideInPanel.h"
 #include "toolkit/ui/Style.h"
 #include "toolkit/ui/TabbedPage.h"
 #include "toolkit/ui/ToolbarItem.h"
@@ -29,6 +31,9 @@ void RegisterQmlTypes() {
     qmlRegisterType<TabbedPage>(uri, 1, 0, "TabbedPage");
     qmlRegisterType<CarouselPage>(uri, 1, 0, "CarouselPage");
     qmlRegisterType<MasterDetailPage>(uri, 1, 0, "MasterDetailPage");
+    // The slide-in page and its panel.
+    qmlRegisterType<SlideInContentPage>(uri, 1, 0, "SlideInContentPage");
+    qmlRegisterType<SlideInPanel>(uri, 1, 0, "SlideInPanel");
     qmlRegisterType<ToolbarItem>(uri, 1, 0, "ToolbarItem");
     qmlRegisterUncreatableType<Style>(uri, 1, 0, "Style", QStringLiteral("styles are made in C++"));
     qmlRegisterUncreatableType<ResourceDictionary>(uri, 1, 0, "ResourceDictionary",
