@@ -1,5 +1,5 @@
 import QtQuick
 
-// The colour behind a page's content (set by the page).
+// The colour behind a page's or a slide-in panel's content (set by its owner).
 Rectangle {
 }
