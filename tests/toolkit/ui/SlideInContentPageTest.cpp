@@ -387,7 +387,7 @@ TEST(SlideInQml, APageAndItsPanelAreDeclaredWithTheirQmlNames) {
     QQmlComponent component(&app.Engine());
     component.setData(R"(
         import QtQuick
-        import Toolkit.Ui
+        import Brevinkart.Toolkit.Ui
         SlideInContentPage {
             panel: SlideInPanel {
                 side: SlideInPanel.Left
