@@ -2,19 +2,22 @@
 #include <QQuickStyle>
 #include <cstdio>
 
-#include "core/services/ApiSettings.h"
+#include "ios/IosContainerSetup.h"
 #include "ios/LaunchOptions.h"
 #include "ios/StartWindow.h"
 
 int main(int argc, char* argv[]) {
     QGuiApplication application(argc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("Brevinkart"));
+    QGuiApplication::setApplicationVersion(QStringLiteral("0.1"));
     QQuickStyle::setStyle(QStringLiteral("Basic"));
 
     const auto options = brevinkart::ios::ParseLaunchOptions(QGuiApplication::arguments());
-    if (options.ApiBase.isValid()) brevinkart::ApiSettings::SetBaseAddress(options.ApiBase);
 
     try {
+        brevinkart::ios::IosContainerSetup::Options setup;
+        setup.ApiBase = options.ApiBase;
+        const auto launched = brevinkart::ios::IosContainerSetup::Launch(setup);
         auto engine = brevinkart::ios::LoadStartWindow();
         return QGuiApplication::exec();
     } catch (const std::exception& error) {

@@ -20,8 +20,9 @@ namespace brevinkart {
 // position they were computed for is the store list's map position).
 class OpeningHoursService {
 public:
-    // As the container makes it: the device position comes from the installed container
-    // (ServiceResolver), the clock is the system's.
+    // For code the container does not create: the location service comes from the installed
+    // container (ServiceResolver), the clock is the system's. The container itself uses the
+    // constructor below.
     explicit OpeningHoursService(std::shared_ptr<IStoreListService> storeList);
     // A null argument is refused with std::invalid_argument. The clock decides what "today" is.
     OpeningHoursService(std::shared_ptr<IStoreListService> storeList, std::shared_ptr<LocationService> location,

@@ -12,8 +12,14 @@ LoopbackHttpServer::LoopbackHttpServer() {
     server_.Delete(".*", handler);
     port_ = server_.bind_to_any_port("127.0.0.1");
     if (port_ <= 0) throw std::runtime_error("LoopbackHttpServer: cannot bind a loopback port");
-    thread_ = std::thread([this] { server_.listen_after_bind(); });
-    // The socket already listens after binding, so early requests wait in its backlog.
+    thread_ = std::thread([this] {
+        server_.listen_after_bind();
+        listenEnded_ = true;
+    });
+    // The socket already listens after binding, so early requests wait in its backlog. But stop()
+    // does nothing until the server runs: stopping before that would leave the thread waiting in
+    // accept for good, so the server is running before anyone can stop it.
+    while (!server_.is_running() && !listenEnded_) std::this_thread::sleep_for(std::chrono::milliseconds(1));
 }
 
 LoopbackHttpServer::~LoopbackHttpServer() {
@@ -79,8 +85,8 @@ void LoopbackHttpServer::Handle(const httplib::Request& request, httplib::Respon
     response.status = reply.Status;
     for (const auto& [name, value] : reply.Headers) response.set_header(name.c_str(), value);
     if (reply.DropConnection) {
-        response.set_content_provider(
-            1024, reply.ContentType.c_str(), [](size_t, size_t, httplib::DataSink&) { return false; });
+        response.set_content_provider(1024, reply.ContentType.c_str(),
+                                      [](size_t, size_t, httplib::DataSink&) { return false; });
         return;
     }
     response.set_content(reply.Body, reply.ContentType.c_str());

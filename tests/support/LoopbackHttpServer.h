@@ -3,6 +3,7 @@
 #include <httplib.h>
 
 #include <QUrl>
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <map>
@@ -66,6 +67,7 @@ private:
 
     httplib::Server server_;
     std::thread thread_;
+    std::atomic<bool> listenEnded_{false};
     int port_ = -1;
 
     mutable std::mutex mutex_;

@@ -3,7 +3,9 @@
 #include <QObject>
 #include <atomic>
 #include <barrier>
+#include <set>
 #include <thread>
+#include <typeindex>
 
 #include "toolkit/di/Container.h"
 
@@ -245,6 +247,24 @@ TEST(ContainerTest, EachBuiltContainerHasItsOwnSingleInstances) {
     EXPECT_NE(first->Resolve<IGreeter>(), second->Resolve<IGreeter>());
     EXPECT_EQ(dynamic_cast<Polite*>(first->Resolve<IFarewell>().get()),
               dynamic_cast<Polite*>(first->Resolve<IGreeter>().get()));
+}
+
+TEST(ContainerTest, RegisteredTypesNameEveryServiceTypeOnce) {
+    ContainerBuilder builder;
+    builder.RegisterSingle<IGreeter, Polite>().As<IFarewell>();
+    builder.Register<Settings>();
+    builder.Register<Settings>();  // registered again: still one service type
+    auto container = builder.Build();
+    container->RegisterInstance(std::make_shared<Greeter>());
+
+    std::multiset<std::type_index> types;
+    for (const std::type_info& type : container->RegisteredTypes()) {
+        types.insert(type);
+        EXPECT_NE(container->Resolve(type), nullptr) << toolkit::TypeName(type);
+    }
+    EXPECT_EQ(types,
+              (std::multiset<std::type_index>{typeid(IGreeter), typeid(IFarewell), typeid(Settings), typeid(Greeter)}));
+    EXPECT_TRUE(Container().RegisteredTypes().empty());
 }
 
 }  // namespace

@@ -91,6 +91,14 @@ bool Container::IsRegistered(const std::type_info& type) const {
     return entries_.count(type) != 0;
 }
 
+std::vector<std::reference_wrapper<const std::type_info>> Container::RegisteredTypes() const {
+    std::shared_lock lock(mutex_);
+    std::vector<std::reference_wrapper<const std::type_info>> types;
+    types.reserve(entries_.size());
+    for (const auto& [type, entry] : entries_) types.push_back(*entry.service);
+    return types;
+}
+
 bool Container::Find(const std::type_info& type, detail::Entry& entry) const {
     std::shared_lock lock(mutex_);
     auto found = entries_.find(type);
@@ -113,7 +121,7 @@ void Container::Update(const ContainerBuilder& builder) {
     for (const auto& pending : builder.pending_) {
         auto& copy = copies[pending.entry.provider.get()];
         if (!copy) copy = pending.entry.provider->CopyForContainer();
-        entries.push_back({pending.service, {copy, pending.entry.cast}});
+        entries.push_back({pending.service, {copy, pending.entry.cast, pending.entry.service}});
     }
     std::unique_lock lock(mutex_);
     for (auto& entry : entries) entries_.insert_or_assign(entry.service, std::move(entry.entry));

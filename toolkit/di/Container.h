@@ -78,6 +78,7 @@ std::shared_ptr<void> CastTo(const std::shared_ptr<void>& object) {
 struct Entry {
     std::shared_ptr<Provider> provider;
     Caster cast;
+    const std::type_info* service = nullptr;  // the type the entry is registered under
 };
 
 struct PendingEntry {
@@ -139,7 +140,7 @@ public:
     template <typename Service>
     Registration& As() {
         static_assert(std::is_convertible_v<Impl*, Service*>, "the implementation does not derive from the service");
-        add_({typeid(Service), {provider_, &detail::CastTo<Service, Impl>}});
+        add_({typeid(Service), {provider_, &detail::CastTo<Service, Impl>, &typeid(Service)}});
         return *this;
     }
 
@@ -259,6 +260,10 @@ public:
         return IsRegistered(typeid(T));
     }
     bool IsRegistered(const std::type_info& type) const;
+
+    // Every service type with a registration, in no particular order (each
+    // once, also when several serve one registration).
+    std::vector<std::reference_wrapper<const std::type_info>> RegisteredTypes() const;
 
     // Adds the builder's registrations, in their order, to this container.
     // Earlier registrations and single instances already made stay; a service

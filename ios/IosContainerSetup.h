@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QString>
+#include <QUrl>
+#include <memory>
+
+#include "app/shell/App.h"
+#include "toolkit/di/Container.h"
+#include "toolkit/mapping/ObjectMapper.h"
+#include "toolkit/ui/Application.h"
+
+namespace brevinkart::ios {
+
+// The composition root: every registration of the app's dependency container is made here, the
+// container is installed in ServiceResolver, and the application objects are created on it.
+// New services are added to RegisterPlatformServices (what the host provides) or
+// RegisterSharedServices (the services of the core and the shell); object mappings to
+// RegisterObjectMappings.
+class IosContainerSetup {
+public:
+    struct Options {
+        // The folder the database file lives in; empty: the application's documents folder.
+        QString DatabaseFolder;
+        // The web service's base address; an invalid one leaves the API settings as they are.
+        QUrl ApiBase;
+    };
+
+    // What Launch creates. The members are released in reverse order: the shell's App before the
+    // toolkit's application, whose QML engine and window the pages need.
+    struct Launched {
+        std::shared_ptr<toolkit::Container> Container;  // the one installed in ServiceResolver
+        std::unique_ptr<toolkit::ui::Application> Application;
+        std::unique_ptr<App> AppObject;
+    };
+
+    // The database file the options lead to: DatabaseFolder (or the documents folder) joined with
+    // the file name of the storage set-up.
+    static QString DatabasePath(const Options& options);
+
+    // Device services, storage, networking and the Qt implementations of the core's roles.
+    static void RegisterPlatformServices(toolkit::ContainerBuilder& builder, const Options& options);
+    // The feature services of the core and the services of the shell, and the object mapper.
+    static void RegisterSharedServices(toolkit::ContainerBuilder& builder);
+    // The (source, target) pairs the shell copies with the object mapper.
+    static void RegisterObjectMappings(toolkit::ObjectMapper& mapper);
+
+    // Applies the API base, makes sure the database folder exists, and builds a container with
+    // all registrations. Installs nothing; resolves nothing, so no request is sent.
+    static std::shared_ptr<toolkit::Container> BuildContainer(const Options& options);
+
+    // Installs `container` in ServiceResolver unless one is installed already; the installed
+    // container stays and is returned either way.
+    static std::shared_ptr<toolkit::Container> Install(std::shared_ptr<toolkit::Container> container);
+
+    // Builds and installs the container, then creates the toolkit's application and the shell's
+    // App on the installed container. Call once, on the UI thread, with a QGuiApplication running.
+    static Launched Launch(const Options& options);
+};
+
+}  // namespace brevinkart::ios

@@ -1,0 +1,193 @@
+#include <gtest/gtest.h>
+
+#include <QFileInfo>
+#include <QNetworkAccessManager>
+#include <QTest>
+#include <memory>
+#include <set>
+#include <typeindex>
+
+#include "app/shell/App.h"
+#include "app/shell/CountedGroup.h"
+#include "app/shell/CurrentListService.h"
+#include "app/shell/ItemLookup.h"
+#include "app/shell/OpeningHoursService.h"
+#include "app/shell/ProductDetailsModel.h"
+#include "app/shell/StorageSelfCheck.h"
+#include "app/shell/StoreItem.h"
+#include "core/services/ApiSettings.h"
+#include "core/services/ClientInfoProvider.h"
+#include "core/services/DeviceInfo.h"
+#include "core/services/DisplayInfo.h"
+#include "core/services/IApiClient.h"
+#include "core/services/IApiServiceA.h"
+#include "core/services/ICachedListServiceA.h"
+#include "core/services/IListServiceC.h"
+#include "core/services/ILocalObjectCache.h"
+#include "core/services/IProductListService.h"
+#include "core/services/IStoreListService.h"
+#include "core/services/LocationService.h"
+#include "core/services/RequestContext.h"
+#include "core/services/ServiceResolver.h"
+#include "core/services/SettingsStore.h"
+#include "core/services/SingleRequestServices.h"
+#include "core/services/TextFitter.h"
+#include "core/services/TextMeasurer.h"
+#include "ios/IosContainerSetup.h"
+#include "tests/support/LoopbackHttpServer.h"
+#include "tests/support/TempFolder.h"
+#include "toolkit/device/DeviceIdiom.h"
+#include "toolkit/device/IConnectivity.h"
+#include "toolkit/device/IGeolocator.h"
+#include "toolkit/device/IPermissionService.h"
+#include "toolkit/json/ITextSerializer.h"
+#include "toolkit/mapping/ObjectMapper.h"
+#include "toolkit/ui/toast/IToastNotifier.h"
+
+namespace {
+
+using namespace brevinkart;
+using brevinkart::ios::IosContainerSetup;
+
+// The set-up against a database folder that does not exist yet and a web service that records
+// every request it gets.
+class IosContainerSetupTest : public ::testing::Test {
+protected:
+    IosContainerSetup::Options Options() const {
+        IosContainerSetup::Options options;
+        options.DatabaseFolder = folder.FilePath(QStringLiteral("documents/app"));
+        options.ApiBase = server.BaseUrl();
+        return options;
+    }
+
+    testsupport::TempFolder folder;
+    testsupport::LoopbackHttpServer server;
+};
+
+// Runs before the resolver is installed (the next test installs it for the process), so a
+// registration that reached into ServiceResolver would fail here.
+TEST_F(IosContainerSetupTest, BuiltContainerResolvesEveryRegistrationWithoutARequest) {
+    ASSERT_FALSE(ServiceResolver::IsSet());
+    const auto options = Options();
+    const auto container = IosContainerSetup::BuildContainer(options);
+    EXPECT_FALSE(ServiceResolver::IsSet()) << "building installs nothing";
+
+    // The roles the app resolves today are all there.
+    std::set<std::type_index> registered;
+    for (const std::type_info& type : container->RegisteredTypes()) registered.insert(type);
+    const std::type_info* needed[] = {
+        &typeid(QNetworkAccessManager),
+        &typeid(ApiSettings),
+        &typeid(ClientInfoProvider),
+        &typeid(IApiClient),
+        &typeid(RequestContext),
+        &typeid(IApiServiceA),
+        &typeid(ILocalObjectCache),
+        &typeid(SettingsStore),
+        &typeid(toolkit::ITextSerializer),
+        &typeid(toolkit::IConnectivity),
+        &typeid(toolkit::IGeolocator),
+        &typeid(toolkit::IPermissionService),
+        &typeid(toolkit::IDeviceIdiom),
+        &typeid(toolkit::ui::IToastNotifier),
+        &typeid(TextMeasurer),
+        &typeid(DeviceInfo),
+        &typeid(DisplayInfo),
+        &typeid(LocationService),
+        &typeid(ICachedListServiceA),
+        &typeid(IStoreListService),
+        &typeid(IProductListService),
+        &typeid(IListServiceC),
+        &typeid(IStartupStatusService),
+        &typeid(ITextQueryServiceA),
+        &typeid(ITextQueryServiceB),
+        &typeid(IAttachmentPostService),
+        &typeid(ICurrentItemsService),
+        &typeid(IDirectHttpService),
+        &typeid(OpeningHoursService),
+        &typeid(StorageSelfCheck),
+        &typeid(ItemLookup),
+        &typeid(CurrentListService),
+        &typeid(toolkit::ObjectMapper),
+    };
+    for (const std::type_info* type : needed) EXPECT_TRUE(registered.count(*type)) << toolkit::TypeName(*type);
+
+    for (const std::type_info& type : container->RegisteredTypes()) {
+        try {
+            EXPECT_NE(container->Resolve(type), nullptr) << toolkit::TypeName(type);
+        } catch (const std::exception& error) {
+            ADD_FAILURE() << toolkit::TypeName(type) << ": " << error.what();
+        }
+    }
+
+    // Shared services are one object for everyone; a self-check run and a cache connection are
+    // made per resolution.
+    EXPECT_EQ(container->Resolve<IApiClient>(), container->Resolve<IApiClient>());
+    EXPECT_EQ(container->Resolve<ICachedListServiceA>(), container->Resolve<ICachedListServiceA>());
+    EXPECT_EQ(container->Resolve<IStoreListService>(), container->Resolve<IStoreListService>());
+    EXPECT_EQ(container->Resolve<LocationService>(), container->Resolve<LocationService>());
+    EXPECT_EQ(container->Resolve<toolkit::IConnectivity>(), container->Resolve<toolkit::IConnectivity>());
+    EXPECT_NE(container->Resolve<StorageSelfCheck>(), container->Resolve<StorageSelfCheck>());
+    EXPECT_NE(container->Resolve<ILocalObjectCache>(), container->Resolve<ILocalObjectCache>());
+
+    // Storage lives in the given folder (made when missing), requests go to the given base, and
+    // making the services sent nothing.
+    EXPECT_TRUE(QFileInfo::exists(IosContainerSetup::DatabasePath(options)));
+    EXPECT_EQ(IosContainerSetup::DatabasePath(options).left(folder.Path().size()), folder.Path());
+    EXPECT_EQ(ApiSettings::BaseAddress(), server.BaseUrl());
+    QTest::qWait(50);
+    EXPECT_TRUE(server.Requests().empty());
+}
+
+TEST_F(IosContainerSetupTest, ObjectMapperCopiesThePairsTheShellUses) {
+    const auto mapper = IosContainerSetup::BuildContainer(Options())->Resolve<toolkit::ObjectMapper>();
+    EXPECT_TRUE(mapper->IsRegistered(CategoryEntry::staticMetaObject, CountedEntry::staticMetaObject));
+    EXPECT_TRUE(mapper->IsRegistered(Store::staticMetaObject, StoreItem::staticMetaObject));
+    EXPECT_TRUE(mapper->IsRegistered(Product::staticMetaObject, ProductDetailsModel::staticMetaObject));
+
+    Store store;
+    store.Id = 7;
+    store.Name = QStringLiteral("Central");
+    store.Distance = 2.5;
+    StoreItem item;
+    mapper->Map(store, item);
+    EXPECT_EQ(item.Id(), 7);
+    EXPECT_EQ(item.Name(), QStringLiteral("Central"));
+    EXPECT_DOUBLE_EQ(item.Distance(), 2.5);
+
+    CategoryEntry entry;
+    entry.Id = 2063;
+    entry.Name = QStringLiteral("Tools");
+    const auto counted = mapper->Map<CountedEntry>(entry);
+    EXPECT_EQ(counted.Id, 2063);
+    EXPECT_EQ(counted.Name, QStringLiteral("Tools"));
+}
+
+// The process's one installation, so everything about the installed resolver is in this test.
+TEST_F(IosContainerSetupTest, LaunchInstallsOnceAndCreatesTheApplication) {
+    ASSERT_FALSE(ServiceResolver::IsSet());
+    {
+        const auto launched = IosContainerSetup::Launch(Options());
+        EXPECT_EQ(ServiceResolver::Container(), launched.Container);
+        EXPECT_EQ(App::Instance(), launched.AppObject.get());
+        EXPECT_EQ(toolkit::ui::Application::Current(), launched.Application.get());
+        EXPECT_EQ(App::IsConnected(), launched.Container->Resolve<toolkit::IConnectivity>()->IsConnected());
+
+        // Another set-up builds its own container, but the installed one stays.
+        const auto other = IosContainerSetup::BuildContainer(Options());
+        EXPECT_EQ(IosContainerSetup::Install(other), launched.Container);
+        EXPECT_EQ(ServiceResolver::Container(), launched.Container);
+
+        // The constructors that look their services up find them in the installed container.
+        EXPECT_NO_THROW(OpeningHoursService(ServiceResolver::Resolve<IStoreListService>()));
+        EXPECT_NO_THROW(TextFitter());
+
+        // As in a running app, every service is made; the installed container keeps them until the
+        // process ends, after the Qt application object is gone, and they must go quietly then.
+        for (const std::type_info& type : launched.Container->RegisteredTypes()) launched.Container->Resolve(type);
+    }
+    EXPECT_EQ(App::Instance(), nullptr);
+    EXPECT_EQ(toolkit::ui::Application::Current(), nullptr);
+}
+
+}  // namespace
