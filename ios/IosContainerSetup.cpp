@@ -7,9 +7,11 @@
 #include <QScreen>
 #include <stdexcept>
 
+#include "app/shell/AnalyticsService.h"
 #include "app/shell/CountedGroup.h"
 #include "app/shell/CurrentListService.h"
 #include "app/shell/ItemLookup.h"
+#include "app/shell/LogService.h"
 #include "app/shell/OpeningHoursService.h"
 #include "app/shell/ProductDetailsModel.h"
 #include "app/shell/RegionRequestContext.h"
@@ -17,6 +19,7 @@
 #include "app/shell/SettingsPreferences.h"
 #include "app/shell/StorageSelfCheck.h"
 #include "app/shell/StoreItem.h"
+#include "app/shell/UnhandledErrorReporting.h"
 #include "core/entities/CategoryEntry.h"
 #include "core/entities/Product.h"
 #include "core/entities/Store.h"
@@ -104,7 +107,7 @@ void IosContainerSetup::RegisterPlatformServices(toolkit::ContainerBuilder& buil
     builder.RegisterFactory<DisplayInfo>([](Container&) { return PrimaryDisplay(); });
 
     // Analytics events go to the log until the app reports them to a tracker.
-    builder.RegisterSingle<LogServiceRole, LogOnlyTracker>();
+    builder.RegisterSingle<LogOnlyTracker>().As<LogService>().As<AnalyticsService>();
     builder.RegisterSingle<PreferencesRole, SettingsPreferences>();
 }
 
@@ -156,7 +159,7 @@ void IosContainerSetup::RegisterSharedServices(toolkit::ContainerBuilder& builde
     builder.RegisterSingleFactory<CurrentListService>([](Container& container) {
         auto preferences = container.Resolve<PreferencesRole>();
         return std::make_shared<CurrentListService>(container.Resolve<IProductListService>(),
-                                                    container.Resolve<LogServiceRole>(),
+                                                    container.Resolve<LogService>(),
                                                     [preferences] { return preferences; });
     });
 
@@ -194,6 +197,8 @@ std::shared_ptr<toolkit::Container> IosContainerSetup::Install(std::shared_ptr<t
 IosContainerSetup::Launched IosContainerSetup::Launch(const Options& options) {
     Launched launched;
     launched.Container = Install(BuildContainer(options));
+    // From here on a failure of fire-and-forget work is reported, never lost.
+    InstallUnhandledErrorReporting(launched.Container->Resolve<AnalyticsService>());
     launched.Application = std::make_unique<toolkit::ui::Application>();
     launched.AppObject = std::make_unique<App>(launched.Container->Resolve<toolkit::IConnectivity>());
     return launched;
