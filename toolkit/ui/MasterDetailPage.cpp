@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "toolkit/data/PropertySetter.h"
 #include "toolkit/ui/NavigationPage.h"
 #include "toolkit/ui/UiEngine.h"
 
@@ -63,15 +64,11 @@ void MasterDetailPage::SetDetail(Page* page) {
 }
 
 void MasterDetailPage::SetIsPresented(bool presented) {
-    if (isPresented_ == presented) return;
-    isPresented_ = presented;
-    emit IsPresentedChanged();
+    toolkit::SetProperty(this, isPresented_, presented, &MasterDetailPage::IsPresentedChanged);
 }
 
 void MasterDetailPage::SetIsGestureEnabled(bool enabled) {
-    if (isGestureEnabled_ == enabled) return;
-    isGestureEnabled_ = enabled;
-    emit IsGestureEnabledChanged();
+    toolkit::SetProperty(this, isGestureEnabled_, enabled, &MasterDetailPage::IsGestureEnabledChanged);
 }
 
 void MasterDetailPage::SetBehavior(MasterBehavior behavior) {

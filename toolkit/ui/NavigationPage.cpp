@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "toolkit/async/FireAndForget.h"
+#include "toolkit/data/PropertySetter.h"
 #include "toolkit/ui/UiEngine.h"
 
 namespace toolkit::ui {
@@ -56,15 +57,11 @@ NavigationPage::~NavigationPage() {
 }
 
 void NavigationPage::SetBarBackgroundColor(const QColor& color) {
-    if (barBackgroundColor_ == color) return;
-    barBackgroundColor_ = color;
-    emit BarColorsChanged();
+    toolkit::SetProperty(this, barBackgroundColor_, color, &NavigationPage::BarColorsChanged);
 }
 
 void NavigationPage::SetBarTextColor(const QColor& color) {
-    if (barTextColor_ == color) return;
-    barTextColor_ = color;
-    emit BarColorsChanged();
+    toolkit::SetProperty(this, barTextColor_, color, &NavigationPage::BarColorsChanged);
 }
 
 QString NavigationPage::BackButtonText() const {
@@ -332,9 +329,7 @@ void NavigationPage::RemovePage(Page* page) {
 }
 
 void NavigationPage::SetMenuButtonAllowed(bool allowed) {
-    if (menuButtonAllowed_ == allowed) return;
-    menuButtonAllowed_ = allowed;
-    emit ShowsMenuButtonChanged();
+    toolkit::SetProperty(this, menuButtonAllowed_, allowed, &NavigationPage::ShowsMenuButtonChanged);
 }
 
 void NavigationPage::goBack() {

@@ -3,6 +3,7 @@
 #include <QJSEngine>
 #include <stdexcept>
 
+#include "toolkit/data/PropertySetter.h"
 #include "toolkit/ui/Alerts.h"
 #include "toolkit/ui/Application.h"
 #include "toolkit/ui/NavigationProxy.h"
@@ -20,37 +21,23 @@ Page::Page(QQuickItem* parent) : QQuickItem(parent) {
 
 Page::~Page() { delete background_; }
 
-void Page::SetTitle(const QString& title) {
-    if (title_ == title) return;
-    title_ = title;
-    emit TitleChanged();
-}
+void Page::SetTitle(const QString& title) { toolkit::SetProperty(this, title_, title, &Page::TitleChanged); }
 
 void Page::SetBackgroundColor(const QColor& color) {
-    if (backgroundColor_ == color) return;
-    backgroundColor_ = color;
+    if (!toolkit::SetProperty(this, backgroundColor_, color, &Page::BackgroundColorChanged)) return;
     if (background_) background_->setProperty("color", color);
-    emit BackgroundColorChanged();
 }
 
 void Page::SetBindingContext(QObject* context) {
-    if (bindingContext_ == context) return;
-    bindingContext_ = context;
-    emit BindingContextChanged();
+    toolkit::SetProperty(this, bindingContext_, context, &Page::BindingContextChanged);
 }
 
 void Page::SetBackButtonTitle(const QString& title) {
-    // Null and empty mean different things here, so compare both.
-    if (backButtonTitle_ == title && backButtonTitle_.isNull() == title.isNull()) return;
-    backButtonTitle_ = title;
-    emit BackButtonTitleChanged();
+    // Null and empty mean different things here; the setter tells them apart.
+    toolkit::SetProperty(this, backButtonTitle_, title, &Page::BackButtonTitleChanged);
 }
 
-void Page::SetIcon(const QString& icon) {
-    if (icon_ == icon) return;
-    icon_ = icon;
-    emit IconChanged();
-}
+void Page::SetIcon(const QString& icon) { toolkit::SetProperty(this, icon_, icon, &Page::IconChanged); }
 
 void Page::SetPadding(const QMarginsF& padding) {
     if (padding_ == padding) return;

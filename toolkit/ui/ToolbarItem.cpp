@@ -2,6 +2,8 @@
 
 #include <QtGlobal>
 
+#include "toolkit/data/PropertySetter.h"
+
 namespace toolkit::ui {
 
 ToolbarItem::ToolbarItem(QObject* parent) : QObject(parent) {}
@@ -11,17 +13,9 @@ ToolbarItem::ToolbarItem(const QString& text, const QString& icon, toolkit::Comm
     SetCommand(command);
 }
 
-void ToolbarItem::SetText(const QString& text) {
-    if (text_ == text) return;
-    text_ = text;
-    emit TextChanged();
-}
+void ToolbarItem::SetText(const QString& text) { toolkit::SetProperty(this, text_, text, &ToolbarItem::TextChanged); }
 
-void ToolbarItem::SetIcon(const QString& icon) {
-    if (icon_ == icon) return;
-    icon_ = icon;
-    emit IconChanged();
-}
+void ToolbarItem::SetIcon(const QString& icon) { toolkit::SetProperty(this, icon_, icon, &ToolbarItem::IconChanged); }
 
 void ToolbarItem::SetCommand(toolkit::Command* command) {
     if (command_ == command) return;
@@ -46,10 +40,9 @@ void ToolbarItem::SetCommandObject(QObject* command) {
 }
 
 void ToolbarItem::SetCommandParameter(const QVariant& parameter) {
-    if (commandParameter_ == parameter) return;
-    commandParameter_ = parameter;
-    emit CommandParameterChanged();
-    emit IsEnabledChanged();
+    // Whether the command may run can depend on its parameter.
+    if (toolkit::SetProperty(this, commandParameter_, parameter, &ToolbarItem::CommandParameterChanged))
+        Q_EMIT IsEnabledChanged();
 }
 
 bool ToolbarItem::IsEnabled() const { return !command_ || command_->CanExecute(commandParameter_); }
