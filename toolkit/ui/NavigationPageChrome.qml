@@ -107,7 +107,7 @@ Item {
                         leftPadding: 8
                         rightPadding: 8
                         enabled: modelData.isEnabled
-                        onClicked: modelData.Activate()
+                        onClicked: modelData.activate()
                         contentItem: Item {
                             implicitWidth: tool.modelData.icon !== "" ? 26 : toolText.implicitWidth
                             opacity: !tool.enabled ? 0.35 : tool.pressed ? 0.4 : 1
