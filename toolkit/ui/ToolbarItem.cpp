@@ -1,10 +1,14 @@
 #include "toolkit/ui/ToolbarItem.h"
 
-#include <QtGlobal>
+#include <QLoggingCategory>
 
 #include "toolkit/data/PropertySetter.h"
 
 namespace toolkit::ui {
+
+namespace {
+Q_LOGGING_CATEGORY(lcToolbar, "brevinkart.toolkit.toolbar")
+}
 
 ToolbarItem::ToolbarItem(QObject* parent) : QObject(parent) {}
 
@@ -33,7 +37,8 @@ void ToolbarItem::SetCommandObject(QObject* command) {
     // reported and refused.
     auto* typed = qobject_cast<toolkit::Command*>(command);
     if (command && !typed) {
-        qWarning("toolbar item '%s': a %s is not a command", qPrintable(text_), command->metaObject()->className());
+        qCWarning(lcToolbar, "toolbar item '%s': a %s is not a command", qPrintable(text_),
+                  command->metaObject()->className());
         return;
     }
     SetCommand(typed);
