@@ -4,6 +4,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "toolkit/ui/Accent.h"
 #include "toolkit/ui/UiEngine.h"
 
 namespace toolkit::ui {
@@ -13,7 +14,8 @@ constexpr double kSwipeShare = 0.2;
 }
 
 CarouselPage::CarouselPage(QQuickItem* parent) : MultiPage(parent) {
-    chrome_ = CreateItem(QUrl(QStringLiteral("qrc:/toolkit/ui/CarouselPageChrome.qml")), this);
+    chrome_ = CreateItem(QUrl(QStringLiteral("qrc:/toolkit/ui/CarouselPageChrome.qml")), this,
+                         {{QStringLiteral("accent"), AccentColor()}});
     strip_ = chrome_->findChild<QQuickItem*>(QStringLiteral("strip"));
     if (!strip_) throw std::logic_error("CarouselPageChrome.qml lacks its page strip");
 }

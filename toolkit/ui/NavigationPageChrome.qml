@@ -7,7 +7,7 @@ Item {
     id: root
     property QtObject navigation
     readonly property QtObject current: navigation ? navigation.currentPage : null
-    readonly property color barColor: navigation ? navigation.barBackgroundColor : "#60AFDC"
+    readonly property color barColor: navigation ? navigation.barBackgroundColor : "transparent"
     readonly property color textColor: navigation ? navigation.barTextColor : "white"
 
     Rectangle {

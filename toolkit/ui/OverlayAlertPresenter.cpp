@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "toolkit/ui/Accent.h"
 #include "toolkit/ui/UiEngine.h"
 
 namespace toolkit::ui {
@@ -41,6 +42,7 @@ QCoro::Task<AlertAnswer> OverlayAlertPresenter::Present(AlertRequest request) {
         {QStringLiteral("buttons"), request.Buttons},
         {QStringLiteral("placeholder"), request.Placeholder},
         {QStringLiteral("initialText"), request.InitialText},
+        {QStringLiteral("tint"), AccentColor()},
     };
     QQuickItem* overlay = nullptr;
     try {
