@@ -26,7 +26,7 @@ public:
 
     void ClearPropertyChangedHandlers();
 
-signals:
+Q_SIGNALS:
     void PropertyChanged(const QString& name);
 
 protected:

@@ -36,7 +36,7 @@ public:
     // Disconnects every handler of PropertyChanged; later changes reach none.
     void ClearPropertyChangedHandlers();
 
-signals:
+Q_SIGNALS:
     void PropertyChanged(const QString& name);
 
 protected:

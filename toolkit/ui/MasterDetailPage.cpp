@@ -53,14 +53,14 @@ void MasterDetailPage::ReplacePart(QPointer<Page>& part, Page* page, QQuickItem*
 void MasterDetailPage::SetMaster(Page* page) {
     if (page == master_) return;
     ReplacePart(master_, page, masterArea_);
-    emit MasterChanged();
+    Q_EMIT MasterChanged();
 }
 
 void MasterDetailPage::SetDetail(Page* page) {
     if (page == detail_) return;
     ReplacePart(detail_, page, detailArea_);
     UpdateMenuButton();
-    emit DetailChanged();
+    Q_EMIT DetailChanged();
 }
 
 void MasterDetailPage::SetIsPresented(bool presented) {
@@ -134,9 +134,9 @@ void MasterDetailPage::LayoutChildren(const QRectF& bounds) {
     if (split != wasSplit_) {
         wasSplit_ = split;
         UpdateMenuButton();
-        emit IsSplitChanged();
+        Q_EMIT IsSplitChanged();
     }
-    emit MasterWidthChanged();
+    Q_EMIT MasterWidthChanged();
 }
 
 void MasterDetailPage::OnEnteredWindow() {

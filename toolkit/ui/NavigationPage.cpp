@@ -121,9 +121,9 @@ void NavigationPage::StackMutated() {
         backTextWatch_.append(
             connect(previous, &Page::BackButtonTitleChanged, this, &NavigationPage::BackButtonTextChanged));
     }
-    emit StackChanged();
-    emit BackButtonTextChanged();
-    emit ShowsMenuButtonChanged();
+    Q_EMIT StackChanged();
+    Q_EMIT BackButtonTextChanged();
+    Q_EMIT ShowsMenuButtonChanged();
 }
 
 void NavigationPage::StartTransition(std::vector<Move> moves, bool animated, std::function<void()> settle,
@@ -182,7 +182,7 @@ QCoro::Task<void> NavigationPage::PushAsync(Page* page, bool animated) {
     Adopt(page, stackArea_);
     stack_.append(page);
     StackMutated();
-    emit Pushed(page);
+    Q_EMIT Pushed(page);
 
     std::vector<Move> moves;
     const bool covered = !modal_.isEmpty();
@@ -210,7 +210,7 @@ QCoro::Task<Page*> NavigationPage::PopAsync(bool animated) {
     Page* revealed = stack_.last();
     revealed->setVisible(true);
     StackMutated();
-    emit Popped(popped);
+    Q_EMIT Popped(popped);
 
     std::vector<Move> moves;
     if (modal_.isEmpty())
@@ -239,7 +239,7 @@ QCoro::Task<void> NavigationPage::PopToRootAsync(bool animated) {
     stack_.resize(1);
     root->setVisible(true);
     StackMutated();
-    for (const auto& page : removed) emit Popped(page);
+    for (const auto& page : removed) Q_EMIT Popped(page);
 
     std::vector<Move> moves;
     if (modal_.isEmpty())
@@ -262,7 +262,7 @@ QCoro::Task<void> NavigationPage::PushModalAsync(Page* page, bool animated) {
     Adopt(page, modalArea_);
     modal_.append(page);
     StackMutated();
-    emit Pushed(page);
+    Q_EMIT Pushed(page);
 
     Completion<void> done;
     StartTransition({{page, QPointF(0, height()), QPointF(0, 0)}}, animated,
@@ -280,7 +280,7 @@ QCoro::Task<Page*> NavigationPage::PopModalAsync(bool animated) {
     Page* popped = modal_.takeLast();
     if (!modal_.isEmpty()) modal_.last()->setVisible(true);
     StackMutated();
-    emit Popped(popped);
+    Q_EMIT Popped(popped);
 
     QPointer<Page> poppedGuard = popped;
     QPointer<NavigationPage> self = this;
@@ -313,7 +313,7 @@ void NavigationPage::RemovePage(Page* page) {
     if (page != stack_.last()) {
         stack_.removeOne(page);
         StackMutated();
-        emit Popped(page);
+        Q_EMIT Popped(page);
         Release(page);
         return;
     }
@@ -323,7 +323,7 @@ void NavigationPage::RemovePage(Page* page) {
     revealed->setPosition(QPointF(0, 0));
     revealed->setVisible(true);
     StackMutated();
-    emit Popped(page);
+    Q_EMIT Popped(page);
     SwapShown(leaving, VisibleTop());
     Release(page);
 }
@@ -338,7 +338,7 @@ void NavigationPage::goBack() {
     toolkit::FireAndForget(PopAsync(true));
 }
 
-void NavigationPage::openMenu() { emit MenuButtonClicked(); }
+void NavigationPage::openMenu() { Q_EMIT MenuButtonClicked(); }
 
 bool NavigationPage::OnBackButtonPressed() {
     if (Page* top = VisibleTop(); top && top->SendBackButtonPressed()) return true;

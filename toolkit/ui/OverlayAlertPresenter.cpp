@@ -12,7 +12,7 @@ AlertResponder::AlertResponder(AlertRequest request, QObject* parent) : QObject(
 void AlertResponder::answer(bool accepted, const QString& button, const QString& text) {
     if (done_.IsDone()) return;
     done_.SetResult(AlertAnswer{accepted, button, text});
-    emit Done();
+    Q_EMIT Done();
 }
 
 void AlertResponder::Dismiss() { answer(false, request_.Cancel, {}); }

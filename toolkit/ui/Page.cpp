@@ -43,7 +43,7 @@ void Page::SetPadding(const QMarginsF& padding) {
     if (padding_ == padding) return;
     padding_ = padding;
     LayoutChildren(boundingRect().marginsRemoved(padding_));
-    emit PaddingChanged();
+    Q_EMIT PaddingChanged();
 }
 
 void Page::AddToolbarItem(ToolbarItem* item) { InsertToolbarItem(static_cast<int>(toolbarItems_.size()), item); }
@@ -58,19 +58,19 @@ void Page::InsertToolbarItem(int index, ToolbarItem* item) {
                                 " is outside 0.." + std::to_string(toolbarItems_.size()));
     item->setParent(this);
     toolbarItems_.insert(index, item);
-    emit ToolbarItemsChanged();
+    Q_EMIT ToolbarItemsChanged();
 }
 
 bool Page::RemoveToolbarItem(ToolbarItem* item) {
     if (!toolbarItems_.removeOne(item)) return false;
-    emit ToolbarItemsChanged();
+    Q_EMIT ToolbarItemsChanged();
     return true;
 }
 
 void Page::ClearToolbarItems() {
     if (toolbarItems_.isEmpty()) return;
     toolbarItems_.clear();
-    emit ToolbarItemsChanged();
+    Q_EMIT ToolbarItemsChanged();
 }
 
 QList<QObject*> Page::ToolbarItemObjects() const {
@@ -164,18 +164,18 @@ QCoro::Task<std::optional<QString>> Page::DisplayPrompt(QString title, QString m
 void Page::SendAppearing() {
     if (appeared_) return;
     appeared_ = true;
-    emit IsAppearedChanged();
+    Q_EMIT IsAppearedChanged();
     OnAppearing();
-    emit Appearing();
+    Q_EMIT Appearing();
     for (Page* child : ShownChildren()) child->SendAppearing();
 }
 
 void Page::SendDisappearing() {
     if (!appeared_) return;
     appeared_ = false;
-    emit IsAppearedChanged();
+    Q_EMIT IsAppearedChanged();
     OnDisappearing();
-    emit Disappearing();
+    Q_EMIT Disappearing();
     for (Page* child : ShownChildren()) child->SendDisappearing();
 }
 

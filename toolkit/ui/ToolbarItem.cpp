@@ -28,8 +28,8 @@ void ToolbarItem::SetCommand(toolkit::Command* command) {
     if (command_)
         canExecuteConnection_ =
             connect(command_, &toolkit::Command::CanExecuteChanged, this, &ToolbarItem::IsEnabledChanged);
-    emit CommandChanged();
-    emit IsEnabledChanged();
+    Q_EMIT CommandChanged();
+    Q_EMIT IsEnabledChanged();
 }
 
 void ToolbarItem::SetCommandObject(QObject* command) {
@@ -53,7 +53,7 @@ void ToolbarItem::SetCommandParameter(const QVariant& parameter) {
 bool ToolbarItem::IsEnabled() const { return !command_ || command_->CanExecute(commandParameter_); }
 
 void ToolbarItem::Activate() {
-    emit Activated();
+    Q_EMIT Activated();
     if (command_ && command_->CanExecute(commandParameter_)) command_->Execute(commandParameter_);
 }
 
