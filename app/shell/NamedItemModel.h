@@ -19,11 +19,11 @@ public:
     using BindableBase::BindableBase;
 
     QString Name() const { return name_; }
-    void SetName(const QString& value) { SetProperty(name_, value, QStringLiteral("Name")); }
+    void SetName(const QString& value) { SetProperty(name_, value, &NamedItemModel::NameChanged); }
     bool Flag1() const { return flag1_; }
-    void SetFlag1(bool value) { SetProperty(flag1_, value, QStringLiteral("Flag1")); }
+    void SetFlag1(bool value) { SetProperty(flag1_, value, &NamedItemModel::Flag1Changed); }
     int Number1() const { return number1_; }
-    void SetNumber1(int value) { SetProperty(number1_, value, QStringLiteral("Number1")); }
+    void SetNumber1(int value) { SetProperty(number1_, value, &NamedItemModel::Number1Changed); }
 
 Q_SIGNALS:
     void NameChanged();

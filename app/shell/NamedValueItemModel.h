@@ -18,11 +18,11 @@ public:
     using BindableBase::BindableBase;
 
     QString Name() const { return name_; }
-    void SetName(const QString& value) { SetProperty(name_, value, QStringLiteral("Name")); }
+    void SetName(const QString& value) { SetProperty(name_, value, &NamedValueItemModel::NameChanged); }
     QString Info1() const { return info1_; }
-    void SetInfo1(const QString& value) { SetProperty(info1_, value, QStringLiteral("Info1")); }
+    void SetInfo1(const QString& value) { SetProperty(info1_, value, &NamedValueItemModel::Info1Changed); }
     QString Id() const { return id_; }
-    void SetId(const QString& value) { SetProperty(id_, value, QStringLiteral("Id")); }
+    void SetId(const QString& value) { SetProperty(id_, value, &NamedValueItemModel::IdChanged); }
 
 Q_SIGNALS:
     void NameChanged();

@@ -16,8 +16,8 @@ ProductDetailsModel::ProductDetailsModel(QObject* parent)
 ProductDetailsModel::~ProductDetailsModel() { StopListening(); }
 
 void ProductDetailsModel::SetNumberList(const QList<int>& value) {
-    if (SetProperty(numberList_, value, QStringLiteral("NumberList"))) {
-        OnPropertyChanged(QStringLiteral("FirstNumber"));
+    if (SetProperty(numberList_, value, &ProductDetailsModel::NumberListChanged)) {
+        OnPropertyChanged(&ProductDetailsModel::FirstNumberChanged);
     }
 }
 
@@ -32,7 +32,8 @@ QVariant ProductDetailsModel::FirstNumberValue() const {
 }
 
 void ProductDetailsModel::SetText5(const QString& value) {
-    if (SetProperty(text5_, value, QStringLiteral("Text5"))) OnPropertyChanged(QStringLiteral("HasText5"));
+    if (SetProperty(text5_, value, &ProductDetailsModel::Text5Changed))
+        OnPropertyChanged(&ProductDetailsModel::HasText5Changed);
 }
 
 void ProductDetailsModel::SetEntries(std::shared_ptr<EntryCollection> value) {
@@ -41,7 +42,7 @@ void ProductDetailsModel::SetEntries(std::shared_ptr<EntryCollection> value) {
     StopListening();
     entries_ = std::move(value);
     Listen();
-    OnPropertyChanged(QStringLiteral("Entries"));
+    OnPropertyChanged(QStringLiteral("Entries"));  // not a Q_PROPERTY: no NOTIFY signal names it
     NotifyEntriesChanged();
 }
 
@@ -68,9 +69,9 @@ void ProductDetailsModel::StopListening() {
 }
 
 void ProductDetailsModel::NotifyEntriesChanged() {
-    OnPropertyChanged(QStringLiteral("EntriesText"));
-    OnPropertyChanged(QStringLiteral("EntryKeys"));
-    OnPropertyChanged(QStringLiteral("HasNoEntries"));
+    OnPropertyChanged(&ProductDetailsModel::EntriesTextChanged);
+    OnPropertyChanged(&ProductDetailsModel::EntryKeysChanged);
+    OnPropertyChanged(&ProductDetailsModel::HasNoEntriesChanged);
 }
 
 }  // namespace brevinkart

@@ -69,16 +69,16 @@ public:
 
     // Role ProductId: one of the two product numbers of the page.
     qint64 PrimaryId() const { return primaryId_; }
-    void SetPrimaryId(qint64 value) { SetProperty(primaryId_, value, QStringLiteral("PrimaryId")); }
+    void SetPrimaryId(qint64 value) { SetProperty(primaryId_, value, &ProductDetailsModel::PrimaryIdChanged); }
     QString Text1() const { return text1_; }
-    void SetText1(const QString& value) { SetProperty(text1_, value, QStringLiteral("Text1")); }
+    void SetText1(const QString& value) { SetProperty(text1_, value, &ProductDetailsModel::Text1Changed); }
     // The product name.
     QString Text2() const { return text2_; }
-    void SetText2(const QString& value) { SetProperty(text2_, value, QStringLiteral("Text2")); }
+    void SetText2(const QString& value) { SetProperty(text2_, value, &ProductDetailsModel::Text2Changed); }
     QString Text3() const { return text3_; }
-    void SetText3(const QString& value) { SetProperty(text3_, value, QStringLiteral("Text3")); }
+    void SetText3(const QString& value) { SetProperty(text3_, value, &ProductDetailsModel::Text3Changed); }
     QString Text4() const { return text4_; }
-    void SetText4(const QString& value) { SetProperty(text4_, value, QStringLiteral("Text4")); }
+    void SetText4(const QString& value) { SetProperty(text4_, value, &ProductDetailsModel::Text4Changed); }
 
     QList<int> NumberList() const { return numberList_; }
     // Also notifies FirstNumber.
@@ -96,24 +96,30 @@ public:
     // The current price.
     std::shared_ptr<ProductPrice> Collection1() const { return collection1_; }
     void SetCollection1(const std::shared_ptr<ProductPrice>& value) {
-        SetProperty(collection1_, value, QStringLiteral("Collection1"));
+        SetProperty(collection1_, value, &ProductDetailsModel::Collection1Changed);
     }
     // The ordinary price shown beside an offer.
     std::shared_ptr<ProductPrice> Collection2() const { return collection2_; }
     void SetCollection2(const std::shared_ptr<ProductPrice>& value) {
-        SetProperty(collection2_, value, QStringLiteral("Collection2"));
+        SetProperty(collection2_, value, &ProductDetailsModel::Collection2Changed);
     }
     QVariant Collection3() const { return collection3_; }
-    void SetCollection3(const QVariant& value) { SetProperty(collection3_, value, QStringLiteral("Collection3")); }
+    void SetCollection3(const QVariant& value) {
+        SetProperty(collection3_, value, &ProductDetailsModel::Collection3Changed);
+    }
     QStringList Collection4() const { return collection4_; }
-    void SetCollection4(const QStringList& value) { SetProperty(collection4_, value, QStringLiteral("Collection4")); }
+    void SetCollection4(const QStringList& value) {
+        SetProperty(collection4_, value, &ProductDetailsModel::Collection4Changed);
+    }
     // The product's codes (barcodes).
     QStringList Collection5() const { return collection5_; }
-    void SetCollection5(const QStringList& value) { SetProperty(collection5_, value, QStringLiteral("Collection5")); }
+    void SetCollection5(const QStringList& value) {
+        SetProperty(collection5_, value, &ProductDetailsModel::Collection5Changed);
+    }
     // The product's price list.
     QList<std::shared_ptr<ProductPrice>> Collection6() const { return collection6_; }
     void SetCollection6(const QList<std::shared_ptr<ProductPrice>>& value) {
-        SetProperty(collection6_, value, QStringLiteral("Collection6"));
+        SetProperty(collection6_, value, &ProductDetailsModel::Collection6Changed);
     }
 
     // Never null. Changes inside the collection notify EntriesText, EntryKeys and HasNoEntries.
@@ -132,21 +138,21 @@ public:
     std::unique_ptr<QStringListModel> CreateCollection4View() const;
 
     bool Flag1() const { return flag1_; }
-    void SetFlag1(bool value) { SetProperty(flag1_, value, QStringLiteral("Flag1")); }
+    void SetFlag1(bool value) { SetProperty(flag1_, value, &ProductDetailsModel::Flag1Changed); }
     int Number1() const { return number1_; }
-    void SetNumber1(int value) { SetProperty(number1_, value, QStringLiteral("Number1")); }
+    void SetNumber1(int value) { SetProperty(number1_, value, &ProductDetailsModel::Number1Changed); }
     // The offer flag.
     bool Flag2() const { return flag2_; }
-    void SetFlag2(bool value) { SetProperty(flag2_, value, QStringLiteral("Flag2")); }
+    void SetFlag2(bool value) { SetProperty(flag2_, value, &ProductDetailsModel::Flag2Changed); }
     // The campaign flag.
     bool Flag3() const { return flag3_; }
-    void SetFlag3(bool value) { SetProperty(flag3_, value, QStringLiteral("Flag3")); }
+    void SetFlag3(bool value) { SetProperty(flag3_, value, &ProductDetailsModel::Flag3Changed); }
     bool Flag4() const { return flag4_; }
-    void SetFlag4(bool value) { SetProperty(flag4_, value, QStringLiteral("Flag4")); }
+    void SetFlag4(bool value) { SetProperty(flag4_, value, &ProductDetailsModel::Flag4Changed); }
     bool Flag5() const { return flag5_; }
-    void SetFlag5(bool value) { SetProperty(flag5_, value, QStringLiteral("Flag5")); }
+    void SetFlag5(bool value) { SetProperty(flag5_, value, &ProductDetailsModel::Flag5Changed); }
     bool Flag6() const { return flag6_; }
-    void SetFlag6(bool value) { SetProperty(flag6_, value, QStringLiteral("Flag6")); }
+    void SetFlag6(bool value) { SetProperty(flag6_, value, &ProductDetailsModel::Flag6Changed); }
 
     bool HasNoEntries() const { return entries_->IsEmpty(); }
 
@@ -155,22 +161,26 @@ public:
 
     // The item status 0 to 4, as StoreItem::Status.
     int Status() const { return status_; }
-    void SetStatus(int value) { SetProperty(status_, value, QStringLiteral("Status")); }
+    void SetStatus(int value) { SetProperty(status_, value, &ProductDetailsModel::StatusChanged); }
     // Role SecondaryId: the other product number.
     qint64 SecondaryId() const { return secondaryId_; }
-    void SetSecondaryId(qint64 value) { SetProperty(secondaryId_, value, QStringLiteral("SecondaryId")); }
+    void SetSecondaryId(qint64 value) { SetProperty(secondaryId_, value, &ProductDetailsModel::SecondaryIdChanged); }
     // Role UsesProductId: the sections ask for PrimaryId (true) or SecondaryId (false).
     bool UsePrimaryId() const { return usePrimaryId_; }
-    void SetUsePrimaryId(bool value) { SetProperty(usePrimaryId_, value, QStringLiteral("UsePrimaryId")); }
+    void SetUsePrimaryId(bool value) { SetProperty(usePrimaryId_, value, &ProductDetailsModel::UsePrimaryIdChanged); }
     // The number the product's sections send to their services.
     qint64 SectionProductId() const { return usePrimaryId_ ? primaryId_ : secondaryId_; }
 
     std::shared_ptr<ReferenceCollection> Reference2() const { return reference2_; }
     std::shared_ptr<ReferenceCollection> Reference3() const { return reference3_; }
     QVariantList Collection7() const { return collection7_; }
-    void SetCollection7(const QVariantList& value) { SetProperty(collection7_, value, QStringLiteral("Collection7")); }
+    void SetCollection7(const QVariantList& value) {
+        SetProperty(collection7_, value, &ProductDetailsModel::Collection7Changed);
+    }
     QVariantList Collection8() const { return collection8_; }
-    void SetCollection8(const QVariantList& value) { SetProperty(collection8_, value, QStringLiteral("Collection8")); }
+    void SetCollection8(const QVariantList& value) {
+        SetProperty(collection8_, value, &ProductDetailsModel::Collection8Changed);
+    }
 
 Q_SIGNALS:
     void PrimaryIdChanged();

@@ -15,39 +15,39 @@ StoreItem::StoreItem(QObject* parent)
       info4_(QLatin1String("")),
       info5_(QLatin1String("")) {}
 
-void StoreItem::SetId(int value) { SetProperty(id_, value, QStringLiteral("Id")); }
-void StoreItem::SetName(const QString& value) { SetProperty(name_, value, QStringLiteral("Name")); }
-void StoreItem::SetInfo1(const QString& value) { SetProperty(info1_, value, QStringLiteral("Info1")); }
-void StoreItem::SetInfo2(const QString& value) { SetProperty(info2_, value, QStringLiteral("Info2")); }
-void StoreItem::SetInfo3(const QString& value) { SetProperty(info3_, value, QStringLiteral("Info3")); }
-void StoreItem::SetPhone(const QString& value) { SetProperty(phone_, value, QStringLiteral("Phone")); }
+void StoreItem::SetId(int value) { SetProperty(id_, value, &StoreItem::IdChanged); }
+void StoreItem::SetName(const QString& value) { SetProperty(name_, value, &StoreItem::NameChanged); }
+void StoreItem::SetInfo1(const QString& value) { SetProperty(info1_, value, &StoreItem::Info1Changed); }
+void StoreItem::SetInfo2(const QString& value) { SetProperty(info2_, value, &StoreItem::Info2Changed); }
+void StoreItem::SetInfo3(const QString& value) { SetProperty(info3_, value, &StoreItem::Info3Changed); }
+void StoreItem::SetPhone(const QString& value) { SetProperty(phone_, value, &StoreItem::PhoneChanged); }
 void StoreItem::SetWeeklyHours(const QList<std::shared_ptr<WeeklyOpeningHours>>& value) {
-    SetProperty(weeklyHours_, value, QStringLiteral("WeeklyHours"));
+    SetProperty(weeklyHours_, value, &StoreItem::WeeklyHoursChanged);
 }
 void StoreItem::SetSpecialHours(const QList<std::shared_ptr<SpecialOpeningHours>>& value) {
-    SetProperty(specialHours_, value, QStringLiteral("SpecialHours"));
+    SetProperty(specialHours_, value, &StoreItem::SpecialHoursChanged);
 }
 void StoreItem::SetPosition(const std::shared_ptr<GeoCoordinate>& value) {
-    SetProperty(position_, value, QStringLiteral("Position"));
+    SetProperty(position_, value, &StoreItem::PositionChanged);
 }
-void StoreItem::SetInfo4(const QString& value) { SetProperty(info4_, value, QStringLiteral("Info4")); }
-void StoreItem::SetInfo5(const QString& value) { SetProperty(info5_, value, QStringLiteral("Info5")); }
-void StoreItem::SetDistance(double value) { SetProperty(distance_, value, QStringLiteral("Distance")); }
+void StoreItem::SetInfo4(const QString& value) { SetProperty(info4_, value, &StoreItem::Info4Changed); }
+void StoreItem::SetInfo5(const QString& value) { SetProperty(info5_, value, &StoreItem::Info5Changed); }
+void StoreItem::SetDistance(double value) { SetProperty(distance_, value, &StoreItem::DistanceChanged); }
 void StoreItem::SetDistanceText(const QString& value) {
-    SetProperty(distanceText_, value, QStringLiteral("DistanceText"));
+    SetProperty(distanceText_, value, &StoreItem::DistanceTextChanged);
 }
-void StoreItem::SetFlag1(bool value) { SetProperty(flag1_, value, QStringLiteral("Flag1")); }
-void StoreItem::SetFlag2(bool value) { SetProperty(flag2_, value, QStringLiteral("Flag2")); }
+void StoreItem::SetFlag1(bool value) { SetProperty(flag1_, value, &StoreItem::Flag1Changed); }
+void StoreItem::SetFlag2(bool value) { SetProperty(flag2_, value, &StoreItem::Flag2Changed); }
 
 void StoreItem::SetStatus(int value) {
-    if (!SetProperty(status_, value, QStringLiteral("Status"))) return;
-    OnPropertyChanged(QStringLiteral("StatusImage"));
-    OnPropertyChanged(QStringLiteral("StatusText"));
+    if (!SetProperty(status_, value, &StoreItem::StatusChanged)) return;
+    OnPropertyChanged(&StoreItem::StatusImageChanged);
+    OnPropertyChanged(&StoreItem::StatusTextChanged);
 }
 
 void StoreItem::SetFlag3(bool value) {
     flag3_ = value;
-    OnPropertyChanged(QStringLiteral("Flag3"));
+    OnPropertyChanged(&StoreItem::Flag3Changed);
 }
 
 QString StoreItem::StatusImage() const {

@@ -4,6 +4,7 @@
 #include <QString>
 
 #include "app/shell/PlatformTriple.h"
+#include "core/services/ColorHelper.h"
 
 namespace brevinkart {
 
@@ -73,6 +74,10 @@ public:
     // Root page: text colour of the navigation bar.
     static inline const QColor ThemeColor24 = FromHex(HexE);
     static inline const QColor ThemeColor25 = FromHex(HexM);
+
+    // The application's blue #60AFDC (the palette's Blue): blue buttons, store names, the menu,
+    // and the accent the application gives the toolkit's chrome.
+    static inline const QColor AppBlue = ColorHelper::ToColor(ColorHelper::Blue);
 };
 
 }  // namespace brevinkart

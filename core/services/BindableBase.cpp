@@ -5,7 +5,7 @@ namespace brevinkart {
 void BindableBase::OnPropertyChanged(const QString& name) { OnPropertyChanged(PropertyChangedEventArgs{name}); }
 
 void BindableBase::OnPropertyChanged(const PropertyChangedEventArgs& args) {
-    emit PropertyChanged(args.PropertyName);
+    Q_EMIT PropertyChanged(args.PropertyName);
     SetPropertyHelper::EmitNotifySignal(this, args.PropertyName);
 }
 

@@ -2,7 +2,7 @@
 
 namespace brevinkart {
 
-Q_LOGGING_CATEGORY(lcCachedLists, "brevinkart.cachedlists")
+Q_LOGGING_CATEGORY(lcCachedLists, "brevinkart.core.cachedlists")
 
 CachedListServiceA::CachedListServiceA(std::shared_ptr<ListSource<DataRecord04>> source,
                                        std::shared_ptr<ILocalObjectCache> cache,

@@ -12,7 +12,7 @@
 
 namespace brevinkart {
 
-Q_LOGGING_CATEGORY(lcStoredItems, "brevinkart.storeditems")
+Q_LOGGING_CATEGORY(lcStoredItems, "brevinkart.core.storeditems")
 
 namespace {
 

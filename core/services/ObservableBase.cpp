@@ -3,7 +3,7 @@
 namespace brevinkart {
 
 void ObservableBase::OnPropertyChanged(const QString& name) {
-    emit PropertyChanged(name);
+    Q_EMIT PropertyChanged(name);
     SetPropertyHelper::EmitNotifySignal(this, name);
 }
 

@@ -1,12 +1,13 @@
 #pragma once
 
+#include <QMetaMethod>
 #include <QObject>
 #include <QString>
-#include <cmath>
 #include <type_traits>
 #include <utility>
 
 #include "core/services/IDirtyTracking.h"
+#include "toolkit/data/PropertySetter.h"
 
 // The name of a property, checked by the compiler: `BREVINKART_PROPERTY_NAME(StoreItem, Name)`
 // yields "Name" and fails to compile when StoreItem has no member Name. This
@@ -24,13 +25,7 @@ public:
     // field set to NaN again is no change).
     template <typename T>
     static bool AreEqual(const T& current, const T& value) {
-        if constexpr (std::is_same_v<T, QString>) {
-            return current.isNull() == value.isNull() && current == value;
-        } else if constexpr (std::is_floating_point_v<T>) {
-            return current == value || (std::isnan(current) && std::isnan(value));
-        } else {
-            return current == value;
-        }
+        return toolkit::SamePropertyValue<T>(current, value);
     }
 
     // When `value` differs from `field`: stores it, sets IsDirty on a sender
@@ -54,6 +49,17 @@ public:
     // with its first letter lowered (`IsBusy` -> `isBusy`). NOTIFY signals
     // take no arguments. A null or empty name means every property changed.
     static void EmitNotifySignal(QObject* object, const QString& name);
+
+    // The name under which a change of the property whose NOTIFY signal is
+    // `changed` is announced: the name of that property of `object` with its
+    // first letter upper-case, which is its C++ name (`isBusy` -> `IsBusy`).
+    // Looked up once per class and signal. Throws std::logic_error when
+    // `changed` is not the NOTIFY signal of exactly one property of `object`.
+    template <typename Owner>
+    static QString NotifiedPropertyName(const QObject& object, void (Owner::*changed)()) {
+        return NotifiedPropertyName(object, QMetaMethod::fromSignal(changed));
+    }
+    static QString NotifiedPropertyName(const QObject& object, const QMetaMethod& changed);
 };
 
 }  // namespace brevinkart

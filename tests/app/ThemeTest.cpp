@@ -36,6 +36,8 @@ TEST(ThemeColors, EntriesOfOneColourTextAreEqual) {
     EXPECT_EQ(ThemeColors::ThemeColor25.red(), 0);
 }
 
+TEST(ThemeColors, TheAppBlueIsThePalettesBlue) { EXPECT_EQ(ThemeColors::AppBlue, QColor(0x60, 0xAF, 0xDC)); }
+
 TEST(ThemeColors, FromHexAcceptsTheThreeFormsOnly) {
     EXPECT_EQ(ThemeColors::FromHex(QStringLiteral("#1E5AA8")), QColor(0x1E, 0x5A, 0xA8));
     EXPECT_EQ(ThemeColors::FromHex(QStringLiteral("#fff")), QColor(Qt::white));

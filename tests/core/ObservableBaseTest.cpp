@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <QQmlComponent>
@@ -6,6 +7,7 @@
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <stdexcept>
 
 #include "core/services/BindableBase.h"
 #include "core/services/ObservableBase.h"
@@ -32,7 +34,7 @@ public:
     bool IsDirty() const override { return dirty_; }
     void SetIsDirty(bool dirty) override { dirty_ = dirty; }
 
-signals:
+Q_SIGNALS:
     void TitleChanged();
     void CountChanged();
 
@@ -58,7 +60,7 @@ public:
 
     QStringList seen;
 
-signals:
+Q_SIGNALS:
     void NameChanged();
 
 protected:
@@ -72,12 +74,85 @@ private:
     bool dirty_ = false;
 };
 
+// Properties named by their NOTIFY signals; QML names are lower-camel, as the
+// view models' are.
+class Typed : public brevinkart::ObservableBase, public brevinkart::IDirtyTracking {
+    Q_OBJECT
+    Q_PROPERTY(bool isBusy READ IsBusy NOTIFY IsBusyChanged)
+    Q_PROPERTY(QString titleText READ TitleText NOTIFY TitleTextChanged)
+    Q_PROPERTY(int low READ Low NOTIFY RangeChanged)
+    Q_PROPERTY(int high READ High NOTIFY RangeChanged)
+
+public:
+    bool IsBusy() const { return busy_; }
+    bool SetIsBusy(bool value) { return SetProperty(busy_, value, &Typed::IsBusyChanged); }
+    QString TitleText() const { return title_; }
+    bool SetTitleText(const QString& value) { return SetProperty(title_, value, &Typed::TitleTextChanged); }
+    void AnnounceTitleText() { OnPropertyChanged(&Typed::TitleTextChanged); }
+    int Low() const { return low_; }
+    int High() const { return high_; }
+    bool SetLow(int value) { return SetProperty(low_, value, &Typed::RangeChanged); }
+    bool SetBusyNamedByOther(bool value) { return SetProperty(busy_, value, &Typed::Unrelated); }
+
+    bool IsDirty() const override { return dirty_; }
+    void SetIsDirty(bool dirty) override { dirty_ = dirty; }
+
+Q_SIGNALS:
+    void IsBusyChanged();
+    void TitleTextChanged();
+    void RangeChanged();
+    void Unrelated();
+
+private:
+    bool busy_ = false;
+    QString title_;
+    int low_ = 0;
+    int high_ = 0;
+    bool dirty_ = false;
+};
+
+class TypedRow : public brevinkart::BindableBase {
+    Q_OBJECT
+    Q_PROPERTY(QString Name READ Name NOTIFY NameChanged)
+
+public:
+    QString Name() const { return name_; }
+    bool SetName(const QString& value) { return SetProperty(name_, value, &TypedRow::NameChanged); }
+    void AnnounceName() { OnPropertyChanged(&TypedRow::NameChanged); }
+
+    QStringList seen;
+
+Q_SIGNALS:
+    void NameChanged();
+
+protected:
+    using BindableBase::OnPropertyChanged;
+    void OnPropertyChanged(const QString& name) override {
+        seen << name;
+        BindableBase::OnPropertyChanged(name);
+    }
+
+private:
+    QString name_;
+};
+
 }  // namespace observabletest
 
 namespace {
 
 using observabletest::Row;
 using observabletest::Sample;
+using observabletest::Typed;
+using observabletest::TypedRow;
+
+// Records, in order, the NOTIFY signals of `typed` (as "notify") and the
+// names that its PropertyChanged carries. `log` must outlive `typed`.
+void Record(Typed& typed, QStringList& log) {
+    const auto notified = [&log] { log.append(QStringLiteral("notify")); };
+    QObject::connect(&typed, &Typed::IsBusyChanged, notified);
+    QObject::connect(&typed, &Typed::TitleTextChanged, notified);
+    QObject::connect(&typed, &Typed::PropertyChanged, [&log](const QString& name) { log.append(name); });
+}
 
 TEST(ObservableBase, SetPropertyStoresAndNotifiesOnlyRealChanges) {
     const auto shared = std::make_shared<int>(1);
@@ -185,6 +260,66 @@ TEST(BindableBase, OverriddenNotificationSeesEveryChangeAndNoDirtyFlag) {
     EXPECT_EQ(changed.count(), 2);
     EXPECT_EQ(nameChanged.count(), 1);  // "Other" names no property: no NOTIFY signal
     EXPECT_FALSE(row.IsDirty());
+}
+
+TEST(ObservableBase, TypedSetterEmitsTheNotifySignalThenTheDescribedNameOnce) {
+    QStringList log;
+    Typed typed;
+    Record(typed, log);
+
+    EXPECT_TRUE(typed.SetIsBusy(true));
+    EXPECT_TRUE(typed.IsDirty());
+    EXPECT_EQ(log, (QStringList{QStringLiteral("notify"), QStringLiteral("IsBusy")}));
+
+    // The second call of a class and signal answers from the cache: same name.
+    log.clear();
+    typed.SetIsDirty(false);
+    EXPECT_FALSE(typed.SetIsBusy(true));
+    EXPECT_TRUE(typed.SetTitleText(QStringLiteral("")));  // null to empty is a change, as in the string form
+    EXPECT_TRUE(typed.SetIsBusy(false));
+    typed.AnnounceTitleText();
+    EXPECT_EQ(log, (QStringList{QStringLiteral("notify"), QStringLiteral("TitleText"), QStringLiteral("notify"),
+                                QStringLiteral("IsBusy"), QStringLiteral("notify"), QStringLiteral("TitleText")}));
+    EXPECT_FALSE(typed.IsBusy());
+
+    // A second object of the class gets the same names.
+    QStringList otherLog;
+    Typed other;
+    Record(other, otherLog);
+    other.SetIsBusy(true);
+    EXPECT_EQ(otherLog, (QStringList{QStringLiteral("notify"), QStringLiteral("IsBusy")}));
+}
+
+TEST(ObservableBase, TypedSetterRefusesASignalThatNamesNoSingleProperty) {
+    Typed typed;
+    QSignalSpy changed(&typed, &Typed::PropertyChanged);
+    // Refused at the first call, equal value or not, before anything is stored.
+    for (bool value : {false, true}) {
+        try {
+            typed.SetBusyNamedByOther(value);
+            ADD_FAILURE() << "a signal that is no NOTIFY signal was taken";
+        } catch (const std::logic_error& error) {
+            EXPECT_THAT(error.what(), ::testing::HasSubstr("Unrelated()"));
+            EXPECT_THAT(error.what(), ::testing::HasSubstr("no property"));
+        }
+    }
+    EXPECT_THROW(typed.SetLow(3), std::logic_error) << "RangeChanged is the NOTIFY signal of two properties";
+    EXPECT_FALSE(typed.IsBusy());
+    EXPECT_EQ(typed.Low(), 0);
+    EXPECT_FALSE(typed.IsDirty());
+    EXPECT_EQ(changed.count(), 0);
+}
+
+TEST(BindableBase, TypedSetterGoesThroughTheOverridableNotification) {
+    TypedRow row;
+    QSignalSpy nameChanged(&row, &TypedRow::NameChanged);
+    QSignalSpy changed(&row, &TypedRow::PropertyChanged);
+    EXPECT_TRUE(row.SetName(QStringLiteral("Oslo")));
+    EXPECT_FALSE(row.SetName(QStringLiteral("Oslo")));
+    row.AnnounceName();
+    EXPECT_EQ(row.seen, (QStringList{QStringLiteral("Name"), QStringLiteral("Name")}));
+    EXPECT_EQ(changed.count(), 2);
+    EXPECT_EQ(nameChanged.count(), 2);
 }
 
 }  // namespace

@@ -92,9 +92,9 @@ TEST(CommandTest, QmlCallsExecuteAndCanExecute) {
     component.setData(R"(
         import QtQml
         QtObject {
-            property bool canGo: command.CanExecute("go")
-            property bool canStop: command.CanExecute("stop")
-            Component.onCompleted: command.Execute("go")
+            property bool canGo: command.canExecute("go")
+            property bool canStop: command.canExecute("stop")
+            Component.onCompleted: command.execute("go")
         })",
                       QUrl());
     std::unique_ptr<QObject> object(component.create());

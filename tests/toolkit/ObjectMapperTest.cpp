@@ -86,17 +86,17 @@ public:
     void SetId(int id) {
         if (id_ == id) return;
         id_ = id;
-        emit IdChanged();
+        Q_EMIT IdChanged();
     }
     QString Name() const { return name_; }
     void SetName(const QString& name) {
         if (name_ == name) return;
         name_ = name;
-        emit NameChanged();
+        Q_EMIT NameChanged();
     }
     QString Note() const { return QStringLiteral("read-only"); }
 
-signals:
+Q_SIGNALS:
     void IdChanged();
     void NameChanged();
 

@@ -2,9 +2,12 @@
 
 #include <QCoroNetworkReply>
 #include <QCoroTimer>
+#include <QDateTime>
+#include <QLocale>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QTimer>
+#include <ctime>
 #include <stdexcept>
 
 #include "tests/support/LoopbackHttpServer.h"
@@ -52,3 +55,14 @@ TEST(LoopbackHttpServer, AnswersScriptedPathsAndRecordsRequests) {
 }
 
 }  // namespace
+
+// Expectations on dates, times and numbers assume the zone and locale that the
+// test programs' main pins, whatever the machine is set to.
+TEST(TestMain, RunsInUtcWithUsEnglish) {
+    const QDateTime midsummer(QDate(2024, 6, 21), QTime(12, 0));
+    EXPECT_EQ(midsummer.offsetFromUtc(), 0);
+    std::time_t noon = 12 * 3600;
+    EXPECT_EQ(std::localtime(&noon)->tm_hour, 12);
+    EXPECT_EQ(QLocale().name(), QStringLiteral("en_US"));
+    EXPECT_EQ(QLocale().toString(1234.5, 'f', 1), QStringLiteral("1,234.5"));
+}

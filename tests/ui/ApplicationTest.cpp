@@ -3,10 +3,15 @@
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QTest>
+#include <algorithm>
 
 #include "tests/support/RunSync.h"
+#include "toolkit/ui/Accent.h"
 #include "toolkit/ui/Application.h"
+#include "toolkit/ui/CarouselPage.h"
 #include "toolkit/ui/ContentPage.h"
+#include "toolkit/ui/NavigationPage.h"
+#include "toolkit/ui/TabbedPage.h"
 
 namespace {
 
@@ -68,6 +73,37 @@ TEST(Application, OpenAlertsAreAnsweredAsDismissedWhenTheApplicationEnds) {
         pending = page->DisplayAlert("Title", "Message", "OK", "Cancel");
     }
     EXPECT_FALSE(testsupport::RunSync(std::move(pending)));
+}
+
+// The application sets its theme's accent once; the toolkit's chrome made
+// after that shows it instead of a colour of its own.
+TEST(Application, TheAccentResourceColoursTheToolkitsChrome) {
+    const QColor accent(0x2A, 0x9D, 0x8F);
+    QCoro::Task<bool> pending;
+    {
+        Application app;
+        app.Resources().Add(toolkit::ui::AccentColorKey, accent);
+
+        toolkit::ui::NavigationPage navigation;
+        EXPECT_EQ(navigation.BarBackgroundColor(), accent);
+        toolkit::ui::TabbedPage tabs;
+        EXPECT_EQ(tabs.SelectedTabColor(), accent);
+        toolkit::ui::CarouselPage carousel;
+        const auto parts = carousel.childItems();
+        const auto chrome = std::find_if(parts.begin(), parts.end(), [](QQuickItem* part) {
+            return part->metaObject()->indexOfProperty("carousel") >= 0;
+        });
+        ASSERT_NE(chrome, parts.end());
+        EXPECT_EQ((*chrome)->property("accent").value<QColor>(), accent);
+
+        auto* page = new toolkit::ui::ContentPage;
+        app.SetMainPage(page);
+        pending = page->DisplayAlert("Title", "Message", "OK", "Cancel");
+        auto* overlay = app.OverlayLayer()->findChild<QQuickItem*>(QStringLiteral("alertOverlay"));
+        ASSERT_NE(overlay, nullptr);
+        EXPECT_EQ(overlay->property("tint").value<QColor>(), accent);
+    }
+    EXPECT_FALSE(testsupport::RunSync(std::move(pending)));  // the closing application dismisses it
 }
 
 }  // namespace

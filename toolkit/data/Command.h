@@ -38,11 +38,16 @@ public:
 
     Command(Body body, Check canExecute, QObject* parent);
 
-    Q_INVOKABLE void Execute(const QVariant& parameter = {});
-    Q_INVOKABLE bool CanExecute(const QVariant& parameter = {}) const;
+    void Execute(const QVariant& parameter = {});
+    bool CanExecute(const QVariant& parameter = {}) const;
 
     // Raises CanExecuteChanged.
-    Q_INVOKABLE void ChangeCanExecute();
+    void ChangeCanExecute();
+
+    // The same for QML, which calls methods by their lower-camel names.
+    Q_INVOKABLE void execute(const QVariant& parameter = {}) { Execute(parameter); }
+    Q_INVOKABLE bool canExecute(const QVariant& parameter = {}) const { return CanExecute(parameter); }
+    Q_INVOKABLE void changeCanExecute() { ChangeCanExecute(); }
 
 Q_SIGNALS:
     void CanExecuteChanged();

@@ -5,7 +5,7 @@
 namespace toolkit {
 
 namespace {
-Q_LOGGING_CATEGORY(lcConnectivity, "brevinkart.device.connectivity")
+Q_LOGGING_CATEGORY(lcConnectivity, "brevinkart.toolkit.connectivity")
 }
 
 NetworkConnectivity::NetworkConnectivity(QObject* parent) : IConnectivity(parent) {

@@ -14,7 +14,7 @@ namespace toolkit {
 
 namespace {
 
-Q_LOGGING_CATEGORY(lcGeolocation, "brevinkart.device.geolocation")
+Q_LOGGING_CATEGORY(lcGeolocation, "brevinkart.toolkit.geolocation")
 
 // Above this the cheaper network-based methods are good enough.
 constexpr double kSatelliteAccuracyMeters = 100.0;

@@ -17,7 +17,7 @@ Item {
     property var buttons: []
     property string placeholder
     property string initialText
-    property color tint: "#60AFDC"
+    property color tint  // the application's accent, set by the presenter
     readonly property bool isSheet: kind === 2
 
     Rectangle {

@@ -73,7 +73,7 @@ void Application::SetMainPage(Page* page) {
         old->SendDisappearing();
         Page::Release(old);
     }
-    emit MainPageChanged();
+    Q_EMIT MainPageChanged();
     if (page) page->SendAppearing();
 }
 
@@ -83,14 +83,14 @@ void Application::SendSleep() {
     if (sleeping_) return;
     sleeping_ = true;
     OnSleep();
-    emit Sleeping();
+    Q_EMIT Sleeping();
 }
 
 void Application::SendResume() {
     if (!sleeping_) return;
     sleeping_ = false;
     OnResume();
-    emit Resuming();
+    Q_EMIT Resuming();
 }
 
 }  // namespace toolkit::ui

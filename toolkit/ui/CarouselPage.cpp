@@ -5,6 +5,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "toolkit/ui/Accent.h"
 #include "toolkit/ui/UiEngine.h"
 
 namespace toolkit::ui {
@@ -14,7 +15,8 @@ constexpr double kSwipeShare = 0.2;
 }
 
 CarouselPage::CarouselPage(QQuickItem* parent) : MultiPage(parent) {
-    chrome_ = CreateItem(ToolkitQmlUrl(QStringLiteral("CarouselPageChrome.qml")), this);
+    chrome_ = CreateItem(ToolkitQmlUrl(QStringLiteral("CarouselPageChrome.qml")), this,
+                         {{QStringLiteral("accent"), AccentColor()}});
     strip_ = chrome_->findChild<QQuickItem*>(QStringLiteral("strip"));
     if (!strip_) throw std::logic_error("CarouselPageChrome.qml lacks its page strip");
 }

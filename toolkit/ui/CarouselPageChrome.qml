@@ -5,6 +5,8 @@ import QtQuick
 Item {
     id: root
     property QtObject carousel
+    // The current page's dot; set by the page from the application's accent.
+    property color accent
 
     Flickable {
         id: flick
@@ -48,7 +50,7 @@ Item {
                 width: 7
                 height: 7
                 radius: 3.5
-                color: root.carousel && root.carousel.currentIndex === index ? "#60AFDC" : "#C7C7CC"
+                color: root.carousel && root.carousel.currentIndex === index ? root.accent : "#C7C7CC"
             }
         }
     }

@@ -20,7 +20,7 @@ void ContentPage::SetContent(QQuickItem* content) {
         content_->setParentItem(this);
     }
     LayoutChildren(boundingRect().marginsRemoved(Padding()));
-    emit ContentChanged();
+    Q_EMIT ContentChanged();
 }
 
 void ContentPage::LayoutChildren(const QRectF& bounds) {

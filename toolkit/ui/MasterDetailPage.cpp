@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "toolkit/data/PropertySetter.h"
 #include "toolkit/ui/NavigationPage.h"
 #include "toolkit/ui/UiEngine.h"
 
@@ -53,26 +54,22 @@ void MasterDetailPage::ReplacePart(QPointer<Page>& part, Page* page, QQuickItem*
 void MasterDetailPage::SetMaster(Page* page) {
     if (page == master_) return;
     ReplacePart(master_, page, masterArea_);
-    emit MasterChanged();
+    Q_EMIT MasterChanged();
 }
 
 void MasterDetailPage::SetDetail(Page* page) {
     if (page == detail_) return;
     ReplacePart(detail_, page, detailArea_);
     UpdateMenuButton();
-    emit DetailChanged();
+    Q_EMIT DetailChanged();
 }
 
 void MasterDetailPage::SetIsPresented(bool presented) {
-    if (isPresented_ == presented) return;
-    isPresented_ = presented;
-    emit IsPresentedChanged();
+    toolkit::SetProperty(this, isPresented_, presented, &MasterDetailPage::IsPresentedChanged);
 }
 
 void MasterDetailPage::SetIsGestureEnabled(bool enabled) {
-    if (isGestureEnabled_ == enabled) return;
-    isGestureEnabled_ = enabled;
-    emit IsGestureEnabledChanged();
+    toolkit::SetProperty(this, isGestureEnabled_, enabled, &MasterDetailPage::IsGestureEnabledChanged);
 }
 
 void MasterDetailPage::SetBehavior(MasterBehavior behavior) {
@@ -138,9 +135,9 @@ void MasterDetailPage::LayoutChildren(const QRectF& bounds) {
     if (split != wasSplit_) {
         wasSplit_ = split;
         UpdateMenuButton();
-        emit IsSplitChanged();
+        Q_EMIT IsSplitChanged();
     }
-    emit MasterWidthChanged();
+    Q_EMIT MasterWidthChanged();
 }
 
 void MasterDetailPage::OnEnteredWindow() {

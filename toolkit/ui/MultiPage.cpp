@@ -25,16 +25,16 @@ void MultiPage::InsertChild(int index, Page* page) {
         if (!children_.removeOne(page)) return;
         if (current_ == page) current_ = children_.isEmpty() ? nullptr : children_.first();
         ChildrenRearranged();
-        emit ChildrenChanged();
-        emit CurrentPageChanged();
+        Q_EMIT ChildrenChanged();
+        Q_EMIT CurrentPageChanged();
     });
     PlaceChild(page);
-    emit ChildrenChanged();
+    Q_EMIT ChildrenChanged();
     if (!current_) {
         MakeCurrent(page);
     } else {
         ChildrenRearranged();
-        emit CurrentPageChanged();  // the index of the current page may have moved
+        Q_EMIT CurrentPageChanged();  // the index of the current page may have moved
     }
 }
 
@@ -56,8 +56,8 @@ void MultiPage::RemoveChild(Page* page) {
     }
     children_.removeOne(page);
     ChildrenRearranged();
-    emit ChildrenChanged();
-    emit CurrentPageChanged();
+    Q_EMIT ChildrenChanged();
+    Q_EMIT CurrentPageChanged();
     Release(page);
 }
 
@@ -81,7 +81,7 @@ void MultiPage::MakeCurrent(Page* page) {
     if (leaving) OnCurrentPageChanging();
     current_ = page;
     ChildrenRearranged();
-    emit CurrentPageChanged();
+    Q_EMIT CurrentPageChanged();
     if (leaving) OnCurrentPageChanged();
     if (IsAppeared()) {
         if (leaving) leaving->SendDisappearing();

@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "toolkit/async/FireAndForget.h"
+#include "toolkit/data/PropertySetter.h"
 #include "toolkit/ui/UiEngine.h"
 
 namespace toolkit::ui {
@@ -57,15 +58,11 @@ NavigationPage::~NavigationPage() {
 }
 
 void NavigationPage::SetBarBackgroundColor(const QColor& color) {
-    if (barBackgroundColor_ == color) return;
-    barBackgroundColor_ = color;
-    emit BarColorsChanged();
+    toolkit::SetProperty(this, barBackgroundColor_, color, &NavigationPage::BarColorsChanged);
 }
 
 void NavigationPage::SetBarTextColor(const QColor& color) {
-    if (barTextColor_ == color) return;
-    barTextColor_ = color;
-    emit BarColorsChanged();
+    toolkit::SetProperty(this, barTextColor_, color, &NavigationPage::BarColorsChanged);
 }
 
 QString NavigationPage::BackButtonText() const {
@@ -125,9 +122,9 @@ void NavigationPage::StackMutated() {
         backTextWatch_.append(
             connect(previous, &Page::BackButtonTitleChanged, this, &NavigationPage::BackButtonTextChanged));
     }
-    emit StackChanged();
-    emit BackButtonTextChanged();
-    emit ShowsMenuButtonChanged();
+    Q_EMIT StackChanged();
+    Q_EMIT BackButtonTextChanged();
+    Q_EMIT ShowsMenuButtonChanged();
 }
 
 void NavigationPage::StartTransition(std::vector<Move> moves, bool animated, std::function<void()> settle,
@@ -186,7 +183,7 @@ QCoro::Task<void> NavigationPage::PushAsync(Page* page, bool animated) {
     Adopt(page, stackArea_);
     stack_.append(page);
     StackMutated();
-    emit Pushed(page);
+    Q_EMIT Pushed(page);
 
     std::vector<Move> moves;
     const bool covered = !modal_.isEmpty();
@@ -214,7 +211,7 @@ QCoro::Task<Page*> NavigationPage::PopAsync(bool animated) {
     Page* revealed = stack_.last();
     revealed->setVisible(true);
     StackMutated();
-    emit Popped(popped);
+    Q_EMIT Popped(popped);
 
     std::vector<Move> moves;
     if (modal_.isEmpty())
@@ -243,7 +240,7 @@ QCoro::Task<void> NavigationPage::PopToRootAsync(bool animated) {
     stack_.resize(1);
     root->setVisible(true);
     StackMutated();
-    for (const auto& page : removed) emit Popped(page);
+    for (const auto& page : removed) Q_EMIT Popped(page);
 
     std::vector<Move> moves;
     if (modal_.isEmpty())
@@ -266,7 +263,7 @@ QCoro::Task<void> NavigationPage::PushModalAsync(Page* page, bool animated) {
     Adopt(page, modalArea_);
     modal_.append(page);
     StackMutated();
-    emit Pushed(page);
+    Q_EMIT Pushed(page);
 
     Completion<void> done;
     StartTransition({{page, QPointF(0, height()), QPointF(0, 0)}}, animated,
@@ -284,7 +281,7 @@ QCoro::Task<Page*> NavigationPage::PopModalAsync(bool animated) {
     Page* popped = modal_.takeLast();
     if (!modal_.isEmpty()) modal_.last()->setVisible(true);
     StackMutated();
-    emit Popped(popped);
+    Q_EMIT Popped(popped);
 
     QPointer<Page> poppedGuard = popped;
     QPointer<NavigationPage> self = this;
@@ -317,7 +314,7 @@ void NavigationPage::RemovePage(Page* page) {
     if (page != stack_.last()) {
         stack_.removeOne(page);
         StackMutated();
-        emit Popped(page);
+        Q_EMIT Popped(page);
         Release(page);
         return;
     }
@@ -327,15 +324,13 @@ void NavigationPage::RemovePage(Page* page) {
     revealed->setPosition(QPointF(0, 0));
     revealed->setVisible(true);
     StackMutated();
-    emit Popped(page);
+    Q_EMIT Popped(page);
     SwapShown(leaving, VisibleTop());
     Release(page);
 }
 
 void NavigationPage::SetMenuButtonAllowed(bool allowed) {
-    if (menuButtonAllowed_ == allowed) return;
-    menuButtonAllowed_ = allowed;
-    emit ShowsMenuButtonChanged();
+    toolkit::SetProperty(this, menuButtonAllowed_, allowed, &NavigationPage::ShowsMenuButtonChanged);
 }
 
 void NavigationPage::goBack() {
@@ -344,7 +339,7 @@ void NavigationPage::goBack() {
     toolkit::FireAndForget(PopAsync(true));
 }
 
-void NavigationPage::openMenu() { emit MenuButtonClicked(); }
+void NavigationPage::openMenu() { Q_EMIT MenuButtonClicked(); }
 
 bool NavigationPage::OnBackButtonPressed() {
     if (Page* top = VisibleTop(); top && top->SendBackButtonPressed()) return true;

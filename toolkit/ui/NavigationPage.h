@@ -10,6 +10,7 @@
 #include <memory>
 #include <vector>
 
+#include "toolkit/ui/Accent.h"
 #include "toolkit/ui/Completion.h"
 #include "toolkit/ui/Page.h"
 
@@ -129,7 +130,7 @@ private:
     void StackMutated();
     void Forget(Page* page);
 
-    QColor barBackgroundColor_{0x60, 0xAF, 0xDC};
+    QColor barBackgroundColor_ = AccentColor();
     QColor barTextColor_{Qt::white};
     QList<Page*> stack_;
     QList<Page*> modal_;

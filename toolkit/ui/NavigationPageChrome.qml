@@ -7,7 +7,7 @@ Item {
     id: root
     property QtObject navigation
     readonly property QtObject current: navigation ? navigation.currentPage : null
-    readonly property color barColor: navigation ? navigation.barBackgroundColor : "#60AFDC"
+    readonly property color barColor: navigation ? navigation.barBackgroundColor : "transparent"
     readonly property color textColor: navigation ? navigation.barTextColor : "white"
 
     Rectangle {
@@ -107,7 +107,7 @@ Item {
                         leftPadding: 8
                         rightPadding: 8
                         enabled: modelData.isEnabled
-                        onClicked: modelData.Activate()
+                        onClicked: modelData.activate()
                         contentItem: Item {
                             implicitWidth: tool.modelData.icon !== "" ? 26 : toolText.implicitWidth
                             opacity: !tool.enabled ? 0.35 : tool.pressed ? 0.4 : 1

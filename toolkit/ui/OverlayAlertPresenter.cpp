@@ -3,6 +3,7 @@
 
 #include <stdexcept>
 
+#include "toolkit/ui/Accent.h"
 #include "toolkit/ui/UiEngine.h"
 
 namespace toolkit::ui {
@@ -12,7 +13,7 @@ AlertResponder::AlertResponder(AlertRequest request, QObject* parent) : QObject(
 void AlertResponder::answer(bool accepted, const QString& button, const QString& text) {
     if (done_.IsDone()) return;
     done_.SetResult(AlertAnswer{accepted, button, text});
-    emit Done();
+    Q_EMIT Done();
 }
 
 void AlertResponder::Dismiss() { answer(false, request_.Cancel, {}); }
@@ -42,6 +43,7 @@ QCoro::Task<AlertAnswer> OverlayAlertPresenter::Present(AlertRequest request) {
         {QStringLiteral("buttons"), request.Buttons},
         {QStringLiteral("placeholder"), request.Placeholder},
         {QStringLiteral("initialText"), request.InitialText},
+        {QStringLiteral("tint"), AccentColor()},
     };
     QQuickItem* overlay = nullptr;
     try {

@@ -4,6 +4,7 @@
 #include <QJSEngine>
 #include <stdexcept>
 
+#include "toolkit/data/PropertySetter.h"
 #include "toolkit/ui/Alerts.h"
 #include "toolkit/ui/Application.h"
 #include "toolkit/ui/NavigationProxy.h"
@@ -21,43 +22,29 @@ Page::Page(QQuickItem* parent) : QQuickItem(parent) {
 
 Page::~Page() { delete background_; }
 
-void Page::SetTitle(const QString& title) {
-    if (title_ == title) return;
-    title_ = title;
-    emit TitleChanged();
-}
+void Page::SetTitle(const QString& title) { toolkit::SetProperty(this, title_, title, &Page::TitleChanged); }
 
 void Page::SetBackgroundColor(const QColor& color) {
-    if (backgroundColor_ == color) return;
-    backgroundColor_ = color;
+    if (!toolkit::SetProperty(this, backgroundColor_, color, &Page::BackgroundColorChanged)) return;
     if (background_) background_->setProperty("color", color);
-    emit BackgroundColorChanged();
 }
 
 void Page::SetBindingContext(QObject* context) {
-    if (bindingContext_ == context) return;
-    bindingContext_ = context;
-    emit BindingContextChanged();
+    toolkit::SetProperty(this, bindingContext_, context, &Page::BindingContextChanged);
 }
 
 void Page::SetBackButtonTitle(const QString& title) {
-    // Null and empty mean different things here, so compare both.
-    if (backButtonTitle_ == title && backButtonTitle_.isNull() == title.isNull()) return;
-    backButtonTitle_ = title;
-    emit BackButtonTitleChanged();
+    // Null and empty mean different things here; the setter tells them apart.
+    toolkit::SetProperty(this, backButtonTitle_, title, &Page::BackButtonTitleChanged);
 }
 
-void Page::SetIcon(const QString& icon) {
-    if (icon_ == icon) return;
-    icon_ = icon;
-    emit IconChanged();
-}
+void Page::SetIcon(const QString& icon) { toolkit::SetProperty(this, icon_, icon, &Page::IconChanged); }
 
 void Page::SetPadding(const QMarginsF& padding) {
     if (padding_ == padding) return;
     padding_ = padding;
     LayoutChildren(boundingRect().marginsRemoved(padding_));
-    emit PaddingChanged();
+    Q_EMIT PaddingChanged();
 }
 
 void Page::AddToolbarItem(ToolbarItem* item) { InsertToolbarItem(static_cast<int>(toolbarItems_.size()), item); }
@@ -72,19 +59,19 @@ void Page::InsertToolbarItem(int index, ToolbarItem* item) {
                                 " is outside 0.." + std::to_string(toolbarItems_.size()));
     item->setParent(this);
     toolbarItems_.insert(index, item);
-    emit ToolbarItemsChanged();
+    Q_EMIT ToolbarItemsChanged();
 }
 
 bool Page::RemoveToolbarItem(ToolbarItem* item) {
     if (!toolbarItems_.removeOne(item)) return false;
-    emit ToolbarItemsChanged();
+    Q_EMIT ToolbarItemsChanged();
     return true;
 }
 
 void Page::ClearToolbarItems() {
     if (toolbarItems_.isEmpty()) return;
     toolbarItems_.clear();
-    emit ToolbarItemsChanged();
+    Q_EMIT ToolbarItemsChanged();
 }
 
 QList<QObject*> Page::ToolbarItemObjects() const {
@@ -178,18 +165,18 @@ QCoro::Task<std::optional<QString>> Page::DisplayPrompt(QString title, QString m
 void Page::SendAppearing() {
     if (appeared_) return;
     appeared_ = true;
-    emit IsAppearedChanged();
+    Q_EMIT IsAppearedChanged();
     OnAppearing();
-    emit Appearing();
+    Q_EMIT Appearing();
     for (Page* child : ShownChildren()) child->SendAppearing();
 }
 
 void Page::SendDisappearing() {
     if (!appeared_) return;
     appeared_ = false;
-    emit IsAppearedChanged();
+    Q_EMIT IsAppearedChanged();
     OnDisappearing();
-    emit Disappearing();
+    Q_EMIT Disappearing();
     for (Page* child : ShownChildren()) child->SendDisappearing();
 }
 

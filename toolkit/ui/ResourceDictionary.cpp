@@ -23,7 +23,7 @@ void ResourceDictionary::Add(const QString& key, const QVariant& value) {
     if (key.isEmpty()) throw std::invalid_argument("a resource needs a key");
     if (!entries_.contains(key)) order_.append(key);
     entries_.insert(key, value);
-    emit Changed();
+    Q_EMIT Changed();
 }
 
 void ResourceDictionary::Add(const QString& key, QObject* object) {
@@ -36,7 +36,7 @@ void ResourceDictionary::AddImplicitStyle(Style* style) {
     style->setParent(this);
     implicitStyles_.removeIf([&](Style* other) { return other->TargetType() == style->TargetType(); });
     implicitStyles_.append(style);
-    emit Changed();
+    Q_EMIT Changed();
 }
 
 bool ResourceDictionary::Contains(const QString& key) const {

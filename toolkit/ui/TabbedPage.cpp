@@ -3,6 +3,7 @@
 
 #include <stdexcept>
 
+#include "toolkit/data/PropertySetter.h"
 #include "toolkit/ui/UiEngine.h"
 
 namespace toolkit::ui {
@@ -20,21 +21,15 @@ TabbedPage::~TabbedPage() {
 }
 
 void TabbedPage::SetBarBackgroundColor(const QColor& color) {
-    if (barBackgroundColor_ == color) return;
-    barBackgroundColor_ = color;
-    emit BarColorsChanged();
+    toolkit::SetProperty(this, barBackgroundColor_, color, &TabbedPage::BarColorsChanged);
 }
 
 void TabbedPage::SetSelectedTabColor(const QColor& color) {
-    if (selectedTabColor_ == color) return;
-    selectedTabColor_ = color;
-    emit BarColorsChanged();
+    toolkit::SetProperty(this, selectedTabColor_, color, &TabbedPage::BarColorsChanged);
 }
 
 void TabbedPage::SetUnselectedTabColor(const QColor& color) {
-    if (unselectedTabColor_ == color) return;
-    unselectedTabColor_ = color;
-    emit BarColorsChanged();
+    toolkit::SetProperty(this, unselectedTabColor_, color, &TabbedPage::BarColorsChanged);
 }
 
 void TabbedPage::PlaceChild(Page* page) { page->PlaceIn(tabArea_); }

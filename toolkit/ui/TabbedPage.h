@@ -3,6 +3,7 @@
 #include <QtQml/qqmlregistration.h>
 #include <QColor>
 
+#include "toolkit/ui/Accent.h"
 #include "toolkit/ui/MultiPage.h"
 
 namespace toolkit::ui {
@@ -38,7 +39,7 @@ protected:
 
 private:
     QColor barBackgroundColor_{0xF9, 0xF9, 0xF9};
-    QColor selectedTabColor_{0x60, 0xAF, 0xDC};
+    QColor selectedTabColor_ = AccentColor();
     QColor unselectedTabColor_{0x8E, 0x8E, 0x93};
     QQuickItem* chrome_ = nullptr;
     QQuickItem* tabArea_ = nullptr;

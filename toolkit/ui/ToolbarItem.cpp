@@ -1,8 +1,14 @@
 #include "toolkit/ui/ToolbarItem.h"
 
-#include <QtGlobal>
+#include <QLoggingCategory>
+
+#include "toolkit/data/PropertySetter.h"
 
 namespace toolkit::ui {
+
+namespace {
+Q_LOGGING_CATEGORY(lcToolbar, "brevinkart.toolkit.toolbar")
+}
 
 ToolbarItem::ToolbarItem(QObject* parent) : QObject(parent) {}
 
@@ -11,17 +17,9 @@ ToolbarItem::ToolbarItem(const QString& text, const QString& icon, toolkit::Comm
     SetCommand(command);
 }
 
-void ToolbarItem::SetText(const QString& text) {
-    if (text_ == text) return;
-    text_ = text;
-    emit TextChanged();
-}
+void ToolbarItem::SetText(const QString& text) { toolkit::SetProperty(this, text_, text, &ToolbarItem::TextChanged); }
 
-void ToolbarItem::SetIcon(const QString& icon) {
-    if (icon_ == icon) return;
-    icon_ = icon;
-    emit IconChanged();
-}
+void ToolbarItem::SetIcon(const QString& icon) { toolkit::SetProperty(this, icon_, icon, &ToolbarItem::IconChanged); }
 
 void ToolbarItem::SetCommand(toolkit::Command* command) {
     if (command_ == command) return;
@@ -30,8 +28,8 @@ void ToolbarItem::SetCommand(toolkit::Command* command) {
     if (command_)
         canExecuteConnection_ =
             connect(command_, &toolkit::Command::CanExecuteChanged, this, &ToolbarItem::IsEnabledChanged);
-    emit CommandChanged();
-    emit IsEnabledChanged();
+    Q_EMIT CommandChanged();
+    Q_EMIT IsEnabledChanged();
 }
 
 void ToolbarItem::SetCommandObject(QObject* command) {
@@ -39,23 +37,23 @@ void ToolbarItem::SetCommandObject(QObject* command) {
     // reported and refused.
     auto* typed = qobject_cast<toolkit::Command*>(command);
     if (command && !typed) {
-        qWarning("toolbar item '%s': a %s is not a command", qPrintable(text_), command->metaObject()->className());
+        qCWarning(lcToolbar, "toolbar item '%s': a %s is not a command", qPrintable(text_),
+                  command->metaObject()->className());
         return;
     }
     SetCommand(typed);
 }
 
 void ToolbarItem::SetCommandParameter(const QVariant& parameter) {
-    if (commandParameter_ == parameter) return;
-    commandParameter_ = parameter;
-    emit CommandParameterChanged();
-    emit IsEnabledChanged();
+    // Whether the command may run can depend on its parameter.
+    if (toolkit::SetProperty(this, commandParameter_, parameter, &ToolbarItem::CommandParameterChanged))
+        Q_EMIT IsEnabledChanged();
 }
 
 bool ToolbarItem::IsEnabled() const { return !command_ || command_->CanExecute(commandParameter_); }
 
 void ToolbarItem::Activate() {
-    emit Activated();
+    Q_EMIT Activated();
     if (command_ && command_->CanExecute(commandParameter_)) command_->Execute(commandParameter_);
 }
 

@@ -42,7 +42,8 @@ public:
     bool IsEnabled() const;
 
     // What a tap does: raises Activated, then runs the command when it may.
-    Q_INVOKABLE void Activate();
+    void Activate();
+    Q_INVOKABLE void activate() { Activate(); }
 
 Q_SIGNALS:
     void TextChanged();

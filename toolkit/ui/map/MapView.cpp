@@ -10,6 +10,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "toolkit/data/PropertySetter.h"
 #include "toolkit/ui/map/MapPainter.h"
 
 namespace toolkit::ui {
@@ -32,10 +33,7 @@ MapView::MapView(QQuickItem* parent) : QQuickPaintedItem(parent) {
 MapView::~MapView() = default;
 
 void MapView::SetIsShowingUser(bool value) {
-    if (isShowingUser_ == value) return;
-    isShowingUser_ = value;
-    update();
-    Q_EMIT IsShowingUserChanged();
+    if (toolkit::SetProperty(this, isShowingUser_, value, &MapView::IsShowingUserChanged)) update();
 }
 
 void MapView::SetUserPosition(Position position) {

@@ -46,7 +46,8 @@ public:
     MapSpan VisibleRegion() const { return viewport_.VisibleRegion(); }
     double Zoom() const { return viewport_.Zoom(); }
     const MapViewport& Viewport() const { return viewport_; }
-    Q_INVOKABLE QPointF ToScreen(toolkit::ui::Position position) const { return viewport_.ToScreen(position); }
+    QPointF ToScreen(toolkit::ui::Position position) const { return viewport_.ToScreen(position); }
+    Q_INVOKABLE QPointF toScreen(toolkit::ui::Position position) const { return ToScreen(position); }
 
     const std::vector<std::shared_ptr<Pin>>& Pins() const { return pins_; }
     void AddPin(std::shared_ptr<Pin> pin);

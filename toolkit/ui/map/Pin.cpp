@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "toolkit/data/PropertySetter.h"
+
 namespace toolkit::ui {
 
 Pin::Pin(QObject* parent) : QObject(parent) {}
@@ -9,29 +11,13 @@ Pin::Pin(QObject* parent) : QObject(parent) {}
 Pin::Pin(PinType type, ui::Position position, QString label, QString address, QObject* parent)
     : QObject(parent), type_(type), position_(position), label_(std::move(label)), address_(std::move(address)) {}
 
-void Pin::SetType(PinType type) {
-    if (type_ == type) return;
-    type_ = type;
-    Q_EMIT Changed();
-}
+void Pin::SetType(PinType type) { toolkit::SetProperty(this, type_, type, &Pin::Changed); }
 
-void Pin::SetPosition(ui::Position position) {
-    if (position_ == position) return;
-    position_ = position;
-    Q_EMIT Changed();
-}
+void Pin::SetPosition(ui::Position position) { toolkit::SetProperty(this, position_, position, &Pin::Changed); }
 
-void Pin::SetLabel(const QString& label) {
-    if (label_ == label) return;
-    label_ = label;
-    Q_EMIT Changed();
-}
+void Pin::SetLabel(const QString& label) { toolkit::SetProperty(this, label_, label, &Pin::Changed); }
 
-void Pin::SetAddress(const QString& address) {
-    if (address_ == address) return;
-    address_ = address;
-    Q_EMIT Changed();
-}
+void Pin::SetAddress(const QString& address) { toolkit::SetProperty(this, address_, address, &Pin::Changed); }
 
 void Pin::SendClicked() { Q_EMIT Clicked(); }
 

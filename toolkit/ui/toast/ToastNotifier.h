@@ -30,7 +30,8 @@ public:
 
     // The user tapped `toast`: a clickable one closes and raises ToastClicked
     // with its context; any other tap changes nothing.
-    Q_INVOKABLE void Tap(QObject* toast);
+    void Tap(QObject* toast);
+    Q_INVOKABLE void tap(QObject* toast) { Tap(toast); }
 
 Q_SIGNALS:
     void ToastsChanged();

@@ -116,7 +116,7 @@ Item {
                 MouseArea {
                     anchors.fill: body
                     enabled: card.modelData.clickable
-                    onClicked: overlay.notifier.Tap(card.modelData)
+                    onClicked: overlay.notifier.tap(card.modelData)
                 }
             }
         }
