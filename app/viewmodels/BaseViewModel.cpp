@@ -27,12 +27,12 @@ BaseViewModel::BaseViewModel(QObject* parent)
 BaseViewModel::~BaseViewModel() = default;
 
 void BaseViewModel::SetIsBusy(bool value) {
-    SetProperty(isBusy_, value, QStringLiteral("IsBusy"));
+    SetProperty(isBusy_, value, &BaseViewModel::IsBusyChanged);
     // Pages bind to the inverse too; it is announced after every write.
-    OnPropertyChanged(QStringLiteral("IsNotBusy"));
+    OnPropertyChanged(&BaseViewModel::IsNotBusyChanged);
 }
 
-void BaseViewModel::SetIsLoaded(bool value) { SetProperty(isLoaded_, value, QStringLiteral("IsLoaded")); }
+void BaseViewModel::SetIsLoaded(bool value) { SetProperty(isLoaded_, value, &BaseViewModel::IsLoadedChanged); }
 
 std::shared_ptr<IApiServiceA> BaseViewModel::OverrideService() const {
     return overrideService_ ? overrideService_ : ServiceResolver::Resolve<IApiServiceA>();
