@@ -115,11 +115,8 @@ std::optional<QList<DayOpeningHours>> OpeningHoursService::GetOpeningHoursForDay
 }
 
 DayOpeningHours OpeningHoursService::GetOpeningHours(const Store& store, const QDateTime& date) {
-    for (const auto& special : store.SpecialHours) {
-        // The wall-clock value decides, whatever time zone the date was read with.
-        if (special && special->Date.date() == date.date() && special->Date.time() == date.time()) {
-            return ParseOpeningHours(date, special->Hours, special->IsClosed, special->Note);
-        }
+    if (const auto special = store.SpecialHoursFor(date)) {
+        return ParseOpeningHours(date, special->Hours, special->IsClosed, special->Note);
     }
     // Monday is the first weekly entry and Sunday the seventh. The list comes from the web
     // service: a short one (or a missing entry) means no hours for that day, not a crash.

@@ -9,7 +9,11 @@ ProductDetailsModel::ProductDetailsModel(QObject* parent)
       entries_(std::make_shared<EntryCollection>()),
       reference1_(std::make_shared<ReferenceCollection>()),
       reference2_(std::make_shared<ReferenceCollection>()),
-      reference3_(std::make_shared<ReferenceCollection>()) {
+      reference3_(std::make_shared<ReferenceCollection>()),
+      entriesModel_(std::make_unique<toolkit::ListModelAdapter>(*entries_, this)),
+      reference1Model_(std::make_unique<toolkit::ListModelAdapter>(*reference1_, this)),
+      reference2Model_(std::make_unique<toolkit::ListModelAdapter>(*reference2_, this)),
+      reference3Model_(std::make_unique<toolkit::ListModelAdapter>(*reference3_, this)) {
     Listen();
 }
 
@@ -42,7 +46,10 @@ void ProductDetailsModel::SetEntries(std::shared_ptr<EntryCollection> value) {
     StopListening();
     entries_ = std::move(value);
     Listen();
-    OnPropertyChanged(QStringLiteral("Entries"));  // not a Q_PROPERTY: no NOTIFY signal names it
+    // A page may still hold the old list model until it has seen the notification.
+    entriesModel_.release()->deleteLater();
+    entriesModel_ = std::make_unique<toolkit::ListModelAdapter>(*entries_, this);
+    OnPropertyChanged(&ProductDetailsModel::EntriesChanged);
     NotifyEntriesChanged();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QAbstractItemModel>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -11,6 +12,7 @@
 #include "app/shell/TripleText.h"
 #include "core/entities/ProductPrice.h"
 #include "core/services/BindableBase.h"
+#include "toolkit/data/ListModelAdapter.h"
 #include "toolkit/data/ObservableCollection.h"
 
 namespace brevinkart {
@@ -40,8 +42,10 @@ class ProductDetailsModel : public BindableBase {
     Q_PROPERTY(QStringList Collection5 READ Collection5 WRITE SetCollection5 NOTIFY Collection5Changed)
     Q_PROPERTY(QList<std::shared_ptr<brevinkart::ProductPrice>> Collection6 READ Collection6 WRITE SetCollection6 NOTIFY
                    Collection6Changed)
+    Q_PROPERTY(QAbstractItemModel* Entries READ EntriesModel NOTIFY EntriesChanged)
     Q_PROPERTY(QString EntriesText READ EntriesText NOTIFY EntriesTextChanged)
     Q_PROPERTY(QStringList EntryKeys READ EntryKeys NOTIFY EntryKeysChanged)
+    Q_PROPERTY(QAbstractItemModel* Reference1 READ Reference1Model CONSTANT)
     Q_PROPERTY(bool Flag1 READ Flag1 WRITE SetFlag1 NOTIFY Flag1Changed)
     Q_PROPERTY(int Number1 READ Number1 WRITE SetNumber1 NOTIFY Number1Changed)
     Q_PROPERTY(bool Flag2 READ Flag2 WRITE SetFlag2 NOTIFY Flag2Changed)
@@ -53,6 +57,8 @@ class ProductDetailsModel : public BindableBase {
     Q_PROPERTY(int Status READ Status WRITE SetStatus NOTIFY StatusChanged)
     Q_PROPERTY(qint64 SecondaryId READ SecondaryId WRITE SetSecondaryId NOTIFY SecondaryIdChanged)
     Q_PROPERTY(bool UsePrimaryId READ UsePrimaryId WRITE SetUsePrimaryId NOTIFY UsePrimaryIdChanged)
+    Q_PROPERTY(QAbstractItemModel* Reference2 READ Reference2Model CONSTANT)
+    Q_PROPERTY(QAbstractItemModel* Reference3 READ Reference3Model CONSTANT)
     Q_PROPERTY(QVariantList Collection7 READ Collection7 WRITE SetCollection7 NOTIFY Collection7Changed)
     Q_PROPERTY(QVariantList Collection8 READ Collection8 WRITE SetCollection8 NOTIFY Collection8Changed)
 
@@ -127,12 +133,19 @@ public:
     // Also notifies EntriesText (and the other two derived properties); a null collection is
     // refused with std::invalid_argument.
     void SetEntries(std::shared_ptr<EntryCollection> value);
+    // Entries as a list model for pages (roles modelData, Info1 to Info3); owned by the model,
+    // replaced (notifying Entries) when the collection is.
+    QAbstractItemModel* EntriesModel() const { return entriesModel_.get(); }
     // Each entry's place text, joined with EntriesSeparator.
     QString EntriesText() const;
     // A new list of each entry's place text, in order.
     QStringList EntryKeys() const;
 
     std::shared_ptr<ReferenceCollection> Reference1() const { return reference1_; }
+    // The reference collections as list models for pages (role modelData); owned by the model.
+    QAbstractItemModel* Reference1Model() const { return reference1Model_.get(); }
+    QAbstractItemModel* Reference2Model() const { return reference2Model_.get(); }
+    QAbstractItemModel* Reference3Model() const { return reference3Model_.get(); }
 
     // A new list model over Collection4, for a list view; the caller owns it.
     std::unique_ptr<QStringListModel> CreateCollection4View() const;
@@ -198,6 +211,7 @@ Q_SIGNALS:
     void Collection4Changed();
     void Collection5Changed();
     void Collection6Changed();
+    void EntriesChanged();
     void EntriesTextChanged();
     void EntryKeysChanged();
     void Flag1Changed();
@@ -249,6 +263,11 @@ private:
     QVariantList collection7_;
     QVariantList collection8_;
     toolkit::Event<const toolkit::CollectionChangedEventArgs<TripleText>&>::Handle entriesHandle_ = 0;
+    // After the collections, so that each goes before the collection it shows.
+    std::unique_ptr<toolkit::ListModelAdapter> entriesModel_;
+    std::unique_ptr<toolkit::ListModelAdapter> reference1Model_;
+    std::unique_ptr<toolkit::ListModelAdapter> reference2Model_;
+    std::unique_ptr<toolkit::ListModelAdapter> reference3Model_;
 };
 
 }  // namespace brevinkart

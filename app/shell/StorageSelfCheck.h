@@ -3,10 +3,13 @@
 #include <QCoroTask>
 #include <QObject>
 #include <QString>
+#include <QThreadPool>
 #include <atomic>
 #include <memory>
 
 #include "core/services/ILocalObjectCache.h"
+
+class QEventLoop;
 
 namespace brevinkart {
 
@@ -29,8 +32,10 @@ public:
     // empty; leaves any other text (and a null entry) alone.
     static void EnsureEntryText(QObject* entry);
 
-    // Starts the run on KeyA and the run on KeyB together and completes only when both have
-    // finished all their passes, so HasFailed is final when it completes.
+    // Starts the run on KeyA and the run on KeyB together, each on a thread of the check's own
+    // pool, and completes (on the awaiting thread) only when both have finished all their passes,
+    // so HasFailed is final when it completes. The storage is used from both threads at once,
+    // which is what exercises its locking. The check must outlive the task.
     QCoro::Task<void> RunParallelCheckAsync();
 
     // Writes the pass number as text under the key, checks that the key exists and reads it
@@ -43,9 +48,16 @@ public:
 
 private:
     QCoro::Task<bool> RunPass(QString key, int pass);
+    // Runs RunWriteReadCheck to its end on the calling pool thread, whose own event loop resumes
+    // it after each storage operation.
+    void RunOnThisThread(const QString& key);
+    QCoro::Task<void> RunThenQuit(QString key, bool& finished, QEventLoop& loop);
 
     std::shared_ptr<ILocalObjectCache> storage_;
     std::atomic<bool> hasFailed_{false};
+    // The two runs' threads. A pool of their own: a run waits for the storage's work, which may
+    // need the threads of the shared pool.
+    QThreadPool pool_;
 };
 
 }  // namespace brevinkart

@@ -11,8 +11,6 @@ namespace brevinkart {
 
 namespace {
 
-QString ShortestText(double value) { return QLocale::c().toString(value, 'g', QLocale::FloatingPointShortest); }
-
 bool IsDecimalText(const QString& text) {
     static const QRegularExpression shape(QStringLiteral(R"(^[+-]?\d+(\.\d+)?$)"));
     return shape.match(text).hasMatch();
@@ -25,12 +23,13 @@ bool DecimalTextConverter::AppliesToType(QMetaType) const { return false; }
 QVariant DecimalTextConverter::ReadValue(const QJsonValue& json, QMetaType, const toolkit::JsonSerializer&) const {
     switch (json.type()) {
         case QJsonValue::Double:
-            return ShortestText(json.toDouble());
+            // Only a caller that hands a QJsonValue over gets here; the serializer reads numbers
+            // through ReadNumberText.
+            return QLocale::c().toString(json.toDouble(), 'g', QLocale::FloatingPointShortest);
         case QJsonValue::String: {
             const QString text = json.toString().trimmed();
-            if (!IsDecimalText(text)) {
-                throw std::invalid_argument("not a decimal number: \"" + text.left(40).toStdString() + "\"");
-            }
+            // The received text stays out of the message: error texts never repeat string content.
+            if (!IsDecimalText(text)) throw std::invalid_argument("expected a decimal number, found another text");
             return text;
         }
         case QJsonValue::Null:
@@ -41,13 +40,21 @@ QVariant DecimalTextConverter::ReadValue(const QJsonValue& json, QMetaType, cons
     }
 }
 
+std::optional<QVariant> DecimalTextConverter::ReadNumberText(QByteArrayView token, QMetaType,
+                                                             const toolkit::JsonSerializer&) const {
+    return QVariant(QString::fromLatin1(token));
+}
+
+std::optional<QByteArray> DecimalTextConverter::WriteNumberText(const QVariant& value,
+                                                                const toolkit::JsonSerializer&) const {
+    const QByteArray text = value.toString().toLatin1();
+    if (!toolkit::JsonSerializer::IsNumberText(text)) return std::nullopt;
+    return text;
+}
+
 QJsonValue DecimalTextConverter::WriteValue(const QVariant& value, const toolkit::JsonSerializer&) const {
     const QString text = value.toString();
-    bool ok = false;
-    const double number = QLocale::c().toDouble(text, &ok);
-    if (ok && ShortestText(number) == text) {
-        return number;
-    }
+    if (text.isNull()) return QJsonValue::Null;
     return text;
 }
 

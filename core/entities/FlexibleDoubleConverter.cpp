@@ -51,16 +51,13 @@ double FlexibleDoubleConverter::ParseText(const QString& text) {
     // Strict on purpose: a text in any other shape (a point as separator, thousands groups, words)
     // is a reply this reader does not understand, and guessing would give wrong prices.
     static const QRegularExpression shape(QStringLiteral(R"(^\s*[+-]?(\d+(,\d*)?|,\d+)([eE][+-]?\d+)?\s*$)"));
-    if (!shape.match(text).hasMatch()) {
-        throw std::invalid_argument("not a number: \"" + text.left(40).toStdString() + "\"");
-    }
+    // The received text stays out of the messages: error texts never repeat string content.
+    if (!shape.match(text).hasMatch()) throw std::invalid_argument("expected a number, found another text");
     QString plain = text.trimmed();
     plain.replace(DecimalSeparator, QLatin1Char('.'));
     bool ok = false;
     const double value = QLocale::c().toDouble(plain, &ok);
-    if (!ok || !std::isfinite(value)) {
-        throw std::invalid_argument("number out of range: \"" + text.left(40).toStdString() + "\"");
-    }
+    if (!ok || !std::isfinite(value)) throw std::invalid_argument("a number text out of range for a double");
     return value;
 }
 

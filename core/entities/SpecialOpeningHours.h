@@ -17,7 +17,7 @@ struct SpecialOpeningHours {
     Q_PROPERTY(bool IsClosed MEMBER IsClosed)
 
 public:
-    QDateTime Date;  // local date at 00:00; look-ups compare the whole value
+    QDateTime Date;  // local date at 00:00; look-ups compare its wall-clock value (Store::SpecialHoursFor)
     QString Note;
     QString Hours;  // "10:00-20:00"
     bool IsClosed = false;

@@ -12,7 +12,8 @@ std::shared_ptr<WeeklyOpeningHours> Store::WeeklyHoursFor(int dayOfWeek) const {
 
 std::shared_ptr<SpecialOpeningHours> Store::SpecialHoursFor(const QDateTime& day) const {
     for (const auto& entry : SpecialHours) {
-        if (entry && entry->Date == day) {
+        // The wall-clock value decides, whatever time zone either side was read with.
+        if (entry && entry->Date.date() == day.date() && entry->Date.time() == day.time()) {
             return entry;
         }
     }

@@ -51,7 +51,9 @@ public:
     // (null), never an out-of-range read.
     std::shared_ptr<WeeklyOpeningHours> WeeklyHoursFor(int dayOfWeek) const;
 
-    // The special entry whose Date equals day exactly, or null.
+    // The first special entry dated `day`, or null. Dates compare as wall-clock values (date and
+    // time of day as written), not as instants: a store's 24 December 00:00 is 24 December wherever
+    // the date was read or the device is.
     std::shared_ptr<SpecialOpeningHours> SpecialHoursFor(const QDateTime& day) const;
 };
 

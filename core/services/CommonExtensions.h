@@ -15,14 +15,16 @@ public:
     // Six upper-case hexadecimal digits for red, green and blue (component x 255, truncated); no alpha.
     static QString ColorToHex(const QColor& colour);
 
-    // Exchanges the elements at i and j; indexes outside the list throw std::out_of_range.
+    // Exchanges the elements at i and j; equal indexes do nothing, other indexes outside the list
+    // throw std::out_of_range.
     template <typename T>
     static void Swap(QList<T>& list, qsizetype i, qsizetype j) {
-        if (i < 0 || j < 0 || i >= list.size() || j >= list.size()) {
-            throw std::out_of_range("Swap index outside the list");
-        }
+        // Equal indexes change nothing, so they are not checked against the list.
         if (i == j) {
             return;
+        }
+        if (i < 0 || j < 0 || i >= list.size() || j >= list.size()) {
+            throw std::out_of_range("Swap index outside the list");
         }
         T first = list.at(i);
         T second = list.at(j);

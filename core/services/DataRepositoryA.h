@@ -25,7 +25,9 @@ namespace detail {
 
 // The key-value repository behind DataRepositoryA and DataRepositoryB: one
 // table of T on a shared locked connection, every operation one step under
-// the connection's lock, done before it returns.
+// the connection's lock (a write one write transaction), done before it
+// returns. Storage failures are toolkit::sqlite::StorageError naming the file
+// and the key.
 template <IKeyedTextRecord T>
 class KeyedTextRepository : public SettingsStore {
 public:
@@ -39,22 +41,26 @@ public:
 
     void SetStoredValue(const QString& key, const QVariant& value) override {
         const QString text = serializer_->Serialize(value);
-        auto guard = connection_->Lock();
-        if (auto row = Find(key)) {
-            row->Value = text;
-            connection_->Update(*row);
-        } else {
-            T created;
-            created.Key = key;
-            created.Value = text;
-            connection_->Insert(created);
-        }
+        auto guard = connection_->LockForKey(key);
+        // Look-up and write in one write transaction: another connection on
+        // the file cannot add or remove the key in between.
+        connection_->RunInTransaction([&] {
+            if (auto row = Find(key)) {
+                row->Value = text;
+                connection_->Update(*row);
+            } else {
+                T created;
+                created.Key = key;
+                created.Value = text;
+                connection_->Insert(created);
+            }
+        });
     }
 
     QVariant GetStoredValue(const QString& key, QMetaType type) override {
         std::optional<T> row;
         {
-            auto guard = connection_->Lock();
+            auto guard = connection_->LockForKey(key);
             row = Find(key);
         }
         if (!row) return {};
@@ -66,14 +72,16 @@ public:
     }
 
     bool Exists(const QString& key) override {
-        auto guard = connection_->Lock();
+        auto guard = connection_->LockForKey(key);
         return Find(key).has_value();
     }
 
     void RemoveValue(const QString& key) override {
-        auto guard = connection_->Lock();
-        if (!Find(key)) throw std::out_of_range("No value is stored under this key");
-        connection_->Execute(DeleteSql(), {key});
+        auto guard = connection_->LockForKey(key);
+        connection_->RunInTransaction([&] {
+            if (!Find(key)) throw std::out_of_range("No value is stored under this key");
+            connection_->Execute(DeleteSql(), {key});
+        });
     }
 
 private:

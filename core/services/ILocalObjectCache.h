@@ -21,7 +21,9 @@ namespace brevinkart {
 // object is kept as its serializer text; reads give the object back as the
 // asked type, or the type's default (null, 0, false) when the key is absent.
 // Nothing expires: callers judge staleness from time stamps inside their
-// objects. Storage and serializer errors propagate to the caller.
+// objects. Storage and serializer errors propagate to the caller (a storage
+// failure of the SQLite cache as toolkit::sqlite::StorageError naming the file
+// and the key).
 //
 // The generic operations are templates over the virtual, type-erased ones
 // below (values travel as QVariant), so fakes implement only those.
@@ -41,7 +43,9 @@ public:
     virtual bool AddValue(const QString& key, const QVariant& value) = 0;
     // Inserts or overwrites.
     virtual bool SetValue(const QString& key, const QVariant& value) = 0;
-    // Overwrites only a stored key; false (and nothing stored) otherwise.
+    // Overwrites only a stored key; false (and nothing stored) otherwise. One
+    // step: readers see the old value or the new one, and a failure keeps the
+    // old one.
     virtual bool ReplaceValue(const QString& key, const QVariant& value) = 0;
 
     virtual QCoro::Task<bool> RemoveAsync(QString key) = 0;

@@ -4,6 +4,23 @@
 
 namespace brevinkart {
 
+namespace {
+
+// Removes the key's row and stores the record in its place, in one write
+// transaction: a reader on another connection sees the old value or the new
+// one, never none, and a store that fails leaves the old value in place.
+bool ReplaceRow(toolkit::sqlite::LockedConnection& connection, const CacheRecord& record) {
+    auto guard = connection.LockForKey(record.Key);
+    bool replaced = false;
+    connection.RunInTransaction([&] {
+        if (connection.Delete<CacheRecord>(record.Key) != 1) return;
+        replaced = connection.InsertOrReplace(record) == 1;
+    });
+    return replaced;
+}
+
+}  // namespace
+
 LocalObjectCache::LocalObjectCache(const QString& databasePath,
                                    std::shared_ptr<const toolkit::ITextSerializer> serializer)
     : LockedConnection(databasePath), serializer_(std::move(serializer)), async_([this] { return Self(); }) {
@@ -55,11 +72,7 @@ bool LocalObjectCache::SetValue(const QString& key, const QVariant& value) {
 }
 
 bool LocalObjectCache::ReplaceValue(const QString& key, const QVariant& value) {
-    const QString text = Serialize(value);
-    // One step under the lock: no other writer slips in between.
-    auto guard = Lock();
-    if (!Remove(key)) return false;
-    return InsertOrReplace(CacheRecord(key, text)) == 1;
+    return ReplaceRow(*this, CacheRecord(key, Serialize(value)));
 }
 
 QCoro::Task<bool> LocalObjectCache::RemoveAsync(QString key) {
@@ -105,13 +118,14 @@ QCoro::Task<bool> LocalObjectCache::SetValueAsync(QString key, QVariant value) {
 }
 
 QCoro::Task<bool> LocalObjectCache::ReplaceValueAsync(QString key, QVariant value) {
-    // Written first: a value without a text form must fail before the stored
-    // one is removed.
+    // Written first: a value without a text form must fail before anything
+    // is stored.
     CacheRecord record(key, Serialize(value));
-    const bool removed = co_await RemoveAsync(key);
-    if (!removed) co_return false;
-    const int written = co_await async_.InsertOrReplaceAsync(std::move(record));
-    co_return written == 1;
+    auto replace = async_.RunAsync([record = std::move(record)](toolkit::sqlite::LockedConnection& connection) {
+        return ReplaceRow(connection, record);
+    });
+    const bool replaced = co_await std::move(replace);
+    co_return replaced;
 }
 
 }  // namespace brevinkart

@@ -4,7 +4,26 @@ namespace brevinkart {
 
 namespace {
 
-QString NameOf(QMetaType type) { return type.isValid() ? QString::fromUtf8(type.name()) : QStringLiteral("(unknown)"); }
+// The type's own name without its namespaces ("Store" for brevinkart::Store); names inside template
+// arguments are kept as they are.
+QString NameOf(QMetaType type) {
+    if (!type.isValid()) return QStringLiteral("(unknown)");
+    const QString name = QString::fromUtf8(type.name());
+    qsizetype start = 0;
+    int depth = 0;
+    for (qsizetype i = 0; i + 1 < name.size(); ++i) {
+        const QChar c = name.at(i);
+        if (c == u'<') {
+            ++depth;
+        } else if (c == u'>') {
+            --depth;
+        } else if (depth == 0 && c == u':' && name.at(i + 1) == u':') {
+            start = i + 2;
+            ++i;
+        }
+    }
+    return name.mid(start);
+}
 
 }  // namespace
 

@@ -8,7 +8,8 @@
 
 namespace brevinkart {
 
-// The core's failure about a service type, with the related types that were involved.
+// The core's failure about a service type, with the related types that were involved. Types are
+// named by their short names ("Store", not "brevinkart::Store").
 class ServiceException : public std::runtime_error {
 public:
     ServiceException(QMetaType serviceType, QList<QMetaType> types);

@@ -4,6 +4,7 @@
 #include <mutex>
 #include <typeinfo>
 
+#include "core/services/ServiceResolverError.h"
 #include "toolkit/di/Container.h"
 
 namespace brevinkart {
@@ -15,10 +16,11 @@ class ServiceResolver {
 public:
     ServiceResolver() = delete;
 
-    // The installed container; std::logic_error when none is installed.
+    // The installed container; ServiceResolverError when none is installed.
     static std::shared_ptr<toolkit::Container> Container();
-    // Installs the container; std::logic_error (and the first one stays) when
-    // one is installed already, std::invalid_argument for a null container.
+    // Installs the container; ServiceResolverError (and the first one stays)
+    // when one is installed already, std::invalid_argument for a null
+    // container.
     static void SetContainer(std::shared_ptr<toolkit::Container> container);
     static bool IsSet();
 

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractItemModel>
 #include <QLocale>
+#include <QMetaProperty>
 #include <QStringList>
 #include <memory>
 
@@ -154,6 +156,39 @@ TEST(ProductDetailsModel, SectionsAskForTheChosenNumber) {
     EXPECT_EQ(model.SectionProductId(), 222);
     model.SetUsePrimaryId(true);
     EXPECT_EQ(model.SectionProductId(), 111);
+}
+
+// Pages bind the entries and the three reference collections: each is a
+// property that notifies (or never changes) and reads as a list model that
+// follows its collection.
+TEST(ProductDetailsModel, EntriesAndReferencesAreBindableListModels) {
+    ProductDetailsModel model;
+    const QMetaObject& meta = ProductDetailsModel::staticMetaObject;
+    for (const char* name : {"Entries", "Reference1", "Reference2", "Reference3"}) {
+        const QMetaProperty property = meta.property(meta.indexOfProperty(name));
+        ASSERT_TRUE(property.isValid()) << name;
+        EXPECT_TRUE(property.hasNotifySignal() || property.isConstant()) << name;
+        EXPECT_NE(model.property(name).value<QAbstractItemModel*>(), nullptr) << name;
+    }
+
+    auto* entries = model.property("Entries").value<QAbstractItemModel*>();
+    TripleText place;
+    place.Info1 = QStringLiteral("A12");
+    model.Entries()->Add(place);
+    ASSERT_EQ(entries->rowCount(), 1);
+    EXPECT_EQ(entries->data(entries->index(0, 0), entries->roleNames().key("Info1")).toString(), QStringLiteral("A12"));
+    model.Reference2()->Add(QVariant(7));
+    auto* reference2 = model.property("Reference2").value<QAbstractItemModel*>();
+    EXPECT_EQ(reference2->rowCount(), 1);
+
+    int notified = 0;
+    QObject::connect(&model, &ProductDetailsModel::EntriesChanged, [&] { ++notified; });
+    auto replacement = std::make_shared<ProductDetailsModel::EntryCollection>();
+    replacement->Add(place);
+    replacement->Add(place);
+    model.SetEntries(replacement);
+    EXPECT_EQ(notified, 1);
+    EXPECT_EQ(model.property("Entries").value<QAbstractItemModel*>()->rowCount(), 2);
 }
 
 TEST(ProductDetailsModel, EntryTextsFollowTheEntriesAndAReplacedCollection) {

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "core/entities/Product.h"
+#include "core/entities/Store.h"
 #include "core/services/CommonExtensions.h"
 #include "core/services/GuardedWrapper.h"
 #include "core/services/LookupException.h"
@@ -73,8 +75,11 @@ TEST(CommonExtensionsTest, SwapExchangesTwoElementsAndChecksIndexes) {
     QList<int> list{1, 2, 3};
     CommonExtensions::Swap(list, 0, 2);
     EXPECT_EQ(list, (QList<int>{3, 2, 1}));
-    CommonExtensions::Swap(list, 1, 1);
-    EXPECT_EQ(list, (QList<int>{3, 2, 1}));
+    // Equal indexes do nothing, even outside the list.
+    for (qsizetype same : {1, 3, -1}) {
+        CommonExtensions::Swap(list, same, same);
+        EXPECT_EQ(list, (QList<int>{3, 2, 1})) << same;
+    }
     EXPECT_THROW(CommonExtensions::Swap(list, 0, 3), std::out_of_range);
     EXPECT_THROW(CommonExtensions::Swap(list, -1, 0), std::out_of_range);
     EXPECT_EQ(list, (QList<int>{3, 2, 1}));
@@ -97,13 +102,15 @@ TEST(SixRowLookupTest, FirstMatchWinsIgnoringCase) {
     EXPECT_FALSE(lookup.FindBySecondAndFirst(QString(), rows[0].First).has_value());
 }
 
-TEST(CoreFailuresTest, ServiceExceptionNamesItsTypes) {
-    const ServiceException error(QMetaType::fromType<QString>(),
-                                 {QMetaType::fromType<int>(), QMetaType::fromType<double>()});
-    EXPECT_EQ(QString::fromStdString(error.what()), ServiceException::MessageFormat().arg(QStringLiteral("QString")));
-    EXPECT_EQ(error.ServiceType(), QMetaType::fromType<QString>());
-    EXPECT_EQ(error.Types().size(), 2);
-    EXPECT_EQ(error.TypeNames(), (QStringList{QStringLiteral("int"), QStringLiteral("double")}));
+TEST(CoreFailuresTest, ServiceExceptionNamesItsTypesByTheirShortNames) {
+    const ServiceException error(
+        QMetaType::fromType<Store>(),
+        {QMetaType::fromType<int>(), QMetaType::fromType<Product>(), QMetaType::fromType<std::shared_ptr<Store>>()});
+    EXPECT_EQ(QString::fromStdString(error.what()), ServiceException::MessageFormat().arg(QStringLiteral("Store")));
+    EXPECT_EQ(error.ServiceType(), QMetaType::fromType<Store>());
+    EXPECT_EQ(error.Types().size(), 3);
+    EXPECT_EQ(error.TypeNames(), (QStringList{QStringLiteral("int"), QStringLiteral("Product"),
+                                              QStringLiteral("shared_ptr<brevinkart::Store>")}));
 
     const LookupException lookup(QMetaType::fromType<int>(), 42);
     EXPECT_EQ(QString::fromStdString(lookup.what()),

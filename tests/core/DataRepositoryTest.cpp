@@ -3,6 +3,8 @@
 #include <QDateTime>
 #include <atomic>
 #include <memory>
+#include <mutex>
+#include <string>
 #include <thread>
 
 #include "core/entities/FlagValue.h"
@@ -156,6 +158,37 @@ TEST_F(DataRepositoryTest, TwoStoresOnOneFileLoseNothingUnderConcurrentUse) {
     EXPECT_EQ(connection->ExecuteScalar(QStringLiteral("SELECT count(*) FROM CacheRecord")).toInt(), kWrites);
     EXPECT_EQ(connection->ExecuteScalar(QStringLiteral("SELECT count(*) FROM SettingsRecord")).toInt(), kWrites);
     EXPECT_EQ(cache->Get<NumberValue>(QStringLiteral("c999")).Value, 999);
+}
+
+// Two settings stores on their own connections to one file write the same new
+// keys at once. Each look-up and its write are one step, so neither finds a
+// key absent and then collides with the row the other added meanwhile.
+TEST_F(DataRepositoryTest, WritersOnTwoConnectionsAddingOneKeyBothSucceed) {
+    constexpr int kKeys = 300;
+    DataRepositoryA<SettingsRecord> first(connection, serializer);
+    DataRepositoryA<SettingsRecord> second(std::make_shared<LockedConnection>(Path()), serializer);
+    std::atomic<bool> go{false};
+    std::atomic<int> failures{0};
+    std::mutex errorMutex;
+    std::string firstError;
+    const auto write = [&](SettingsStore& store, int offset) {
+        while (!go.load()) std::this_thread::yield();
+        for (int i = 0; i < kKeys; ++i) {
+            try {
+                store.SetValue(QStringLiteral("k%1").arg(i), NumberValue(offset + i));
+            } catch (const std::exception& error) {
+                std::lock_guard lock(errorMutex);
+                if (failures++ == 0) firstError = error.what();
+            }
+        }
+    };
+    std::thread one(write, std::ref(first), 0);
+    std::thread other(write, std::ref(second), 1000);
+    go.store(true);
+    one.join();
+    other.join();
+    EXPECT_EQ(failures.load(), 0) << firstError;
+    EXPECT_EQ(connection->ExecuteScalar(QStringLiteral("SELECT count(*) FROM SettingsRecord")).toInt(), kKeys);
 }
 
 TEST_F(DataRepositoryTest, StorageSetupRegistersBothConnectionsOnOneFile) {

@@ -171,9 +171,13 @@ TEST(StoreTest, WeeklyHoursAreFoundByWeekdayAndShortListsGiveNone) {
     EXPECT_EQ(store.WeeklyHoursFor(1), nullptr);
 }
 
-TEST(StoreTest, SpecialHoursMatchTheWholeDateTime) {
+// Special hours are found by wall-clock date and time, as the opening-hours
+// service shows them, not by instant: a date read in another zone is the same
+// day, and the same instant written as another day is not.
+TEST(StoreTest, SpecialHoursMatchTheWallClockDateAndTime) {
     Store store;
-    const QDateTime midnight(QDate(2026, 12, 24), QTime(0, 0));
+    const QDate eve(2026, 12, 24);
+    const QDateTime midnight(eve, QTime(0, 0), Qt::OffsetFromUTC, 3600);
     EXPECT_EQ(store.SpecialHoursFor(midnight), nullptr);  // no special hours at all
 
     auto special = std::make_shared<SpecialOpeningHours>();
@@ -181,6 +185,9 @@ TEST(StoreTest, SpecialHoursMatchTheWholeDateTime) {
     special->IsClosed = true;
     store.SpecialHours = {nullptr, special};
     EXPECT_EQ(store.SpecialHoursFor(midnight), special);
+    EXPECT_EQ(store.SpecialHoursFor(QDateTime(eve, QTime(0, 0), Qt::UTC)), special);
+    EXPECT_EQ(store.SpecialHoursFor(QDateTime(eve, QTime(0, 0))), special);
+    EXPECT_EQ(store.SpecialHoursFor(midnight.toUTC()), nullptr);  // 23 December 23:00
     EXPECT_EQ(store.SpecialHoursFor(midnight.addSecs(3600)), nullptr);
 }
 

@@ -2,10 +2,13 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <QFile>
 #include <QSize>
 #include <QThread>
+#include <atomic>
 #include <functional>
 #include <memory>
+#include <thread>
 
 #include "core/entities/NumberValue.h"
 #include "core/entities/TextValue.h"
@@ -15,6 +18,7 @@
 #include "tests/support/TempFolder.h"
 #include "toolkit/json/JsonSerializer.h"
 #include "toolkit/json/JsonTypeRegistry.h"
+#include "toolkit/sqlite/StorageError.h"
 
 namespace {
 
@@ -23,6 +27,7 @@ using brevinkart::LocalObjectCache;
 using brevinkart::NumberValue;
 using brevinkart::TextValue;
 using testsupport::RunSync;
+using toolkit::sqlite::StorageError;
 
 class LocalObjectCacheTest : public ::testing::Test {
 protected:
@@ -32,6 +37,7 @@ protected:
         cache = std::make_shared<LocalObjectCache>(folder.FilePath(QStringLiteral("cache.db")), serializer);
     }
     int Rows() { return cache->ExecuteScalar(QStringLiteral("SELECT count(*) FROM CacheRecord")).toInt(); }
+    QString Path() const { return folder.FilePath(QStringLiteral("cache.db")); }
 
     testsupport::TempFolder folder;
     std::shared_ptr<toolkit::JsonSerializer> serializer = std::make_shared<toolkit::JsonSerializer>();
@@ -93,6 +99,113 @@ TEST_F(LocalObjectCacheTest, ValueThatCannotBeWrittenReplacesNothing) {
     EXPECT_THROW(cache->Replace(QStringLiteral("k"), unwritable), toolkit::JsonError);
     EXPECT_THROW(RunSync(cache->ReplaceAsync(QStringLiteral("k"), unwritable)), toolkit::JsonError);
     EXPECT_EQ(cache->Get<int>(QStringLiteral("k")), 1);
+}
+
+// Both replace forms, each as one step: a failing store keeps the old value,
+// and a reader on another connection never finds the key missing.
+TEST_F(LocalObjectCacheTest, ReplaceKeepsAValueUnderTheKeyAtEveryMoment) {
+    struct Form {
+        const char* name;
+        std::function<bool(LocalObjectCache&, const QString&, int)> replace;
+    };
+    const Form forms[] = {
+        {"Replace", [](LocalObjectCache& c, const QString& key, int value) { return c.Replace(key, value); }},
+        {"ReplaceAsync",
+         [](LocalObjectCache& c, const QString& key, int value) { return RunSync(c.ReplaceAsync(key, value)); }},
+    };
+    const QString key = QStringLiteral("list");
+    for (const Form& form : forms) {
+        SCOPED_TRACE(form.name);
+        cache->Set(key, 1);
+        // A trigger that refuses every new row stands in for a full disk.
+        cache->Execute(
+            QStringLiteral("CREATE TRIGGER full_disk BEFORE INSERT ON CacheRecord "
+                           "BEGIN SELECT RAISE(FAIL, 'database or disk is full'); END"));
+        EXPECT_THROW(form.replace(*cache, key, 2), StorageError);
+        cache->Execute(QStringLiteral("DROP TRIGGER full_disk"));
+        EXPECT_EQ(cache->Get<int>(key), 1);
+
+        cache->Set(key, 0);
+        LocalObjectCache reader(Path(), serializer);
+        std::atomic<bool> done{false};
+        std::atomic<int> reads{0}, missing{0}, failures{0};
+        std::thread readerThread([&] {
+            while (!done.load()) {
+                try {
+                    if (!reader.GetValue(key, QMetaType::fromType<int>()).isValid()) ++missing;
+                } catch (const std::exception&) {
+                    ++failures;
+                }
+                ++reads;
+            }
+        });
+        while (reads.load() == 0) QThread::yieldCurrentThread();
+        int replaced = 0;
+        try {
+            while (replaced < 1000 && form.replace(*cache, key, replaced)) ++replaced;
+        } catch (const std::exception& error) {
+            ADD_FAILURE() << error.what();
+        }
+        done.store(true);
+        readerThread.join();
+        EXPECT_EQ(missing.load(), 0) << "of " << reads.load() << " reads";
+        EXPECT_EQ(failures.load(), 0);
+        EXPECT_EQ(replaced, 1000);
+        EXPECT_EQ(cache->Get<int>(key), 999);
+    }
+}
+
+// Failures of SQLite on an open file name the file and the key, never the
+// value being written.
+TEST_F(LocalObjectCacheTest, StorageFailuresNameTheFileAndTheKey) {
+    const QString key = QStringLiteral("store-list");
+    const QString secret = QStringLiteral("private text 0471");
+    cache->Set(key, TextValue(secret));
+    for (int i = 0; i < 50; ++i) cache->Set(QStringLiteral("filler-%1").arg(i), TextValue(QString(200, u'x')));
+
+    const auto expectNamed = [&](const StorageError& error, int code) {
+        const std::string message = error.what();
+        EXPECT_EQ(error.getErrorCode(), code) << message;
+        EXPECT_EQ(error.DatabasePath(), Path());
+        EXPECT_EQ(error.Key(), key);
+        EXPECT_NE(message.find(Path().toStdString()), std::string::npos) << message;
+        EXPECT_NE(message.find(key.toStdString()), std::string::npos) << message;
+        EXPECT_EQ(message.find(secret.toStdString()), std::string::npos) << message;
+    };
+
+    // A connection that may not write stands in for a read-only file (the
+    // tests may run as root, which writes any file).
+    cache->Execute(QStringLiteral("PRAGMA query_only = ON"));
+    try {
+        cache->Set(key, TextValue(secret));
+        ADD_FAILURE() << "a write must fail";
+    } catch (const StorageError& error) {
+        expectNamed(error, SQLITE_READONLY);
+    }
+    try {
+        RunSync(cache->ReplaceAsync(key, TextValue(secret)));
+        ADD_FAILURE() << "a replace must fail";
+    } catch (const StorageError& error) {
+        expectNamed(error, SQLITE_READONLY);
+    }
+
+    // A file whose pages after the first are overwritten: its schema still
+    // reads, its rows do not.
+    cache.reset();
+    QFile file(Path());
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    const qint64 pageSize = 4096;
+    ASSERT_GT(file.size(), 2 * pageSize);
+    file.seek(pageSize);
+    file.write(QByteArray(file.size() - pageSize, char(0xFF)));
+    file.close();
+    LocalObjectCache corrupt(Path(), serializer);
+    try {
+        corrupt.Get<TextValue>(key);
+        ADD_FAILURE() << "a malformed file must fail";
+    } catch (const StorageError& error) {
+        expectNamed(error, SQLITE_CORRUPT);
+    }
 }
 
 TEST_F(LocalObjectCacheTest, GetAllLeavesOutAbsentObjects) {

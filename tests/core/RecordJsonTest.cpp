@@ -5,6 +5,7 @@
 #include <QJsonObject>
 #include <QMetaProperty>
 #include <cmath>
+#include <functional>
 #include <stdexcept>
 
 #include "core/entities/CategoryEntry.h"
@@ -320,17 +321,65 @@ TEST_F(RecordJsonTest, SettingsValuesReadBackAsTheirKind) {
     EXPECT_THROW(TypedValueBase::FromJson(serializer, "[1]"), std::invalid_argument);
 }
 
-TEST_F(RecordJsonTest, DecimalValueKeepsEveryDigit) {
-    const auto exact = serializer.FromJson<DataRecord22>(R"({"Value1": "12345678901234567.89"})");
-    EXPECT_EQ(exact.Value1, QStringLiteral("12345678901234567.89"));
-    EXPECT_EQ(ToObject(serializer.ToJson(exact)).value(QStringLiteral("Value1")).toString(),
-              QStringLiteral("12345678901234567.89"));
-
-    const auto plain = serializer.FromJson<DataRecord22>(R"({"Value1": 1.5})");
-    EXPECT_EQ(plain.Value1, QStringLiteral("1.5"));
-    EXPECT_EQ(ToObject(serializer.ToJson(plain)).value(QStringLiteral("Value1")).toDouble(), 1.5);
-
+// The decimal is taken as written and written back unchanged: a double would
+// round the first to ...568 and drop the trailing zero of the second.
+TEST_F(RecordJsonTest, DecimalValueKeepsEveryDigitAndItsScale) {
+    struct Case {
+        QByteArray json;
+        QString value;
+        QByteArray written;
+    };
+    const Case cases[] = {
+        {"12345678901234567.89", QStringLiteral("12345678901234567.89"), "12345678901234567.89"},
+        {"0.10", QStringLiteral("0.10"), "0.10"},
+        {"-1.50E+3", QStringLiteral("-1.50E+3"), "-1.50E+3"},
+        // A text is taken when it is a plain decimal; one that is a JSON number is written as one.
+        {"\"12345678901234567.89\"", QStringLiteral("12345678901234567.89"), "12345678901234567.89"},
+        {"\"+1.5\"", QStringLiteral("+1.5"), "\"+1.5\""},
+        {"null", QStringLiteral("0"), "0"},  // keeps the record's default
+    };
+    for (const Case& c : cases) {
+        const auto record = serializer.FromJson<DataRecord22>("{\"Value1\": " + c.json + "}");
+        EXPECT_EQ(record.Value1, c.value) << c.json.constData();
+        const QByteArray written = serializer.ToJson(record);
+        EXPECT_TRUE(written.contains("\"Value1\":" + c.written + ",")) << written.constData();
+        EXPECT_EQ(serializer.FromJson<DataRecord22>(written).Value1, c.value) << written.constData();
+    }
     EXPECT_THROW(serializer.FromJson<DataRecord22>(R"({"Value1": "1,5"})"), toolkit::JsonError);
+    EXPECT_THROW(serializer.FromJson<DataRecord22>(R"({"Value1": true})"), toolkit::JsonError);
+}
+
+// The number converters refuse a text by its path and reason; the text itself
+// (which may be anything a reply carried) stays out of the message.
+TEST_F(RecordJsonTest, RefusedNumberTextsAreNotRepeatedInErrors) {
+    struct Case {
+        const char* input;
+        QString path;
+        std::function<void(const QByteArray&)> read;
+    };
+    const auto readPrice = [&](const QByteArray& text) {
+        serializer.FromJson<ProductPrice>("{\"Amount\": " + text + "}");
+    };
+    const auto readDecimal = [&](const QByteArray& text) {
+        serializer.FromJson<DataRecord22>("{\"Value1\": " + text + "}");
+    };
+    const Case cases[] = {
+        {"Anna Berg, 0471 12345", QStringLiteral("Amount"), readPrice},
+        {"98765,4321e999", QStringLiteral("Amount"), readPrice},  // out of range
+        {"Anna Berg, 0471 12345", QStringLiteral("Value1"), readDecimal},
+    };
+    for (const Case& c : cases) {
+        try {
+            c.read("\"" + QByteArray(c.input) + "\"");
+            ADD_FAILURE() << c.input << " must not read";
+        } catch (const toolkit::JsonError& error) {
+            EXPECT_EQ(error.Path(), c.path);
+            EXPECT_FALSE(error.Reason().isEmpty());
+            const std::string message = error.what();
+            for (const char* piece : {"Anna", "0471", "98765", "4321"})
+                EXPECT_EQ(message.find(piece), std::string::npos) << message;
+        }
+    }
 }
 
 TEST_F(RecordJsonTest, RefusedValueFailsTheRead) {

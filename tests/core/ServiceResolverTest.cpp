@@ -8,6 +8,7 @@
 namespace {
 
 using brevinkart::ServiceResolver;
+using brevinkart::ServiceResolverError;
 
 struct Greeter {
     int id = 42;
@@ -18,10 +19,10 @@ struct Unregistered {};
 // process, so this test sees the resolver as it is at start.
 TEST(ServiceResolver, IsSetOnceAndResolvesThroughTheContainer) {
     EXPECT_FALSE(ServiceResolver::IsSet());
-    EXPECT_THROW(ServiceResolver::Container(), std::logic_error);
-    EXPECT_THROW(ServiceResolver::Resolve<Greeter>(), std::logic_error);
-    EXPECT_THROW(ServiceResolver::Resolve(typeid(Greeter)), std::logic_error);
-    EXPECT_THROW(ServiceResolver::TryResolve<Greeter>(), std::logic_error);
+    EXPECT_THROW(ServiceResolver::Container(), ServiceResolverError);
+    EXPECT_THROW(ServiceResolver::Resolve<Greeter>(), ServiceResolverError);
+    EXPECT_THROW(ServiceResolver::Resolve(typeid(Greeter)), ServiceResolverError);
+    EXPECT_THROW(ServiceResolver::TryResolve<Greeter>(), ServiceResolverError);
 
     auto first = std::make_shared<toolkit::Container>();
     first->RegisterSingle<Greeter>();
@@ -36,13 +37,20 @@ TEST(ServiceResolver, IsSetOnceAndResolvesThroughTheContainer) {
 
     EXPECT_TRUE(ServiceResolver::IsSet());
     EXPECT_EQ(ServiceResolver::Container(), first);
-    EXPECT_THROW(ServiceResolver::SetContainer(std::make_shared<toolkit::Container>()), std::logic_error);
+    EXPECT_THROW(ServiceResolver::SetContainer(std::make_shared<toolkit::Container>()), ServiceResolverError);
     EXPECT_EQ(ServiceResolver::Container(), first);
 
     const auto greeter = ServiceResolver::Resolve<Greeter>();
     EXPECT_EQ(greeter, std::static_pointer_cast<Greeter>(ServiceResolver::Resolve(typeid(Greeter))));
     EXPECT_EQ(greeter->id, 42);
-    EXPECT_THROW(ServiceResolver::Resolve<Unregistered>(), toolkit::ResolutionError);
+    // The container's own failure is not the resolver's.
+    try {
+        ServiceResolver::Resolve<Unregistered>();
+        ADD_FAILURE() << "an unregistered type must not resolve";
+    } catch (const ServiceResolverError& error) {
+        ADD_FAILURE() << "the container's failure came as the resolver's: " << error.what();
+    } catch (const toolkit::ResolutionError&) {
+    }
     EXPECT_EQ(ServiceResolver::TryResolve<Unregistered>(), nullptr);
 }
 

@@ -135,6 +135,26 @@ TEST(JsonSerializer, NullAndEmptyTextsStayApart) {
     ASSERT_EQ(back.ImagePaths.size(), 2);
     EXPECT_TRUE(back.ImagePaths[0].isNull());
     EXPECT_FALSE(back.ImagePaths[1].isNull());
+
+    // A text property whose record starts null (Article.Name) or empty
+    // (Request.Query) takes either value from the text and writes it back.
+    struct Case {
+        const char* json;
+        bool isNull;
+    };
+    const Case cases[] = {{"\"\"", false}, {"null", true}};
+    for (const Case& c : cases) {
+        const QByteArray value(c.json);
+        const Article named = serializer.FromJson<Article>("{\"Name\": " + value + "}");
+        EXPECT_TRUE(named.Name.isEmpty()) << c.json;
+        EXPECT_EQ(named.Name.isNull(), c.isNull) << c.json;
+        EXPECT_TRUE(serializer.ToJson(named).contains("\"Name\":" + value)) << serializer.ToJson(named).constData();
+
+        const Request request = serializer.FromJson<Request>("{\"Query\": " + value + "}");
+        EXPECT_EQ(request.Query.isNull(), c.isNull) << c.json;
+        EXPECT_TRUE(serializer.ToJson(request).startsWith("{\"Query\":" + value))
+            << serializer.ToJson(request).constData();
+    }
 }
 
 TEST(JsonSerializer, MissingKeysKeepDefaultsAndUnknownKeysAreIgnored) {

@@ -551,14 +551,8 @@ public:
             }
             case Token::String:
                 return ReadString();
-            case Token::Number: {
-                const NumberText number = ScanNumber();
-                if (number.whole) {
-                    if (const auto whole = Whole(number)) return *whole;
-                }
-                if (const auto value = Double(number)) return *value;
-                Malformed(number.begin, "number out of range");
-            }
+            case Token::Number:
+                return NumberJson(ScanNumber());
             case Token::True:
             case Token::False:
                 return ReadBool();
@@ -567,6 +561,16 @@ public:
                 return QJsonValue::Null;
         }
         return {};
+    }
+
+    // A scanned number as a QJsonValue: an exact integer when it is whole and
+    // fits 64 bits, else a double.
+    QJsonValue NumberJson(const NumberText& number) const {
+        if (number.whole) {
+            if (const auto whole = Whole(number)) return *whole;
+        }
+        if (const auto value = Double(number)) return *value;
+        Malformed(number.begin, "number out of range");
     }
 
 private:
@@ -747,6 +751,36 @@ void WriteProperty(void* record, const PropertyNode& property, void* value) {
     property.property.writeOnGadget(record, QVariant(property.property.metaType(), value));
 }
 
+void ReadProperty(const void* record, const PropertyNode& property, void* value) {
+    // The read twin of WriteProperty: the record's generated switch copies
+    // the member into `value`.
+    if (const auto call = property.enclosing->d.static_metacall) {
+        void* argv[] = {value, nullptr};
+        call(reinterpret_cast<QObject*>(const_cast<void*>(record)), QMetaObject::ReadProperty, property.relativeIndex,
+             argv);
+        return;
+    }
+    const QVariant read = property.property.readOnGadget(record);
+    property.property.metaType().destruct(value);
+    property.property.metaType().construct(value, read.constData());
+}
+
+// A MEMBER property is only written when the new value differs, and QString
+// counts the empty text equal to the null one: an empty text read into a null
+// member (or null into an empty one) would be dropped. Such a member is first
+// given a text that differs from both.
+void WriteText(void* record, const PropertyNode& property, QString* text) {
+    if (text->isEmpty()) {
+        QString current;
+        ReadProperty(record, property, &current);
+        if (current.isEmpty() && current.isNull() != text->isNull()) {
+            QString other(1, u' ');
+            WriteProperty(record, property, &other);
+        }
+    }
+    WriteProperty(record, property, text);
+}
+
 }  // namespace
 
 QVariant JsonSerializer::FromJson(const QByteArray& json, QMetaType type) const { return Read(json, type, true); }
@@ -780,7 +814,7 @@ namespace {
 void JsonSerializer::ReadInto(void* storage, const TypeNode& type, Reader& reader, const PathNode* path,
                               bool useConverter) const {
     if (type.converter && useConverter) {
-        ReadConverted(storage, type, *type.converter, reader.ReadJsonValue(), path);
+        ReadConverted(storage, type, *type.converter, reader, path);
         return;
     }
     using Token = Reader::Token;
@@ -922,50 +956,54 @@ void JsonSerializer::ReadRecord(void* record, const TypeNode& type, Reader& read
         const PathNode step{path, property->name.c_str(), 0};
         TempValue value(property->type->type);
         if (property->converter) {
-            ReadConverted(value.Data(), *property->type, *property->converter, reader.ReadJsonValue(), &step);
+            // A converter that gives nothing keeps the record's value.
+            if (!ReadConverted(value.Data(), *property->type, *property->converter, reader, &step)) continue;
         } else {
             ReadInto(value.Data(), *property->type, reader, &step);
         }
-        WriteProperty(record, *property, value.Data());
+        if (property->type->kind == Kind::String) {
+            WriteText(record, *property, static_cast<QString*>(value.Data()));
+        } else {
+            WriteProperty(record, *property, value.Data());
+        }
     }
 }
 
-void JsonSerializer::ReadConverted(void* storage, const TypeNode& type, const IJsonConverter& converter,
-                                   const QJsonValue& json, const PathNode* path) const {
+bool JsonSerializer::ReadConverted(void* storage, const TypeNode& type, const IJsonConverter& converter, Reader& reader,
+                                   const PathNode* path) const {
+    std::optional<Reader::NumberText> number;
+    QJsonValue json;
+    if (reader.Peek() == Reader::Token::Number) {
+        number = reader.ScanNumber();
+    } else {
+        json = reader.ReadJsonValue();
+    }
     QVariant value;
     try {
-        value = converter.ReadValue(json, type.type, *this);
+        std::optional<QVariant> exact;
+        if (number) {
+            exact = converter.ReadNumberText(QByteArrayView(number->begin, number->end), type.type, *this);
+            if (!exact) json = reader.NumberJson(*number);
+        }
+        value = exact ? std::move(*exact) : converter.ReadValue(json, type.type, *this);
     } catch (const JsonError& error) {
         throw JsonError(JoinPaths(PathText(path), error.Path()), error.Reason());
     } catch (const std::exception& error) {
         Fail(path, QString::fromUtf8(error.what()));
     }
-    if (!value.isValid()) return;
+    if (!value.isValid()) return false;
     if (value.metaType() != type.type && !value.convert(type.type)) {
         Fail(path,
              QStringLiteral("the converter gave a value that is not a %1").arg(QLatin1StringView(type.type.name())));
     }
     type.type.destruct(storage);
     type.type.construct(storage, value.constData());
+    return true;
 }
 
 // ---- writing
 
 namespace {
-
-void ReadProperty(const void* record, const PropertyNode& property, void* value) {
-    // The read twin of WriteProperty: the record's generated switch copies
-    // the member into `value`.
-    if (const auto call = property.enclosing->d.static_metacall) {
-        void* argv[] = {value, nullptr};
-        call(reinterpret_cast<QObject*>(const_cast<void*>(record)), QMetaObject::ReadProperty, property.relativeIndex,
-             argv);
-        return;
-    }
-    const QVariant read = property.property.readOnGadget(record);
-    property.property.metaType().destruct(value);
-    property.property.metaType().construct(value, read.constData());
-}
 
 void AppendText(QByteArray& out, QStringView text) {
     static const char hex[] = "0123456789abcdef";
@@ -1079,7 +1117,7 @@ QJsonValue JsonSerializer::WriteValue(const QVariant& value) const {
 void JsonSerializer::WriteFrom(QByteArray& out, const void* storage, const TypeNode& type, const PathNode* path,
                                bool useConverter) const {
     if (type.converter && useConverter) {
-        AppendJsonValue(out, WriteConverted(QVariant(type.type, storage), *type.converter, path));
+        WriteConverted(out, QVariant(type.type, storage), *type.converter, path);
         return;
     }
     switch (type.kind) {
@@ -1138,8 +1176,7 @@ void JsonSerializer::WriteFrom(QByteArray& out, const void* storage, const TypeN
                 TempValue value(property.type->type);
                 ReadProperty(storage, property, value.Data());
                 if (property.converter) {
-                    AppendJsonValue(
-                        out, WriteConverted(QVariant(property.type->type, value.Data()), *property.converter, &step));
+                    WriteConverted(out, QVariant(property.type->type, value.Data()), *property.converter, &step);
                 } else {
                     WriteFrom(out, value.Data(), *property.type, &step);
                 }
@@ -1174,15 +1211,50 @@ void JsonSerializer::WriteFrom(QByteArray& out, const void* storage, const TypeN
     Fail(path, QStringLiteral("the type %1 has no writing rule").arg(QLatin1StringView(type.type.name())));
 }
 
-QJsonValue JsonSerializer::WriteConverted(const QVariant& value, const IJsonConverter& converter,
-                                          const PathNode* path) const {
+void JsonSerializer::WriteConverted(QByteArray& out, const QVariant& value, const IJsonConverter& converter,
+                                    const PathNode* path) const {
+    std::optional<QByteArray> token;
+    QJsonValue json;
     try {
-        return converter.WriteValue(value, *this);
+        token = converter.WriteNumberText(value, *this);
+        if (!token) json = converter.WriteValue(value, *this);
     } catch (const JsonError& error) {
         throw JsonError(JoinPaths(PathText(path), error.Path()), error.Reason());
     } catch (const std::exception& error) {
         Fail(path, QString::fromUtf8(error.what()));
     }
+    if (!token) {
+        AppendJsonValue(out, json);
+        return;
+    }
+    if (!IsNumberText(*token)) Fail(path, QStringLiteral("the converter gave a number text that is not a JSON number"));
+    out += *token;
+}
+
+bool JsonSerializer::IsNumberText(QByteArrayView text) {
+    const char* p = text.begin();
+    const char* end = text.end();
+    const auto digits = [&] {
+        const char* first = p;
+        while (p != end && *p >= '0' && *p <= '9') ++p;
+        return p != first;
+    };
+    if (p != end && *p == '-') ++p;
+    if (p != end && *p == '0') {
+        ++p;
+    } else if (!digits()) {
+        return false;
+    }
+    if (p != end && *p == '.') {
+        ++p;
+        if (!digits()) return false;
+    }
+    if (p != end && (*p == 'e' || *p == 'E')) {
+        ++p;
+        if (p != end && (*p == '+' || *p == '-')) ++p;
+        if (!digits()) return false;
+    }
+    return p == end;
 }
 
 }  // namespace toolkit

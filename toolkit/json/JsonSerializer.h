@@ -35,7 +35,8 @@ namespace toolkit {
 // malformed text throws JsonError naming the value's path.
 //
 // Writing: compact UTF-8 text, keys in declared order; a double that is not
-// finite is written as null (JSON has no such number).
+// finite is written as null (JSON has no such number). Converters may read
+// and write number tokens exactly as written (IJsonConverter::ReadNumberText).
 //
 // The type plans are built once per serializer and type, so converters are
 // added before the first read or write. After that the serializer is safe to
@@ -80,6 +81,9 @@ public:
     QJsonValue WriteValue(const QVariant& value) const;
     QVariant ReadValue(const QJsonValue& json, QMetaType type) const;
 
+    // Whether `text` is one JSON number token ("-0.10", "1e5"), nothing around it.
+    static bool IsNumberText(QByteArrayView text);
+
     // ITextSerializer
     using ITextSerializer::Deserialize;
     using ITextSerializer::Serialize;
@@ -99,11 +103,13 @@ private:
     void ReadInto(void* storage, const TypeNode& type, Reader& reader, const PathNode* path,
                   bool useConverter = true) const;
     void ReadRecord(void* record, const TypeNode& type, Reader& reader, const PathNode* path) const;
-    void ReadConverted(void* storage, const TypeNode& type, const IJsonConverter& converter, const QJsonValue& json,
+    // False when the converter gave nothing (an invalid QVariant): `storage` is left as it is.
+    bool ReadConverted(void* storage, const TypeNode& type, const IJsonConverter& converter, Reader& reader,
                        const PathNode* path) const;
     void WriteFrom(QByteArray& out, const void* storage, const TypeNode& type, const PathNode* path,
                    bool useConverter = true) const;
-    QJsonValue WriteConverted(const QVariant& value, const IJsonConverter& converter, const PathNode* path) const;
+    void WriteConverted(QByteArray& out, const QVariant& value, const IJsonConverter& converter,
+                        const PathNode* path) const;
 
     mutable std::mutex mutex_;
     mutable bool used_ = false;

@@ -84,7 +84,17 @@ LockedConnection::~LockedConnection() {
     for (auto& [sql, statement] : statements_) sqlite3_finalize(statement);
 }
 
-void LockedConnection::Fail(int resultCode) { throw SQLite::Exception(db_.getHandle(), resultCode); }
+void LockedConnection::Fail(int resultCode, const QVariant& key) {
+    sqlite3* handle = db_.getHandle();
+    // SQLite's texts name tables, columns and constraints, never values.
+    throw StorageError(path_, key.isValid() ? key.toString() : key_, resultCode, sqlite3_extended_errcode(handle),
+                       QString::fromUtf8(sqlite3_errmsg(handle)));
+}
+
+void LockedConnection::Exec(const std::string& sql) {
+    const int rc = sqlite3_exec(db_.getHandle(), sql.c_str(), nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) Fail(rc);
+}
 
 sqlite3_stmt* LockedConnection::Prepare(const std::string& sql) {
     auto found = statements_.find(sql);
@@ -160,7 +170,7 @@ void LockedConnection::Bind(sqlite3_stmt* statement, int index, const QVariant& 
 
 void LockedConnection::CreateTable(const TableMapping& mapping) {
     auto guard = Lock();
-    for (const auto& sql : mapping.CreateStatements()) db_.exec(sql);
+    for (const auto& sql : mapping.CreateStatements()) Exec(sql);
 }
 
 int LockedConnection::Write(const TableMapping& mapping, const std::string& sql, const void* record, WriteShape shape) {
@@ -176,12 +186,13 @@ int LockedConnection::Write(const TableMapping& mapping, const std::string& sql,
     }
     if (shape == WriteShape::KeyLast) Bind(statement, parameter, columns[keyIndex].Property.readOnGadget(record));
     const int rc = sqlite3_step(statement);
-    if (rc != SQLITE_DONE && rc != SQLITE_ROW) Fail(rc);
+    if (rc != SQLITE_DONE && rc != SQLITE_ROW)
+        Fail(rc, keyIndex >= 0 ? columns[keyIndex].Property.readOnGadget(record) : QVariant());
     return sqlite3_changes(db_.getHandle());
 }
 
 void LockedConnection::ReadRows(const TableMapping& mapping, const std::string& sql, const QVariantList& args,
-                                RowFactory make, void* target) {
+                                RowFactory make, void* target, const QVariant& key) {
     auto guard = Lock();
     sqlite3_stmt* statement = Prepare(sql);
     ResetOnExit reset{statement};
@@ -190,7 +201,7 @@ void LockedConnection::ReadRows(const TableMapping& mapping, const std::string& 
     for (;;) {
         const int rc = sqlite3_step(statement);
         if (rc == SQLITE_DONE) break;
-        if (rc != SQLITE_ROW) Fail(rc);
+        if (rc != SQLITE_ROW) Fail(rc, key);
         void* record = make(target);
         for (int i = 0; i < static_cast<int>(columns.size()); ++i)
             columns[i].Property.writeOnGadget(record, ReadColumn(statement, i, columns[i]));
@@ -209,7 +220,9 @@ void LockedConnection::ThrowNotFound(const TableMapping& mapping, const QVariant
 
 int LockedConnection::Execute(const QString& sql, const QVariantList& args) { return Execute(sql.toStdString(), args); }
 
-int LockedConnection::Execute(const std::string& sql, const QVariantList& args) {
+int LockedConnection::Execute(const std::string& sql, const QVariantList& args) { return Run(sql, args, QVariant()); }
+
+int LockedConnection::Run(const std::string& sql, const QVariantList& args, const QVariant& key) {
     auto guard = Lock();
     sqlite3_stmt* statement = Prepare(sql);
     ResetOnExit reset{statement};
@@ -217,7 +230,7 @@ int LockedConnection::Execute(const std::string& sql, const QVariantList& args) 
     int rc;
     while ((rc = sqlite3_step(statement)) == SQLITE_ROW) {
     }
-    if (rc != SQLITE_DONE) Fail(rc);
+    if (rc != SQLITE_DONE) Fail(rc, key);
     return sqlite3_changes(db_.getHandle());
 }
 
@@ -249,22 +262,21 @@ void LockedConnection::RunInTransaction(const std::function<void()>& work) {
     auto guard = Lock();
     const int depth = transactionDepth_;
     const std::string savepoint = "brevinkart_" + std::to_string(depth);
-    db_.exec(depth == 0 ? std::string("BEGIN IMMEDIATE") : "SAVEPOINT " + savepoint);
+    Exec(depth == 0 ? std::string("BEGIN IMMEDIATE") : "SAVEPOINT " + savepoint);
     ++transactionDepth_;
     try {
         work();
     } catch (...) {
         --transactionDepth_;
-        try {
-            db_.exec(depth == 0 ? std::string("ROLLBACK") : "ROLLBACK TO " + savepoint + "; RELEASE " + savepoint);
-        } catch (...) {
-            // The original failure is the one worth reporting.
-        }
+        // The original failure is the one worth reporting.
+        const std::string rollback =
+            depth == 0 ? std::string("ROLLBACK") : "ROLLBACK TO " + savepoint + "; RELEASE " + savepoint;
+        sqlite3_exec(db_.getHandle(), rollback.c_str(), nullptr, nullptr, nullptr);
         throw;
     }
     --transactionDepth_;
     try {
-        db_.exec(depth == 0 ? std::string("COMMIT") : "RELEASE " + savepoint);
+        Exec(depth == 0 ? std::string("COMMIT") : "RELEASE " + savepoint);
     } catch (...) {
         if (depth == 0 && !sqlite3_get_autocommit(db_.getHandle()))
             sqlite3_exec(db_.getHandle(), "ROLLBACK", nullptr, nullptr, nullptr);

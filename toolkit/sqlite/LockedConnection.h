@@ -12,8 +12,10 @@
 #include <stdexcept>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
+#include "toolkit/sqlite/StorageError.h"
 #include "toolkit/sqlite/TableMapping.h"
 
 struct sqlite3_stmt;
@@ -31,12 +33,29 @@ namespace toolkit::sqlite {
 // the same reason: a deferred transaction that reads and then writes cannot
 // wait for a competing writer.
 //
-// Failures of SQLite propagate as SQLite::Exception (a std::runtime_error with
-// SQLite's result code, e.g. SQLITE_CONSTRAINT for a duplicate primary key).
+// Failures of SQLite propagate as StorageError (an SQLite::Exception with
+// SQLite's result code, e.g. SQLITE_CONSTRAINT for a duplicate primary key),
+// naming the file and the key the work was about: the primary key of a
+// record written, found or deleted, or the key given to LockForKey.
 class LockedConnection : public std::enable_shared_from_this<LockedConnection> {
 public:
     using Guard = std::unique_lock<std::recursive_mutex>;
     static constexpr int kBusyTimeoutMs = 5000;
+
+    // The lock, naming `key` in every failure until it ends; see LockForKey.
+    class KeyGuard {
+    public:
+        KeyGuard(LockedConnection& connection, QString key)
+            : guard_(connection.Lock()), connection_(connection), previous_(std::exchange(connection.key_, key)) {}
+        ~KeyGuard() { connection_.key_ = std::move(previous_); }
+        KeyGuard(const KeyGuard&) = delete;
+        KeyGuard& operator=(const KeyGuard&) = delete;
+
+    private:
+        Guard guard_;
+        LockedConnection& connection_;
+        QString previous_;
+    };
 
     // Opens (and creates) the database file. A file that cannot be opened or
     // is not a database fails here with a std::runtime_error naming the file.
@@ -46,6 +65,10 @@ public:
     LockedConnection& operator=(const LockedConnection&) = delete;
 
     [[nodiscard]] Guard Lock() const { return Guard(mutex_); }
+    // As Lock(), for work on one key made of several operations: a failure
+    // raised while the guard lives names `key` (unless the failing operation
+    // names a primary key of its own).
+    [[nodiscard]] KeyGuard LockForKey(const QString& key) { return KeyGuard(*this, key); }
     const QString& DatabasePath() const { return path_; }
 
     // Creates the table of T and its indexes unless they exist.
@@ -90,7 +113,7 @@ public:
     int Delete(const QVariant& primaryKey) {
         const auto& mapping = TableMapping::Of<T>();
         mapping.PrimaryKey();
-        return Execute(mapping.DeleteSql(), {primaryKey});
+        return Run(mapping.DeleteSql(), {primaryKey}, primaryKey);
     }
     template <typename T>
     int DeleteAll() {
@@ -102,7 +125,7 @@ public:
         const auto& mapping = TableMapping::Of<T>();
         mapping.PrimaryKey();
         std::optional<T> found;
-        ReadRows(mapping, mapping.FindSql(), {primaryKey}, &EmplaceOptional<T>, &found);
+        ReadRows(mapping, mapping.FindSql(), {primaryKey}, &EmplaceOptional<T>, &found, primaryKey);
         return found;
     }
     // As Find, but a missing row throws std::out_of_range naming table and key.
@@ -161,19 +184,24 @@ private:
 
     int Write(const TableMapping& mapping, const std::string& sql, const void* record, WriteShape shape);
     void ReadRows(const TableMapping& mapping, const std::string& sql, const QVariantList& args, RowFactory make,
-                  void* target);
+                  void* target, const QVariant& key = {});
+    int Run(const std::string& sql, const QVariantList& args, const QVariant& key);
+    void Exec(const std::string& sql);
     static std::string SelectSql(const TableMapping& mapping, const QString& condition);
     [[noreturn]] static void ThrowNotFound(const TableMapping& mapping, const QVariant& key);
 
     sqlite3_stmt* Prepare(const std::string& sql);
     void Bind(sqlite3_stmt* statement, int index, const QVariant& value);
-    [[noreturn]] void Fail(int resultCode);
+    // Throws StorageError with SQLite's text for `resultCode`, naming `key`
+    // or else the key of LockForKey.
+    [[noreturn]] void Fail(int resultCode, const QVariant& key = {});
 
     QString path_;
     mutable std::recursive_mutex mutex_;
     SQLite::Database db_;
     std::unordered_map<std::string, sqlite3_stmt*> statements_;
     int transactionDepth_ = 0;
+    QString key_;  // of LockForKey; null when none (guarded by mutex_)
 };
 
 }  // namespace toolkit::sqlite
