@@ -77,7 +77,7 @@ bool ApiClient::IsAbsoluteAddress(const QString& path) {
            path.startsWith(QLatin1String("https://"), Qt::CaseInsensitive);
 }
 
-DevicePlatform ApiClient::RunningPlatform() { return DevicePlatform::iOS; }
+DevicePlatform ApiClient::RunningPlatform() { return toolkit::RunningPlatform(); }
 
 void ApiClient::SetActivityFlag(bool value) {
     std::lock_guard lock(lock_);
@@ -87,17 +87,7 @@ void ApiClient::SetActivityFlag(bool value) {
     changed.Raise(this, ApiActivityEventArgs(value));
 }
 
-QString DevicePlatformName(DevicePlatform platform) {
-    switch (platform) {
-        case DevicePlatform::iOS:
-            return QStringLiteral("iOS");
-        case DevicePlatform::Android:
-            return QStringLiteral("Android");
-        case DevicePlatform::WinPhone:
-            return QStringLiteral("WinPhone");
-    }
-    return {};
-}
+QString DevicePlatformName(DevicePlatform platform) { return toolkit::PlatformKindName(platform); }
 
 QNetworkRequest ApiClient::CreateHttpClient(const QString& path) const {
     const QUrl url = IsAbsoluteAddress(path) ? QUrl(path) : ApiSettings::BaseAddress().resolved(QUrl(path));

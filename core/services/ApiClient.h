@@ -12,15 +12,17 @@
 #include "core/services/ApiSettings.h"
 #include "core/services/ClientInfoProvider.h"
 #include "core/services/IApiClient.h"
+#include "toolkit/RunningPlatform.h"
 #include "toolkit/data/Event.h"
 #include "toolkit/json/JsonSerializer.h"
 
 namespace brevinkart {
 
 // The platforms the app knows; the running one is sent as the first user-agent token.
-enum class DevicePlatform { iOS, Android, WinPhone };
+using DevicePlatform = toolkit::PlatformKind;
 
-// The platform's name as the web service knows it; empty for a value outside the enumeration.
+// The platform's name as the web service knows it; empty for Other and any
+// value outside the enumeration.
 QString DevicePlatformName(DevicePlatform platform);
 
 // The single gateway between the app and the web service. Every request goes
