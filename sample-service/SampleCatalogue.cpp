@@ -447,7 +447,9 @@ SearchOutcome SampleCatalogue::Search(const ProductQuery& query) const {
         });
     }
     outcome.TotalCount = static_cast<qint64>(matches.size());
-    const qint64 begin = static_cast<qint64>(query.PageIndex) * query.PageSize;
+    // A page index past the last page would overflow the first position.
+    if (query.PageIndex > outcome.TotalCount / query.PageSize) return outcome;
+    const qint64 begin = query.PageIndex * query.PageSize;
     for (qint64 i = begin; i < begin + query.PageSize && i < outcome.TotalCount; ++i)
         outcome.Page.push_back(matches[i]);
     return outcome;

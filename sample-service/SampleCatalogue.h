@@ -68,7 +68,7 @@ struct ProductQuery {
     std::optional<double> MinPrice;
     std::optional<double> MaxPrice;
     bool IncludeAll = true;
-    int PageIndex = 0;
+    qint64 PageIndex = 0;  // any page past the end is empty
     int PageSize = 30;
 };
 

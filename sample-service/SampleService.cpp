@@ -10,6 +10,7 @@
 #include <QUuid>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 #include <optional>
 
 namespace brevinkart::sample {
@@ -42,6 +43,8 @@ QString DefaultMessage(int status) {
             return QStringLiteral("missing or wrong key");
         case 404:
             return QStringLiteral("not found");
+        case 408:
+            return QStringLiteral("request not received in time");
         case 413:
             return QStringLiteral("body too large");
         default:
@@ -61,6 +64,16 @@ void Reply(Response& res, const QJsonObject& object, int status = 200) {
 void Reply(Response& res, const QJsonArray& array) { Reply(res, QJsonDocument(array).toJson(QJsonDocument::Compact)); }
 
 QString Param(const Request& req, const char* name) { return QString::fromStdString(req.get_param_value(name)); }
+
+// A page index: any number of digits. One too large for qint64 is simply
+// far past the end.
+std::optional<qint64> ParsePageIndex(const QString& text) {
+    static const QRegularExpression digits(QStringLiteral("^[0-9]+$"));
+    if (!digits.match(text).hasMatch()) return std::nullopt;
+    bool ok = false;
+    const qint64 value = text.toLongLong(&ok);
+    return ok ? value : std::numeric_limits<qint64>::max();
+}
 
 // Strict integer parsing: digits only (and a leading minus where allowed), in range.
 std::optional<qint64> ParseInteger(const QString& text, qint64 min, qint64 max) {
@@ -151,13 +164,32 @@ void SampleService::LoadImages() {
     }
 }
 
-void SampleService::Route() {
-    server_.set_payload_max_length(1 << 20);
-    server_.set_keep_alive_max_count(1000);
-    // Headers and body go out in separate writes; without this every reply
-    // waits for the client's delayed acknowledgement (about 40 ms).
-    server_.set_tcp_nodelay(true);
+void SampleService::Get(const std::string& pattern, std::vector<const char*> names, httplib::Server::Handler handler) {
+    routes_.push_back({std::regex(pattern), std::move(names)});
+    server_.Get(pattern, std::move(handler));
+}
 
+void SampleService::Post(const std::string& pattern, std::vector<const char*> names, httplib::Server::Handler handler) {
+    routes_.push_back({std::regex(pattern), std::move(names)});
+    server_.Post(pattern, std::move(handler));
+}
+
+std::string SampleService::RouteOf(const std::string& path) const {
+    for (const LoggedRoute& route : routes_) {
+        std::smatch match;
+        if (!std::regex_match(path, match, route.Pattern)) continue;
+        std::string out = path;
+        // From the last part back, so the earlier positions stay right.
+        for (size_t group = route.Names.size(); group >= 1; --group) {
+            if (const char* name = route.Names[group - 1])
+                out.replace(static_cast<size_t>(match.position(group)), static_cast<size_t>(match.length(group)), name);
+        }
+        return out;
+    }
+    return "(no route)";
+}
+
+void SampleService::Route() {
     server_.set_pre_routing_handler([this](const Request& req, Response& res) {
         if (IsOpenPath(req.path) || req.get_header_value(kKeyHeader) == apiKey_)
             return httplib::Server::HandlerResponse::Unhandled;
@@ -165,29 +197,39 @@ void SampleService::Route() {
         return httplib::Server::HandlerResponse::Handled;
     });
 
-    // Every failure carries the error body; handlers that fail set their own message.
+    // Every failure carries the error body; handlers that fail set their own
+    // message. A request cut off while it was read gets the status that says why.
     server_.set_error_handler([](const Request&, Response& res) {
+        if (GuardedHttpServer::RequestBodyTooLarge()) {
+            res.status = 413;
+            res.body.clear();
+        } else if (GuardedHttpServer::RequestTimedOut()) {
+            res.status = 408;
+            res.body.clear();
+        }
         if (res.body.empty()) res.set_content(ErrorBody(res.status, DefaultMessage(res.status)), kJson);
     });
 
-    // One line per request: method, path and status. Never a header value (one
-    // carries a key) and never the query (it carries what the user typed).
-    server_.set_logger([](const Request& req, const Response& res) {
-        std::fprintf(stderr, "%s %s %d\n", req.method.c_str(), req.path.c_str(), res.status);
+    // One line per request: method, route and status. Never a header value (one
+    // carries a key), never the query (it carries what the user typed) and never
+    // a value in the path (a barcode, a postcode, an identifier): the route
+    // names it instead.
+    server_.set_logger([this](const Request& req, const Response& res) {
+        std::fprintf(stderr, "%s %s %d\n", req.method.c_str(), RouteOf(req.path).c_str(), res.status);
     });
 
-    server_.Get("/health", [](const Request&, Response& res) { res.set_content("{\"Status\":\"ok\"}", kJson); });
+    Get("/health", {}, [](const Request&, Response& res) { res.set_content("{\"Status\":\"ok\"}", kJson); });
 
-    server_.Get("/products/search", [this](const Request& req, Response& res) {
+    Get("/products/search", {}, [this](const Request& req, Response& res) {
         if (!CheckContext(req, res, true, true)) return;
         ProductQuery query;
-        const auto page = ParseInteger(Param(req, "page"), 0, 1000000);
+        const auto page = ParsePageIndex(Param(req, "page"));
         const auto size = ParseInteger(Param(req, "size"), 1, 100);
         const auto root = ParseFlag(Param(req, "root"));
         const auto all = ParseFlag(Param(req, "all"));
         if (!page || !size || !root || !all || !req.has_param("q"))
             return Fail(res, 400, QStringLiteral("malformed parameter q, page, size, root or all"));
-        query.PageIndex = static_cast<int>(*page);
+        query.PageIndex = *page;
         query.PageSize = static_cast<int>(*size);
         query.IncludeAll = *all;
         if (req.has_param("maxPrice") || req.has_param("minPrice")) {
@@ -225,7 +267,7 @@ void SampleService::Route() {
         ReplyText(res, std::move(body));
     });
 
-    server_.Get("/products/current", [this](const Request& req, Response& res) {
+    Get("/products/current", {}, [this](const Request& req, Response& res) {
         if (!CheckContext(req, res, true, true)) return;
         if (!ParseInteger(Param(req, "store"), INT32_MIN, INT32_MAX))
             return Fail(res, 400, QStringLiteral("malformed parameter store"));
@@ -243,16 +285,17 @@ void SampleService::Route() {
         ReplyProducts(res, found);
     });
 
-    server_.Post("/products/data", [this](const Request& req, Response& res) {
+    Post("/products/data", {}, [this](const Request& req, Response& res) {
         QJsonParseError parseError;
         const QJsonDocument doc = QJsonDocument::fromJson(QByteArray::fromStdString(req.body), &parseError);
         const QJsonObject body = doc.object();
-        const QJsonValue id = body.value(QStringLiteral("ProductId"));
+        // A whole number that fits a product number; anything else (a fraction,
+        // 1e300) is not one.
+        const qint64 id = body.value(QStringLiteral("ProductId")).toInteger(-1);
         const QString payload = body.value(QStringLiteral("Payload")).toString();
-        if (!doc.isObject() || !id.isDouble() || payload.isEmpty() || payload.size() > 2000)
+        if (!doc.isObject() || id < 0 || payload.isEmpty() || payload.size() > 2000)
             return Fail(res, 400, QStringLiteral("body is not a product data record"));
-        if (!catalogue_.FindProduct(static_cast<qint64>(id.toDouble())))
-            return Fail(res, 404, QStringLiteral("no product %1").arg(static_cast<qint64>(id.toDouble())));
+        if (!catalogue_.FindProduct(id)) return Fail(res, 404, QStringLiteral("no product %1").arg(id));
         Reply(res, QJsonObject{{QStringLiteral("Number1"), 1}, {QStringLiteral("Info1"), QStringLiteral("received")}});
     });
 
@@ -278,38 +321,39 @@ void SampleService::Route() {
         return s;
     };
 
-    server_.Get(R"(/products/([^/]+))", [product](const Request& req, Response& res) {
+    Get(R"(/products/([^/]+))", {"{product}"}, [product](const Request& req, Response& res) {
         if (!CheckContext(req, res, true, true)) return;
         if (!ParseInteger(Param(req, "store"), INT32_MIN, INT32_MAX))
             return Fail(res, 400, QStringLiteral("malformed parameter store"));
         if (const SampleProduct* p = product(req.matches[1], res)) Reply(res, p->Json);
     });
 
-    server_.Get(R"(/products/([^/]+)/(reviews|questions))", [this, product](const Request& req, Response& res) {
-        if (!CheckContext(req, res, false, true)) return;
-        const SampleProduct* p = product(req.matches[1], res);
-        if (!p) return;
-        const std::string kind = req.matches[2];
-        int offset = 0;
-        if (req.has_param("token")) {
-            // The token is "<kind>:<offset>", sent back as Base64.
-            const auto decoded = QByteArray::fromBase64Encoding(QByteArray::fromStdString(req.get_param_value("token")),
-                                                                QByteArray::AbortOnBase64DecodingErrors);
-            const QString token = QString::fromUtf8(*decoded);
-            const QString prefix = QString::fromStdString(kind) + QLatin1Char(':');
-            const auto value =
-                token.startsWith(prefix) ? ParseInteger(token.mid(prefix.size()), 0, 100000) : std::nullopt;
-            if (!decoded || !value) return Fail(res, 400, QStringLiteral("malformed page token"));
-            offset = static_cast<int>(*value);
-        }
-        int next = -1;
-        const QJsonArray items =
-            kind == "reviews" ? catalogue_.ReviewsJson(*p, offset, &next) : catalogue_.QuestionsJson(*p, offset, &next);
-        const QJsonValue token =
-            next < 0 ? QJsonValue(QJsonValue::Null)
-                     : QJsonValue(QString::fromStdString(kind) + QLatin1Char(':') + QString::number(next));
-        Reply(res, QJsonObject{{QStringLiteral("Items"), items}, {QStringLiteral("NextPageToken"), token}});
-    });
+    Get(R"(/products/([^/]+)/(reviews|questions))", {"{product}", nullptr},
+        [this, product](const Request& req, Response& res) {
+            if (!CheckContext(req, res, false, true)) return;
+            const SampleProduct* p = product(req.matches[1], res);
+            if (!p) return;
+            const std::string kind = req.matches[2];
+            int offset = 0;
+            if (req.has_param("token")) {
+                // The token is "<kind>:<offset>", sent back as Base64.
+                const auto decoded = QByteArray::fromBase64Encoding(
+                    QByteArray::fromStdString(req.get_param_value("token")), QByteArray::AbortOnBase64DecodingErrors);
+                const QString token = QString::fromUtf8(*decoded);
+                const QString prefix = QString::fromStdString(kind) + QLatin1Char(':');
+                const auto value =
+                    token.startsWith(prefix) ? ParseInteger(token.mid(prefix.size()), 0, 100000) : std::nullopt;
+                if (!decoded || !value) return Fail(res, 400, QStringLiteral("malformed page token"));
+                offset = static_cast<int>(*value);
+            }
+            int next = -1;
+            const QJsonArray items = kind == "reviews" ? catalogue_.ReviewsJson(*p, offset, &next)
+                                                       : catalogue_.QuestionsJson(*p, offset, &next);
+            const QJsonValue token =
+                next < 0 ? QJsonValue(QJsonValue::Null)
+                         : QJsonValue(QString::fromStdString(kind) + QLatin1Char(':') + QString::number(next));
+            Reply(res, QJsonObject{{QStringLiteral("Items"), items}, {QStringLiteral("NextPageToken"), token}});
+        });
 
     server_.Get(R"(/products/([^/]+)/(related|accessories|similar|bundle))",
                 [this, product](const Request& req, Response& res) {
@@ -318,21 +362,22 @@ void SampleService::Route() {
                         ReplyProducts(res, catalogue_.RelatedProducts(*p, QString::fromStdString(req.matches[2])));
                 });
 
-    server_.Get(R"(/products/([^/]+)/(stock|availability))", [this, product, store](const Request& req, Response& res) {
-        if (!CheckContext(req, res, true, true)) return;
-        const SampleProduct* p = product(req.matches[1], res);
-        if (!p) return;
-        const SampleStore* s = store(req, res);
-        if (!s) return;
-        Reply(res, req.matches[2] == "stock" ? catalogue_.StockJson(*p, *s) : catalogue_.AvailabilityJson(*p, *s));
-    });
+    Get(R"(/products/([^/]+)/(stock|availability))", {"{product}", nullptr},
+        [this, product, store](const Request& req, Response& res) {
+            if (!CheckContext(req, res, true, true)) return;
+            const SampleProduct* p = product(req.matches[1], res);
+            if (!p) return;
+            const SampleStore* s = store(req, res);
+            if (!s) return;
+            Reply(res, req.matches[2] == "stock" ? catalogue_.StockJson(*p, *s) : catalogue_.AvailabilityJson(*p, *s));
+        });
 
-    server_.Get("/lists/entries", [this](const Request& req, Response& res) {
+    Get("/lists/entries", {}, [this](const Request& req, Response& res) {
         if (!CheckContext(req, res, true, false)) return;
         Reply(res, catalogue_.EntriesJson(Param(req, "lang")));
     });
 
-    server_.Get("/stores", [this](const Request& req, Response& res) {
+    Get("/stores", {}, [this](const Request& req, Response& res) {
         if (!CheckContext(req, res, false, true)) return;
         const QString region = Param(req, "region");
         QByteArray out = "[";
@@ -344,12 +389,12 @@ void SampleService::Route() {
         Reply(res, out + ']');
     });
 
-    server_.Get("/categories", [this](const Request& req, Response& res) {
+    Get("/categories", {}, [this](const Request& req, Response& res) {
         if (!CheckContext(req, res, true, false)) return;
         Reply(res, catalogue_.CategoriesJson());
     });
 
-    server_.Post("/lists/shared", [this](const Request& req, Response& res) {
+    Post("/lists/shared", {}, [this](const Request& req, Response& res) {
         const QJsonDocument doc = QJsonDocument::fromJson(QByteArray::fromStdString(req.body));
         const QJsonObject body = doc.object();
         const QString shareId = body.value(QStringLiteral("ShareId")).toString();
@@ -366,16 +411,20 @@ void SampleService::Route() {
         }
         QJsonObject stored = body;
         stored[QStringLiteral("Info2")] = QStringLiteral("Shared list, %1 products").arg(entries.size());
+        QByteArray text = QJsonDocument(stored).toJson(QJsonDocument::Compact);
         {
             std::lock_guard lock(mutex_);
             const QString key = shareId.toLower();
             if (sharedLists_.count(key)) return Fail(res, 409, QStringLiteral("list exists already"));
-            sharedLists_[key] = QJsonDocument(stored).toJson(QJsonDocument::Compact);
+            if (sharedLists_.size() >= kMaxSharedLists || sharedListBytes_ + text.size() > kMaxSharedListBytes)
+                return Fail(res, 507, QStringLiteral("no room for more shared lists"));
+            sharedListBytes_ += text.size();
+            sharedLists_[key] = std::move(text);
         }
         Reply(res, QJsonObject{{QStringLiteral("ShareId"), shareId}}, 201);
     });
 
-    server_.Get(R"(/lists/shared/(.+))", [this](const Request& req, Response& res) {
+    Get(R"(/lists/shared/(.+))", {"{share-id}"}, [this](const Request& req, Response& res) {
         const QString key = QString::fromStdString(req.matches[1]).toLower();
         std::lock_guard lock(mutex_);
         const auto it = sharedLists_.find(key);
@@ -383,7 +432,7 @@ void SampleService::Route() {
         Reply(res, it->second);
     });
 
-    server_.Get("/items/register", [this](const Request& req, Response& res) {
+    Get("/items/register", {}, [this](const Request& req, Response& res) {
         if (!req.has_param("number") || !req.has_param("code"))
             return Fail(res, 400, QStringLiteral("missing parameter number or code"));
         const QString number = Param(req, "number").trimmed();
@@ -411,9 +460,9 @@ void SampleService::Route() {
         Reply(res, QJsonObject{{QStringLiteral("Item"), item}, {QStringLiteral("Status"), status}});
     });
 
-    server_.Get("/items/current", [this](const Request&, Response& res) { Reply(res, catalogue_.CurrentItemsJson()); });
+    Get("/items/current", {}, [this](const Request&, Response& res) { Reply(res, catalogue_.CurrentItemsJson()); });
 
-    server_.Get(R"(/app/status/([^/]+)/([^/]+))", [](const Request& req, Response& res) {
+    Get(R"(/app/status/([^/]+)/([^/]+))", {"{platform}", "{version}"}, [](const Request& req, Response& res) {
         static const QRegularExpression version(QStringLiteral("^([0-9]{1,4})\\.([0-9]{1,4})(\\.[0-9]{1,20})?$"));
         const auto match = version.match(QString::fromStdString(req.matches[2]));
         if (!match.hasMatch()) return Fail(res, 400, QStringLiteral("malformed version"));
@@ -423,13 +472,13 @@ void SampleService::Route() {
                                {QStringLiteral("ShowAlert"), major == 1 && minor == 0}});
     });
 
-    server_.Get(R"(/lookup/barcodes/(.*))", [this](const Request& req, Response& res) {
+    Get(R"(/lookup/barcodes/(.*))", {"{barcode}"}, [this](const Request& req, Response& res) {
         const SampleProduct* p = catalogue_.FindByEan(QString::fromStdString(req.matches[1]));
         if (!p) return Fail(res, 404, QStringLiteral("unknown barcode"));
         Reply(res, QJsonObject{{QStringLiteral("Info1"), QString::number(p->Id)}, {QStringLiteral("Info2"), p->Name}});
     });
 
-    server_.Get(R"(/lookup/postcodes/(.*))", [this](const Request& req, Response& res) {
+    Get(R"(/lookup/postcodes/(.*))", {"{postcode}"}, [this](const Request& req, Response& res) {
         const QString postcode = QString::fromStdString(req.matches[1]);
         for (const auto& s : catalogue_.Stores()) {
             if (!postcode.isEmpty() && s.Postcode == postcode)
@@ -438,7 +487,7 @@ void SampleService::Route() {
         Fail(res, 404, QStringLiteral("unknown postcode"));
     });
 
-    server_.Post("/messages", [this](const Request& req, Response& res) {
+    Post("/messages", {}, [this](const Request& req, Response& res) {
         const QJsonDocument doc = QJsonDocument::fromJson(QByteArray::fromStdString(req.body));
         const QJsonObject body = doc.object();
         const QJsonValue kind = body.value(QStringLiteral("Id"));
@@ -457,26 +506,23 @@ void SampleService::Route() {
               202);
     });
 
-    server_.Get(R"(/documents/(.+))", [this](const Request& req, Response& res) {
+    Get(R"(/documents/(.+))", {"{document}"}, [this](const Request& req, Response& res) {
         const QByteArray bytes = catalogue_.DocumentBytes(QString::fromStdString(req.matches[1]));
         if (bytes.isEmpty()) return Fail(res, 404, QStringLiteral("unknown document"));
         res.set_content(bytes.toStdString(), "application/pdf");
     });
 
-    server_.Get(R"(/images/(.+))", [this](const Request& req, Response& res) {
+    Get(R"(/images/(.+))", {"{image}"}, [this](const Request& req, Response& res) {
         const auto it = images_.find(req.matches[1]);
         if (it == images_.end()) return Fail(res, 404, QStringLiteral("unknown image"));
         res.set_content(it->second, "image/png");
     });
 }
 
-int SampleService::Bind(int port) {
-    if (port == 0) return server_.bind_to_any_port("127.0.0.1");
-    return server_.bind_to_port("127.0.0.1", port) ? port : -1;
-}
+int SampleService::Bind(int port) { return server_.BindLoopback(port); }
 
-bool SampleService::Listen() { return server_.listen_after_bind(); }
+bool SampleService::Listen() { return server_.Serve(); }
 
-void SampleService::Stop() { server_.stop(); }
+void SampleService::Stop() { server_.Shutdown(); }
 
 }  // namespace brevinkart::sample

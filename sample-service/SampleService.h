@@ -6,8 +6,11 @@
 #include <QString>
 #include <map>
 #include <mutex>
+#include <regex>
 #include <string>
+#include <vector>
 
+#include "sample-service/GuardedHttpServer.h"
 #include "sample-service/SampleCatalogue.h"
 
 namespace brevinkart::sample {
@@ -20,6 +23,11 @@ public:
     // (--api-key, BREVINKART_API_KEY). The app's built-in default is the same.
     static constexpr const char* kDefaultApiKey = "brevinkart-sample-key";
     static constexpr const char* kKeyHeader = "X-Brevinkart-Key";
+
+    // What the service keeps of shared lists, at most; a list past either
+    // bound is refused (507) until the service restarts.
+    static constexpr size_t kMaxSharedLists = 10000;
+    static constexpr qsizetype kMaxSharedListBytes = 64 * 1024 * 1024;
 
     explicit SampleService(QString dataDirectory, std::string apiKey = kDefaultApiKey);
 
@@ -34,19 +42,33 @@ public:
     const SampleCatalogue& Catalogue() const { return catalogue_; }
 
 private:
+    // A route's pattern and, for each of its groups, the name the log writes
+    // instead of the path's text (null keeps the text: a fixed word).
+    struct LoggedRoute {
+        std::regex Pattern;
+        std::vector<const char*> Names;
+    };
+
     void Route();
     void LoadImages();
+    void Get(const std::string& pattern, std::vector<const char*> names, httplib::Server::Handler handler);
+    void Post(const std::string& pattern, std::vector<const char*> names, httplib::Server::Handler handler);
+    // The path as the log writes it: its route with every value replaced by its name.
+    std::string RouteOf(const std::string& path) const;
 
     QString dataDirectory_;
     std::string apiKey_;
     SampleCatalogue catalogue_;
     std::map<std::string, std::string> images_;  // path below images/ -> PNG bytes
 
+    std::vector<LoggedRoute> routes_;
+
     std::mutex mutex_;                           // guards what the calls change
     std::map<QString, QByteArray> sharedLists_;  // share id -> the list as posted
-    int messageCount_ = 0;
+    qsizetype sharedListBytes_ = 0;
+    qint64 messageCount_ = 0;
 
-    httplib::Server server_;
+    GuardedHttpServer server_;
 };
 
 }  // namespace brevinkart::sample

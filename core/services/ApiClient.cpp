@@ -4,16 +4,33 @@
 #include <QNetworkReply>
 #include <QRegularExpression>
 #include <QTimer>
+#include <deque>
+#include <mutex>
 #include <stdexcept>
+#include <utility>
 
+#include "core/entities/Store.h"
 #include "core/services/ApiExceptions.h"
+#include "core/services/BoundedReply.h"
 #include "toolkit/async/Background.h"
 
 namespace brevinkart {
 
 namespace {
 
-std::atomic<bool> apiActive{false};
+// The process-wide activity flag, and the changes whose events are not yet
+// raised. Every client changes the flag under the one lock.
+struct ActivityState {
+    std::mutex lock;
+    bool active = false;
+    std::deque<std::pair<ApiClient*, bool>> pending;
+    bool raising = false;  // a thread is raising the pending events
+};
+
+ActivityState& Activity() {
+    static ActivityState state;
+    return state;
+}
 
 bool IsSuccess(int status) { return status >= 200 && status <= 299; }
 
@@ -40,6 +57,14 @@ QString EditionName(AppEdition edition) {
     return QStringLiteral("unknown");
 }
 
+// Scheme, host and port agree (a port left out is the scheme's own).
+bool SameOrigin(const QUrl& a, const QUrl& b) {
+    const auto port = [](const QUrl& url) {
+        return url.port(url.scheme() == QLatin1String("https") ? 443 : url.scheme() == QLatin1String("http") ? 80 : -1);
+    };
+    return a.scheme() == b.scheme() && a.host() == b.host() && port(a) == port(b);
+}
+
 // Releases the reply with the request; the manager may have taken it down
 // already (it owns its replies), hence the guarded pointer.
 struct ReplyGuard {
@@ -58,18 +83,31 @@ ApiClient::ApiClient(QNetworkAccessManager* handler, std::shared_ptr<ClientInfoP
         handler_ = ownHandler_.get();
     }
     // Every construction marks the service as reachable, without an event.
-    apiActive.store(true);
+    SetIsApiActive(true);
 }
 
 ApiClient::~ApiClient() = default;
 
-bool ApiClient::IsApiActive() { return apiActive.load(); }
+bool ApiClient::IsApiActive() {
+    ActivityState& state = Activity();
+    std::lock_guard lock(state.lock);
+    return state.active;
+}
 
-void ApiClient::SetIsApiActive(bool value) { apiActive.store(value); }
+void ApiClient::SetIsApiActive(bool value) {
+    ActivityState& state = Activity();
+    std::lock_guard lock(state.lock);
+    state.active = value;
+}
 
 toolkit::Event<ApiClient*, const ApiActivityEventArgs&>& ApiClient::ApiActivityChanged() {
     static toolkit::Event<ApiClient*, const ApiActivityEventArgs&> event;
     return event;
+}
+
+qint64 ApiClient::ReplyLimit(QMetaType type) {
+    if (type == QMetaType::fromType<QList<std::shared_ptr<Store>>>()) return kStoreListReplyLimitBytes;
+    return kReplyLimitBytes;
 }
 
 bool ApiClient::IsAbsoluteAddress(const QString& path) {
@@ -77,27 +115,42 @@ bool ApiClient::IsAbsoluteAddress(const QString& path) {
            path.startsWith(QLatin1String("https://"), Qt::CaseInsensitive);
 }
 
-DevicePlatform ApiClient::RunningPlatform() { return DevicePlatform::iOS; }
+DevicePlatform ApiClient::RunningPlatform() { return toolkit::RunningPlatform(); }
 
 void ApiClient::SetActivityFlag(bool value) {
-    std::lock_guard lock(lock_);
+    ActivityState& state = Activity();
     auto& changed = ApiActivityChanged();
-    if (!changed.HasSubscribers() || apiActive.load() == value) return;
-    apiActive.store(value);
-    changed.Raise(this, ApiActivityEventArgs(value));
+    {
+        std::lock_guard lock(state.lock);
+        if (!changed.HasSubscribers() || state.active == value) return;
+        state.active = value;
+        state.pending.emplace_back(this, value);
+        // Whoever raises now raises this change too, after the earlier ones.
+        if (state.raising) return;
+        state.raising = true;
+    }
+    // Handlers run without the lock, so one may call back into a client, or
+    // wait for another thread that changes the flag, without a deadlock.
+    struct RaisingDone {
+        ActivityState& state;
+        ~RaisingDone() {
+            std::lock_guard lock(state.lock);
+            state.raising = false;
+        }
+    } done{state};
+    for (;;) {
+        std::pair<ApiClient*, bool> next;
+        {
+            std::lock_guard lock(state.lock);
+            if (state.pending.empty()) return;
+            next = state.pending.front();
+            state.pending.pop_front();
+        }
+        changed.Raise(next.first, ApiActivityEventArgs(next.second));
+    }
 }
 
-QString DevicePlatformName(DevicePlatform platform) {
-    switch (platform) {
-        case DevicePlatform::iOS:
-            return QStringLiteral("iOS");
-        case DevicePlatform::Android:
-            return QStringLiteral("Android");
-        case DevicePlatform::WinPhone:
-            return QStringLiteral("WinPhone");
-    }
-    return {};
-}
+QString DevicePlatformName(DevicePlatform platform) { return toolkit::PlatformKindName(platform); }
 
 QNetworkRequest ApiClient::CreateHttpClient(const QString& path) const {
     const QUrl url = IsAbsoluteAddress(path) ? QUrl(path) : ApiSettings::BaseAddress().resolved(QUrl(path));
@@ -105,7 +158,9 @@ QNetworkRequest ApiClient::CreateHttpClient(const QString& path) const {
     // The key header must not follow a redirect to another host.
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::SameOriginRedirectPolicy);
     request.setRawHeader("Accept", kAcceptedType);
-    request.setRawHeader(kKeyHeader, ApiSettings::ApiKey().toUtf8());
+    // The key is the service's: a complete address elsewhere (or a path that
+    // resolves to another host) is asked without it.
+    if (SameOrigin(url, ApiSettings::BaseAddress())) request.setRawHeader(kKeyHeader, ApiSettings::ApiKey().toUtf8());
     const QString clientInfo = clientInfo_ ? clientInfo_->GetClientInfo() : QString();
     request.setHeader(QNetworkRequest::UserAgentHeader,
                       QStringLiteral("Platform/%1 Edition/%2 Client/%3")
@@ -115,7 +170,7 @@ QNetworkRequest ApiClient::CreateHttpClient(const QString& path) const {
 }
 
 QCoro::Task<ApiClient::Outcome> ApiClient::SendAsync(QNetworkAccessManager::Operation operation, const QString& path,
-                                                     QByteArray body) {
+                                                     QByteArray body, qint64 replyLimit) {
     if (!handler_) throw std::logic_error("ApiClient: the network manager is gone");
     QNetworkRequest request = CreateHttpClient(path);
     ReplyGuard guard;
@@ -131,6 +186,8 @@ QCoro::Task<ApiClient::Outcome> ApiClient::SendAsync(QNetworkAccessManager::Oper
             guard.reply = handler_->get(request);
     }
 
+    BoundedReply bounded(guard.reply.data(), replyLimit);
+
     // The whole request has one deadline; running out of it aborts the reply,
     // which finishes it.
     auto timedOut = std::make_shared<bool>(false);
@@ -141,14 +198,19 @@ QCoro::Task<ApiClient::Outcome> ApiClient::SendAsync(QNetworkAccessManager::Oper
     co_await guard.reply.data();
     QNetworkReply* reply = guard.reply.data();
     if (!reply) throw ApiTransportException(QNetworkReply::OperationCanceledError, QStringLiteral("cancelled"), false);
+    if (bounded.Stopped() == BoundedReply::Stop::TooLarge) throw ReplyTooLargeException(replyLimit);
     if (*timedOut) throw ApiTransportException(QNetworkReply::TimeoutError, QString(), true);
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    // Cut on purpose: the status is the answer, the body was never wanted.
+    if (bounded.Stopped() == BoundedReply::Stop::Cut) co_return Outcome{status, {}};
     // Errors below 200 are the connection's (refused, closed mid-reply, proxy):
     // whatever status came before, the body is not whole.
     const QNetworkReply::NetworkError error = reply->error();
     if (status == 0 || (error != QNetworkReply::NoError && error < 200))
         throw ApiTransportException(error, reply->errorString(), false);
-    co_return Outcome{status, reply->readAll()};
+    QByteArray received = bounded.TakeBody();
+    if (bounded.Stopped() == BoundedReply::Stop::TooLarge) throw ReplyTooLargeException(replyLimit);
+    co_return Outcome{status, std::move(received)};
 }
 
 QCoro::Task<QVariant> ApiClient::ReadAsync(QByteArray body, QMetaType type) {
@@ -162,9 +224,9 @@ QCoro::Task<QVariant> ApiClient::ReadAsync(QByteArray body, QMetaType type) {
 }
 
 QCoro::Task<ApiClient::Outcome> ApiClient::SendTrackedAsync(QNetworkAccessManager::Operation operation, QString path,
-                                                            QByteArray body) {
+                                                            QByteArray body, qint64 replyLimit) {
     try {
-        Outcome outcome = co_await SendAsync(operation, path, std::move(body));
+        Outcome outcome = co_await SendAsync(operation, path, std::move(body), replyLimit);
         co_return outcome;
     } catch (...) {
         SetActivityFlag(false);
@@ -173,7 +235,7 @@ QCoro::Task<ApiClient::Outcome> ApiClient::SendTrackedAsync(QNetworkAccessManage
 }
 
 QCoro::Task<ApiResponse> ApiClient::GetAsync(QString path, QMetaType type) {
-    Outcome outcome = co_await SendTrackedAsync(QNetworkAccessManager::GetOperation, path, {});
+    Outcome outcome = co_await SendTrackedAsync(QNetworkAccessManager::GetOperation, path, {}, ReplyLimit(type));
     if (!IsSuccess(outcome.Status)) {
         // Not an error for the caller: no record, and the body is not read.
         SetActivityFlag(false);
@@ -190,9 +252,18 @@ QCoro::Task<ApiResponse> ApiClient::GetAsync(QString path, QMetaType type) {
     co_return ApiResponse{outcome.Status, std::move(value)};
 }
 
+QByteArray ApiClient::BodyText(const QVariant& body) {
+    try {
+        return json_.ToJson(body);
+    } catch (...) {
+        SetActivityFlag(false);
+        throw;
+    }
+}
+
 QCoro::Task<void> ApiClient::PostAsync(QString path, QVariant body) {
-    QByteArray text = json_.ToJson(body);
-    Outcome outcome = co_await SendTrackedAsync(QNetworkAccessManager::PostOperation, path, std::move(text));
+    QByteArray text = BodyText(body);
+    Outcome outcome = co_await SendTrackedAsync(QNetworkAccessManager::PostOperation, path, std::move(text), 0);
     if (!IsSuccess(outcome.Status)) {
         SetActivityFlag(false);
         throw ApiStatusException(outcome.Status, path, body.metaType());
@@ -201,8 +272,9 @@ QCoro::Task<void> ApiClient::PostAsync(QString path, QVariant body) {
 }
 
 QCoro::Task<QVariant> ApiClient::PostAsync(QString path, QVariant body, QMetaType type) {
-    QByteArray text = json_.ToJson(body);
-    Outcome outcome = co_await SendTrackedAsync(QNetworkAccessManager::PostOperation, path, std::move(text));
+    QByteArray text = BodyText(body);
+    Outcome outcome =
+        co_await SendTrackedAsync(QNetworkAccessManager::PostOperation, path, std::move(text), ReplyLimit(type));
     if (!IsSuccess(outcome.Status)) {
         // An error body is never taken for the result.
         SetActivityFlag(false);
@@ -219,7 +291,7 @@ QCoro::Task<QVariant> ApiClient::PostAsync(QString path, QVariant body, QMetaTyp
 }
 
 QCoro::Task<void> ApiClient::DeleteAsync(QString path) {
-    Outcome outcome = co_await SendTrackedAsync(QNetworkAccessManager::DeleteOperation, path, {});
+    Outcome outcome = co_await SendTrackedAsync(QNetworkAccessManager::DeleteOperation, path, {}, 0);
     if (!IsSuccess(outcome.Status)) {
         SetActivityFlag(false);
         throw ApiStatusException(outcome.Status, path, QMetaType());

@@ -19,4 +19,14 @@ ApiTransportException::ApiTransportException(QNetworkReply::NetworkError error, 
       error_(error),
       timedOut_(timedOut) {}
 
+ApiTransportException::ApiTransportException(QNetworkReply::NetworkError error, const std::string& whole)
+    : std::runtime_error(whole), error_(error), timedOut_(false) {}
+
+ReplyTooLargeException::ReplyTooLargeException(qint64 limitBytes)
+    : ApiTransportException(QNetworkReply::OperationCanceledError,
+                            QStringLiteral("The web service's reply is larger than the %1 KiB this call reads.")
+                                .arg(limitBytes / 1024)
+                                .toStdString()),
+      limitBytes_(limitBytes) {}
+
 }  // namespace brevinkart

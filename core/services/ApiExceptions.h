@@ -34,9 +34,24 @@ public:
     QNetworkReply::NetworkError Error() const { return error_; }
     bool TimedOut() const { return timedOut_; }
 
+protected:
+    ApiTransportException(QNetworkReply::NetworkError error, const std::string& whole);
+
 private:
     QNetworkReply::NetworkError error_;
     bool timedOut_;
+};
+
+// The reply was longer than the call reads: the transfer was cut once it
+// passed LimitBytes(), and nothing of it is used.
+class ReplyTooLargeException : public ApiTransportException {
+public:
+    explicit ReplyTooLargeException(qint64 limitBytes);
+
+    qint64 LimitBytes() const { return limitBytes_; }
+
+private:
+    qint64 limitBytes_;
 };
 
 }  // namespace brevinkart

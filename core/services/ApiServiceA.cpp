@@ -1,25 +1,15 @@
 #include "core/services/ApiServiceA.h"
 
 #include <QLocale>
-#include <QUrl>
 #include <stdexcept>
 
 #include "core/entities/DataRecord18.h"
 #include "core/services/ApiExceptions.h"
+#include "core/services/PathTemplate.h"
 
 namespace brevinkart {
 
 namespace {
-
-// Fills {0}, {1}, ... of a path template; the values are already path-safe.
-QString Fill(const char* pathTemplate, const QStringList& values) {
-    QString path = QString::fromLatin1(pathTemplate);
-    for (qsizetype i = 0; i < values.size(); ++i)
-        path.replace(QLatin1Char('{') + QString::number(i) + QLatin1Char('}'), values.at(i));
-    return path;
-}
-
-QString Flag(bool value) { return value ? QStringLiteral("true") : QStringLiteral("false"); }
 
 // The shortest exact decimal text with '.' whatever the user's culture, so
 // the service reads the same number in every region.
@@ -37,17 +27,15 @@ ApiServiceA::ApiServiceA(std::shared_ptr<RequestContext> context, std::shared_pt
     if (!context_ || !api_) throw std::invalid_argument("ApiServiceA needs a request context and an API client");
 }
 
-QString ApiServiceA::Escape(const QString& text) { return QString::fromLatin1(QUrl::toPercentEncoding(text)); }
-
 QString ApiServiceA::SearchPath(const SearchRequest& request, const QString& contextA, const QString& contextB) {
-    QString query = Escape(request.Query).replace(QLatin1String(kEscapedBlank), QLatin1String(kBlankReplacement));
+    QString query =
+        PathTemplate::Escape(request.Query).replace(QLatin1String(kEscapedBlank), QLatin1String(kBlankReplacement));
     if (request.MaxPrice > 0) {
         query += QLatin1String(kMinPriceMarker) + Price(request.MinPrice) + QLatin1String(kMaxPriceMarker) +
                  Price(request.MaxPrice);
     }
-    return Fill(kSearchTemplate,
-                {query, QString::number(request.PageIndex), QString::number(request.PageSize), Escape(contextA),
-                 Escape(contextB), Flag(request.IsCategoryRoot), Flag(request.IncludeAll)});
+    return PathTemplate::Fill(kSearchTemplate, {PathValue::Verbatim(query), request.PageIndex, request.PageSize,
+                                                contextA, contextB, request.IsCategoryRoot, request.IncludeAll});
 }
 
 QCoro::Task<std::shared_ptr<SearchResult>> ApiServiceA::SearchProductsAsync(SearchRequest request) {
@@ -65,16 +53,17 @@ QCoro::Task<std::shared_ptr<Product>> ApiServiceA::GetProductAsync(qint64 id) {
 }
 
 QCoro::Task<std::shared_ptr<Product>> ApiServiceA::GetProductAsync(qint64 id, int storeId) {
-    const QString path = Fill(kProductTemplate, {QString::number(id), QString::number(storeId),
-                                                 Escape(context_->ContextA()), Escape(context_->ContextB())});
+    const QString path =
+        PathTemplate::Fill(kProductTemplate, {id, storeId, context_->ContextA(), context_->ContextB()});
     co_return co_await api_->GetAsync<std::shared_ptr<Product>>(path);
 }
 
 QString ApiServiceA::PagePath(const char* pathTemplate, qint64 id, const QString& pageToken) const {
-    QString path = Fill(pathTemplate, {QString::number(id), Escape(context_->ContextB())});
+    QString path = PathTemplate::Fill(pathTemplate, {id, context_->ContextB()});
     if (!pageToken.isEmpty()) {
         // Base64 has '+', '/' and '=', which a query value would misread.
-        path += QLatin1String(kTokenSeparator) + Escape(QString::fromLatin1(pageToken.toUtf8().toBase64()));
+        path +=
+            QLatin1String(kTokenSeparator) + PathTemplate::Escape(QString::fromLatin1(pageToken.toUtf8().toBase64()));
     }
     return path;
 }
@@ -88,8 +77,7 @@ QCoro::Task<std::shared_ptr<ProductPageB>> ApiServiceA::GetProductPageBAsync(qin
 }
 
 QCoro::Task<std::optional<ProductList>> ApiServiceA::GetProductListAsync(const char* pathTemplate, qint64 id) {
-    const QString path =
-        Fill(pathTemplate, {QString::number(id), Escape(context_->ContextA()), Escape(context_->ContextB())});
+    const QString path = PathTemplate::Fill(pathTemplate, {id, context_->ContextA(), context_->ContextB()});
     co_return ListOf(co_await api_->GetAsync(path, QMetaType::fromType<ProductList>()));
 }
 
@@ -114,20 +102,20 @@ QCoro::Task<std::optional<ProductList>> ApiServiceA::GetForProductsAsync(QList<q
     ids.reserve(productIds.size());
     for (const qint64 id : productIds) ids << QString::number(id);
     const QString path =
-        Fill(kForProductsTemplate, {ids.join(QLatin1String(kIdSeparator)), Escape(context_->ContextB()),
-                                    Escape(context_->ContextA()), QString::number(storeId)});
+        PathTemplate::Fill(kForProductsTemplate, {PathValue::Verbatim(ids.join(QLatin1String(kIdSeparator))),
+                                                  context_->ContextB(), context_->ContextA(), storeId});
     co_return ListOf(co_await api_->GetAsync(path, QMetaType::fromType<ProductList>()));
 }
 
 QCoro::Task<std::shared_ptr<ProductStoreData>> ApiServiceA::GetProductStoreDataAAsync(qint64 id, int storeId) {
-    const QString path = Fill(kStoreDataATemplate, {QString::number(id), QString::number(storeId),
-                                                    Escape(context_->ContextA()), Escape(context_->ContextB())});
+    const QString path =
+        PathTemplate::Fill(kStoreDataATemplate, {id, storeId, context_->ContextA(), context_->ContextB()});
     co_return co_await api_->GetAsync<std::shared_ptr<ProductStoreData>>(path);
 }
 
 QCoro::Task<std::shared_ptr<DataRecord10>> ApiServiceA::GetProductStoreDataBAsync(qint64 id, int storeId) {
-    const QString path = Fill(kStoreDataBTemplate, {QString::number(id), QString::number(storeId),
-                                                    Escape(context_->ContextA()), Escape(context_->ContextB())});
+    const QString path =
+        PathTemplate::Fill(kStoreDataBTemplate, {id, storeId, context_->ContextA(), context_->ContextB()});
     co_return co_await api_->GetAsync<std::shared_ptr<DataRecord10>>(path);
 }
 

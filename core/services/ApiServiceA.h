@@ -50,8 +50,6 @@ public:
     QCoro::Task<std::shared_ptr<DataRecord10>> GetProductStoreDataBAsync(qint64 id, int storeId) override;
     QCoro::Task<std::shared_ptr<DataRecord01>> PostProductDataAsync(qint64 id, QString payload) override;
 
-    // Percent-encodes every byte of the UTF-8 text except A-Z a-z 0-9 - . _ ~.
-    static QString Escape(const QString& text);
     // The search path of a request with the given context texts.
     static QString SearchPath(const SearchRequest& request, const QString& contextA, const QString& contextB);
 

@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "core/services/ApiExceptions.h"
+#include "core/services/BoundedReply.h"
 
 namespace brevinkart {
 
@@ -35,21 +36,25 @@ QCoro::Task<QByteArray> DirectHttpService::DownloadAsync(QString address) {
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
     ReplyGuard guard;
     guard.reply = manager_.get(request);
+    BoundedReply bounded(guard.reply.data(), kDownloadLimitBytes);
     const bool finished = co_await qCoro(guard.reply.data()).waitForFinished(timeout_);
     QNetworkReply* reply = guard.reply.data();
     if (!reply) throw ApiTransportException(QNetworkReply::OperationCanceledError, QStringLiteral("cancelled"), false);
+    if (bounded.Stopped() == BoundedReply::Stop::TooLarge) throw ReplyTooLargeException(kDownloadLimitBytes);
     if (!finished) {
         reply->abort();
         throw ApiTransportException(QNetworkReply::TimeoutError, QString(), true);
     }
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     const QNetworkReply::NetworkError error = reply->error();
-    if (status == 0 || (error != QNetworkReply::NoError && error < 200))
+    if (status == 0 || (error != QNetworkReply::NoError && error < 200 && bounded.Stopped() != BoundedReply::Stop::Cut))
         throw ApiTransportException(error, reply->errorString(), false);
     if (status < 200 || status > 299)
         throw ApiStatusException(status, url.toString(QUrl::RemoveQuery | QUrl::RemoveUserInfo | QUrl::RemoveFragment),
                                  QMetaType::fromType<QByteArray>());
-    co_return reply->readAll();
+    QByteArray document = bounded.TakeBody();
+    if (bounded.Stopped() == BoundedReply::Stop::TooLarge) throw ReplyTooLargeException(kDownloadLimitBytes);
+    co_return document;
 }
 
 }  // namespace brevinkart

@@ -5,8 +5,8 @@
 #include <stdexcept>
 
 #include "core/services/ApiExceptions.h"
-#include "core/services/ApiServiceA.h"
 #include "core/services/InvalidReplyException.h"
+#include "core/services/PathTemplate.h"
 #include "core/services/RegistrationReply.h"
 #include "core/services/StoredValue.h"
 
@@ -90,9 +90,7 @@ QCoro::Task<bool> ListServiceC::RemoveItemAsync(QString key) {
 QCoro::Task<int> ListServiceC::RegisterItemAsync(QString itemNumber, QString code) {
     // The typed number and code go into the query percent-encoded; they are
     // personal, so no message or log carries the path with them.
-    QString path = QString::fromLatin1(kRegisterTemplate);
-    path.replace(QStringLiteral("{0}"), ApiServiceA::Escape(itemNumber));
-    path.replace(QStringLiteral("{1}"), ApiServiceA::Escape(code));
+    const QString path = PathTemplate::Fill(kRegisterTemplate, {itemNumber, code});
     const ApiResponse response =
         co_await api_->GetAsync(path, QMetaType::fromType<std::shared_ptr<RegistrationReply>>());
     if (!response.Value.isValid())

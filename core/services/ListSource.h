@@ -10,8 +10,8 @@
 
 #include "core/entities/DataRecord04.h"
 #include "core/entities/Store.h"
-#include "core/services/ApiServiceA.h"
 #include "core/services/IApiClient.h"
+#include "core/services/PathTemplate.h"
 
 namespace brevinkart {
 
@@ -38,8 +38,7 @@ public:
 
     QCoro::Task<std::optional<QList<std::shared_ptr<T>>>> GetItemsAsync(QString context) override {
         using List = QList<std::shared_ptr<T>>;
-        QString path = pathTemplate_;
-        path.replace(QStringLiteral("{0}"), ApiServiceA::Escape(context));
+        const QString path = PathTemplate::Fill(pathTemplate_, {context});
         const ApiResponse response = co_await api_->GetAsync(path, QMetaType::fromType<List>());
         if (!response.Value.isValid()) co_return std::nullopt;
         co_return response.Value.template value<List>();

@@ -4,8 +4,8 @@
 #include <QUuid>
 #include <stdexcept>
 
-#include "core/services/ApiServiceA.h"
 #include "core/services/InvalidReplyException.h"
+#include "core/services/PathTemplate.h"
 #include "core/services/StoredValue.h"
 
 namespace brevinkart {
@@ -147,7 +147,7 @@ QCoro::Task<std::shared_ptr<DataRecord16>> ProductListService::GetSharedListAsyn
     // The identifier comes from a link opened from outside the app: only the
     // form the app itself makes is sent.
     if (!IsShareId(identifier)) throw std::invalid_argument("The shared-list identifier is not valid");
-    const QString path = QString::fromLatin1(kSharedListPrefix) + ApiServiceA::Escape(identifier);
+    const QString path = PathTemplate::Fill(kSharedListTemplate, {identifier});
     auto shared = co_await api_->GetAsync<std::shared_ptr<DataRecord16>>(path);
     if (shared && shared->SharedEntries.contains(nullptr))
         throw InvalidReplyException(QStringLiteral("The shared list has an empty entry"));

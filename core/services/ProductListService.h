@@ -17,7 +17,7 @@ class ProductListService : public IProductListService {
 public:
     static constexpr const char* kSettingsKey = "saved-product-lists";
     static constexpr const char* kSharePath = "lists/shared";
-    static constexpr const char* kSharedListPrefix = "lists/shared/";
+    static constexpr const char* kSharedListTemplate = "lists/shared/{0}";
 
     // `context` gives the context texts sent with a shared list.
     ProductListService(std::shared_ptr<SettingsStore> store, std::shared_ptr<IApiClient> api,

@@ -2,8 +2,8 @@
 
 #include <stdexcept>
 
-#include "core/services/ApiServiceA.h"
 #include "core/services/InvalidReplyException.h"
+#include "core/services/PathTemplate.h"
 
 namespace brevinkart {
 
@@ -26,8 +26,7 @@ QString StartupStatusService::PlatformName(DevicePlatform platform) {
 }
 
 QCoro::Task<std::shared_ptr<StartupStatus>> StartupStatusService::GetStartupStatusAsync(StartupRequest request) {
-    const QString path = QLatin1String(kPrefix) + PlatformName(request.Platform) + QLatin1String(kSeparator) +
-                         ApiServiceA::Escape(request.Version);
+    const QString path = PathTemplate::Fill(kPathTemplate, {PlatformName(request.Platform), request.Version});
     co_return co_await api_->GetAsync<std::shared_ptr<StartupStatus>>(path);
 }
 
@@ -36,8 +35,8 @@ TextQueryServiceA::TextQueryServiceA(std::shared_ptr<IApiClient> api) : api_(std
 }
 
 QCoro::Task<std::shared_ptr<DataRecord13>> TextQueryServiceA::GetByTextAsync(QString text) {
-    co_return co_await api_->GetAsync<std::shared_ptr<DataRecord13>>(QLatin1String(kPrefix) +
-                                                                     ApiServiceA::Escape(text));
+    const QString path = PathTemplate::Fill(kPathTemplate, {text});
+    co_return co_await api_->GetAsync<std::shared_ptr<DataRecord13>>(path);
 }
 
 TextQueryServiceB::TextQueryServiceB(std::shared_ptr<IApiClient> api) : api_(std::move(api)) {
@@ -45,8 +44,8 @@ TextQueryServiceB::TextQueryServiceB(std::shared_ptr<IApiClient> api) : api_(std
 }
 
 QCoro::Task<std::shared_ptr<DataRecord14>> TextQueryServiceB::GetByTextAsync(QString text) {
-    co_return co_await api_->GetAsync<std::shared_ptr<DataRecord14>>(QLatin1String(kPrefix) +
-                                                                     ApiServiceA::Escape(text));
+    const QString path = PathTemplate::Fill(kPathTemplate, {text});
+    co_return co_await api_->GetAsync<std::shared_ptr<DataRecord14>>(path);
 }
 
 AttachmentPostService::AttachmentPostService(std::shared_ptr<IApiClient> api) : api_(std::move(api)) {

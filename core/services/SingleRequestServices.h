@@ -84,8 +84,7 @@ public:
 
 class StartupStatusService : public IStartupStatusService {
 public:
-    static constexpr const char* kPrefix = "app/status/";
-    static constexpr const char* kSeparator = "/";
+    static constexpr const char* kPathTemplate = "app/status/{0}/{1}";
 
     explicit StartupStatusService(std::shared_ptr<IApiClient> api);
     QCoro::Task<std::shared_ptr<StartupStatus>> GetStartupStatusAsync(StartupRequest request) override;
@@ -98,7 +97,7 @@ private:
 
 class TextQueryServiceA : public ITextQueryServiceA {
 public:
-    static constexpr const char* kPrefix = "lookup/barcodes/";
+    static constexpr const char* kPathTemplate = "lookup/barcodes/{0}";
 
     explicit TextQueryServiceA(std::shared_ptr<IApiClient> api);
     QCoro::Task<std::shared_ptr<DataRecord13>> GetByTextAsync(QString text) override;
@@ -109,7 +108,7 @@ private:
 
 class TextQueryServiceB : public ITextQueryServiceB {
 public:
-    static constexpr const char* kPrefix = "lookup/postcodes/";
+    static constexpr const char* kPathTemplate = "lookup/postcodes/{0}";
 
     explicit TextQueryServiceB(std::shared_ptr<IApiClient> api);
     QCoro::Task<std::shared_ptr<DataRecord14>> GetByTextAsync(QString text) override;

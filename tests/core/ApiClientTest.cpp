@@ -3,10 +3,15 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTcpServer>
+#include <cstdlib>
+#include <future>
 #include <memory>
+#include <mutex>
+#include <thread>
 #include <vector>
 
 #include "core/entities/DataRecord01.h"
+#include "core/entities/Store.h"
 #include "core/services/ApiClient.h"
 #include "core/services/ApiExceptions.h"
 #include "tests/support/LoopbackHttpServer.h"
@@ -20,6 +25,8 @@ using brevinkart::ApiSettings;
 using brevinkart::ApiStatusException;
 using brevinkart::ApiTransportException;
 using brevinkart::DataRecord01;
+using brevinkart::ReplyTooLargeException;
+using brevinkart::Store;
 using testsupport::LoopbackHttpServer;
 using testsupport::RunSync;
 using testsupport::ScriptedReply;
@@ -277,6 +284,174 @@ TEST_F(ApiClientTest, EveryRequestCarriesTheHeadersAndPostsItsBodyAsJson) {
     const QJsonObject posted = QJsonDocument::fromJson(QByteArray::fromStdString(requests[1].Body)).object();
     EXPECT_EQ(posted.value(QStringLiteral("Number1")).toInt(), 5);
     EXPECT_EQ(posted.value(QStringLiteral("Info1")).toString(), QStringLiteral("blåbär \"quoted\""));
+}
+
+TEST_F(ApiClientTest, RepliesAreReadOnlyUpToTheLimitOfTheirCall) {
+    constexpr std::size_t kMiB = 1024 * 1024;
+    using Stores = QList<std::shared_ptr<Store>>;
+    enum class Expect { TooLarge, Status, Value };
+    struct Case {
+        const char* Name;
+        std::string Method;
+        int Status;
+        std::size_t Bytes;  // the body's length (without end when Endless)
+        bool Chunked;
+        bool Endless;
+        QMetaType Type;  // what the call reads; invalid for a POST without result
+        Expect Outcome;
+        qint64 Limit;         // the limit named by the failure
+        std::size_t MaxSent;  // far less than the body: the transfer stopped early
+    };
+    const QMetaType record = QMetaType::fromType<std::shared_ptr<DataRecord01>>();
+    const QMetaType stores = QMetaType::fromType<Stores>();
+    const qint64 limit = ApiClient::kReplyLimitBytes;
+    const qint64 storeLimit = ApiClient::kStoreListReplyLimitBytes;
+    const Case cases[] = {
+        // A length over the limit is refused before the body comes.
+        {"100 MB record", "GET", 200, 100 * kMiB, false, false, record, Expect::TooLarge, limit, 50 * kMiB},
+        {"endless record", "GET", 200, 0, true, true, record, Expect::TooLarge, limit, limit + 40 * kMiB},
+        {"100 MB store list", "GET", 200, 100 * kMiB, true, false, stores, Expect::TooLarge, storeLimit,
+         storeLimit + 40 * kMiB},
+        {"50 MB error body", "GET", 500, 50 * kMiB, false, false, record, Expect::Status, 0, 25 * kMiB},
+        {"endless error body", "GET", 404, 0, true, true, record, Expect::Status, 0, 40 * kMiB},
+        {"50 MB error body of a post", "POST", 500, 50 * kMiB, true, false, record, Expect::Status, 0, 40 * kMiB},
+        {"50 MB unread reply of a post", "POST", 202, 50 * kMiB, true, false, QMetaType(), Expect::Value, 0, 40 * kMiB},
+    };
+    ActivityRecorder recorder;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        ScriptedReply reply;
+        reply.Status = c.Status;
+        reply.StreamBytes = c.Bytes;
+        reply.Chunked = c.Chunked;
+        reply.Endless = c.Endless;
+        server_.Script(c.Method, "/long", reply);
+        const std::size_t sentBefore = server_.StreamedBytes();
+        ApiClient::SetIsApiActive(true);
+
+        std::function<QCoro::Task<void>()> call;
+        if (c.Method == "GET") {
+            call = [this, &c]() -> QCoro::Task<void> {
+                const brevinkart::ApiResponse response = co_await client_->GetAsync(QStringLiteral("long"), c.Type);
+                EXPECT_EQ(response.Status, c.Status);
+                EXPECT_FALSE(response.Value.isValid());
+            };
+        } else if (c.Type.isValid()) {
+            call = [this, &c]() -> QCoro::Task<void> {
+                co_await client_->PostAsync(QStringLiteral("long"), QVariant::fromValue(DataRecord01{}), c.Type);
+            };
+        } else {
+            call = [this]() -> QCoro::Task<void> {
+                co_await client_->PostAsync(QStringLiteral("long"), QVariant::fromValue(DataRecord01{}));
+            };
+        }
+        try {
+            RunSync(call());
+            EXPECT_NE(c.Outcome, Expect::TooLarge) << "the whole reply was taken";
+            EXPECT_FALSE(c.Outcome == Expect::Status && c.Method == "POST") << "a failure status was taken as success";
+        } catch (const ReplyTooLargeException& error) {
+            EXPECT_EQ(c.Outcome, Expect::TooLarge);
+            EXPECT_EQ(error.LimitBytes(), c.Limit);
+            EXPECT_FALSE(error.TimedOut());
+        } catch (const ApiStatusException& error) {
+            EXPECT_EQ(c.Method, "POST");
+            EXPECT_EQ(error.Status(), c.Status);
+        }
+        EXPECT_EQ(ApiClient::IsApiActive(), c.Outcome == Expect::Value);
+        ASSERT_TRUE(server_.WaitForStreamsToEnd(std::chrono::seconds(30))) << "the server is still sending";
+        EXPECT_LT(server_.StreamedBytes() - sentBefore, c.MaxSent);
+    }
+}
+
+TEST_F(ApiClientTest, AStoreListLongerThanOtherRepliesIsRead) {
+    // Blanks around an empty array: a valid list far longer than a record may be.
+    const std::size_t length = ApiClient::kReplyLimitBytes + 1024 * 1024;
+    std::string body = "[" + std::string(length, ' ') + "]";
+    Script("GET", "/stores", 200, body);
+    const auto stores = RunSync(client_->GetAsync<QList<std::shared_ptr<Store>>>(QStringLiteral("stores")));
+    EXPECT_TRUE(stores.isEmpty());
+    EXPECT_THROW(Get(QStringLiteral("stores")), ReplyTooLargeException);
+}
+
+TEST_F(ApiClientTest, TheKeyGoesOnlyToTheServicesOwnOrigin) {
+    LoopbackHttpServer elsewhere;
+    Script("GET", "/here", 200);
+    ScriptedReply there;
+    there.Body = "{}";
+    elsewhere.Script("GET", "/there", there);
+    const std::string key = ApiSettings::ApiKey().toStdString();
+
+    Get(QStringLiteral("here"));
+    Get(server_.Url("/here").toString());
+    Get(QStringLiteral("HTTP://127.0.0.1:%1/here").arg(server_.Port()));
+    Get(elsewhere.Url("/there").toString());
+    // A path that names a host resolves away from the base address, too.
+    Get(QStringLiteral("//127.0.0.1:%1/there").arg(elsewhere.Port()));
+
+    const auto here = server_.Requests();
+    ASSERT_EQ(here.size(), 3u);
+    for (const auto& request : here) EXPECT_EQ(request.Header("X-Brevinkart-Key"), key) << request.Target;
+    const auto away = elsewhere.Requests();
+    ASSERT_EQ(away.size(), 2u);
+    for (const auto& request : away) {
+        EXPECT_EQ(request.Header("X-Brevinkart-Key"), "") << request.Target;
+        EXPECT_FALSE(request.Header("User-Agent").empty());
+    }
+}
+
+TEST_F(ApiClientTest, APostBodyThatCannotBeWrittenFailsWithTheFlagFalse) {
+    ActivityRecorder recorder;
+    const QVariant unwritable;  // a value without a type
+    ApiClient::SetIsApiActive(true);
+    EXPECT_THROW(RunSync(client_->PostAsync(QStringLiteral("p"), unwritable)), toolkit::JsonError);
+    EXPECT_FALSE(ApiClient::IsApiActive());
+    ApiClient::SetIsApiActive(true);
+    EXPECT_THROW(RunSync(client_->PostAsync(QStringLiteral("p"), unwritable,
+                                            QMetaType::fromType<std::shared_ptr<DataRecord01>>())),
+                 toolkit::JsonError);
+    EXPECT_FALSE(ApiClient::IsApiActive());
+    EXPECT_EQ(recorder.events, (std::vector<bool>{false, false}));
+    EXPECT_TRUE(server_.Requests().empty());
+}
+
+TEST(ApiClientActivity, ClientsOnTwoThreadsShareOneFlagAndHandlersMayCallBack) {
+    QNetworkAccessManager unused;
+    ApiClient first(&unused, nullptr);
+    ApiClient second(&unused, nullptr);
+    std::mutex mutex;
+    std::vector<bool> events;
+    // Each handler calls back into the other client (setting the flag it has,
+    // which changes nothing), so a handler run under a client's lock would
+    // meet the other thread's handler waiting for it.
+    const auto handle =
+        ApiClient::ApiActivityChanged().Subscribe([&](ApiClient* sender, const ApiActivityEventArgs& args) {
+            {
+                std::lock_guard lock(mutex);
+                events.push_back(args.IsActive);
+            }
+            (sender == &first ? second : first).SetActivityFlag(ApiClient::IsApiActive());
+        });
+    ApiClient::SetIsApiActive(true);
+
+    const auto flip = [](ApiClient& client) {
+        for (int i = 0; i < 2000; ++i) client.SetActivityFlag(i % 2 != 0);
+    };
+    auto done = std::async(std::launch::async, [&] {
+        std::thread other(flip, std::ref(second));
+        flip(first);
+        other.join();
+    });
+    if (done.wait_for(std::chrono::seconds(60)) != std::future_status::ready) {
+        ADD_FAILURE() << "the activity event deadlocked";
+        std::abort();  // the threads cannot be unwound
+    }
+    ApiClient::ApiActivityChanged().Unsubscribe(handle);
+
+    // Every event reports a change, in the order the changes happened.
+    ASSERT_FALSE(events.empty());
+    EXPECT_FALSE(events.front());
+    for (std::size_t i = 1; i < events.size(); ++i) ASSERT_NE(events[i], events[i - 1]) << "event " << i;
+    EXPECT_EQ(events.back(), ApiClient::IsApiActive());
 }
 
 }  // namespace

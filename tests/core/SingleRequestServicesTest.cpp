@@ -161,4 +161,43 @@ TEST_F(SingleRequestServicesTest, DownloadsGiveTheBytesOrAnError) {
     }
 }
 
+TEST_F(SingleRequestServicesTest, ADownloadStopsAtItsLimit) {
+    constexpr std::size_t kMiB = 1024 * 1024;
+    brevinkart::DirectHttpService service;
+    struct Case {
+        const char* Name;
+        int Status;
+        std::size_t Bytes;
+        bool Chunked;
+        std::size_t MaxSent;
+    };
+    const std::size_t limit = brevinkart::DirectHttpService::kDownloadLimitBytes;
+    const Case cases[] = {
+        {"100 MB document", 200, 100 * kMiB, false, 50 * kMiB},
+        {"100 MB document without a length", 200, 100 * kMiB, true, limit + 40 * kMiB},
+        {"50 MB error body", 500, 50 * kMiB, true, 40 * kMiB},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        testsupport::ScriptedReply reply;
+        reply.Status = c.Status;
+        reply.StreamBytes = c.Bytes;
+        reply.Chunked = c.Chunked;
+        reply.ContentType = "application/pdf";
+        server.Script("GET", "/documents/long.pdf", reply);
+        const std::size_t sentBefore = server.StreamedBytes();
+        try {
+            RunSync(service.DownloadAsync(server.Url("/documents/long.pdf").toString()));
+            ADD_FAILURE() << "the whole download was taken";
+        } catch (const brevinkart::ReplyTooLargeException& error) {
+            EXPECT_EQ(c.Status, 200);
+            EXPECT_EQ(error.LimitBytes(), static_cast<qint64>(limit));
+        } catch (const brevinkart::ApiStatusException& error) {
+            EXPECT_EQ(error.Status(), c.Status);
+        }
+        ASSERT_TRUE(server.WaitForStreamsToEnd(30s)) << "the server is still sending";
+        EXPECT_LT(server.StreamedBytes() - sentBefore, c.MaxSent);
+    }
+}
+
 }  // namespace

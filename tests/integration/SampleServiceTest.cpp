@@ -1,13 +1,21 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSet>
 #include <QUrl>
+#include <algorithm>
 #include <atomic>
+#include <condition_variable>
 #include <memory>
+#include <mutex>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -260,23 +268,183 @@ TEST_F(SampleServiceTest, ServesConcurrentClients) {
     EXPECT_EQ(ok.load(), 80);
 }
 
-TEST(SampleServiceLog, OneLinePerRequestAndNoHeaderValue) {
+TEST_F(SampleServiceTest, EveryPageIndexIsServedAndOddNumbersAreRefused) {
+    for (const char* page : {"1000001", "123456789012345678901234567890"}) {
+        SCOPED_TRACE(page);
+        const auto result =
+            Get("/products/search?q=&page=" + std::string(page) + "&size=100" + kContext + "&root=false&all=true");
+        ASSERT_TRUE(result);
+        EXPECT_EQ(result->status, 200);
+        const QJsonObject reply = Json(result).object();
+        EXPECT_TRUE(reply.value(QStringLiteral("Items")).toArray().isEmpty());
+        EXPECT_EQ(reply.value(QStringLiteral("TotalCount")).toInteger(), 650);
+    }
+
+    auto client = Client();
+    for (const char* id : {"1e300", "99999999999999999999", "-4100000001", "4100000001.5", "\"4100000001\""}) {
+        SCOPED_TRACE(id);
+        const auto result = client.Post("/products/data", R"({"ProductId":)" + std::string(id) + R"(,"Payload":"x"})",
+                                        "application/json");
+        ASSERT_TRUE(result);
+        EXPECT_EQ(result->status, 400);
+    }
+}
+
+TEST_F(SampleServiceTest, AChunkedBodyPastTheLimitIsRefused) {
+    auto client = Client();
+    const std::string head = R"({"Id":1,"Info4":")";
+    const std::string tail = R"("})";
+    const std::size_t total = 3 * 1024 * 1024;
+    const std::string piece(64 * 1024, 'A');
+    const auto result = client.Post(
+        "/messages",
+        [&](std::size_t offset, httplib::DataSink& sink) {
+            if (offset == 0) return sink.write(head.data(), head.size());
+            if (offset >= total) {
+                sink.write(tail.data(), tail.size());
+                sink.done();
+                return true;
+            }
+            return sink.write(piece.data(), piece.size());
+        },
+        "application/json");
+    ASSERT_TRUE(result) << httplib::to_string(result.error());
+    EXPECT_EQ(result->status, 413);
+    EXPECT_EQ(Json(result).object().value(QStringLiteral("Status")).toInt(), 413);
+    // The service goes on serving.
+    EXPECT_EQ(Get("/health")->status, 200);
+}
+
+// A connected socket to the service on loopback.
+int Connect(int port) {
+    const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(static_cast<uint16_t>(port));
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    if (::connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof(address)) != 0) {
+        ::close(socket);
+        return -1;
+    }
+    return socket;
+}
+
+TEST_F(SampleServiceTest, SlowClientsHoldNobodyElseUp) {
+    // Eight clients that send their request head one byte every two seconds.
+    std::vector<int> slow;
+    for (int i = 0; i < 8; ++i) {
+        slow.push_back(Connect(service_->Port()));
+        ASSERT_GE(slow.back(), 0);
+    }
+    std::mutex mutex;
+    std::condition_variable wake;
+    bool done = false;
+    std::thread trickle([&] {
+        const std::string head = "GET /health HTTP/1.1\r\nX-Slow: ";
+        std::unique_lock lock(mutex);
+        for (std::size_t sent = 0; !done; ++sent) {
+            const char byte = sent < head.size() ? head[sent] : 'a';
+            for (const int socket : slow) ::send(socket, &byte, 1, MSG_NOSIGNAL);
+            wake.wait_for(lock, std::chrono::seconds(2), [&] { return done; });
+        }
+    });
+
+    // Another client is answered while they are connected.
+    httplib::Client client("127.0.0.1", service_->Port());
+    client.set_read_timeout(30, 0);
+    const auto result = client.Get("/health");
+    EXPECT_TRUE(result && result->status == 200) << (result ? "" : httplib::to_string(result.error()));
+
+    // A slow client does not keep its connection: its request has a deadline.
+    pollfd closed{slow.front(), POLLIN, 0};
+    std::string answer;
+    bool ended = false;
+    while (!ended && ::poll(&closed, 1, 60000) > 0) {
+        char buffer[512];
+        const ssize_t received = ::recv(slow.front(), buffer, sizeof(buffer), 0);
+        if (received <= 0)
+            ended = true;
+        else
+            answer.append(buffer, static_cast<std::size_t>(received));
+    }
+    EXPECT_TRUE(ended) << "a slow client kept its connection";
+    EXPECT_TRUE(answer.empty() || answer.rfind("HTTP/1.1 408", 0) == 0) << answer;
+
+    {
+        std::lock_guard lock(mutex);
+        done = true;
+    }
+    wake.notify_all();
+    trickle.join();
+    for (const int socket : slow) ::close(socket);
+}
+
+TEST(SampleServiceSharedLists, AreKeptOnlyUpToTheirBound) {
+    testsupport::SampleServiceProcess service;
+    httplib::Client client("127.0.0.1", service.Port());
+    client.set_default_headers({{"X-Brevinkart-Key", kKey}});
+    // Lists of nearly 1 MiB each (any field is kept as posted) fill the room for lists.
+    const std::string filler(1000 * 1000, 'x');
+    int refused = 0;
+    int stored = 0;
+    for (int i = 0; i < 100 && refused == 0; ++i) {
+        const std::string id =
+            QStringLiteral("3f2504e0-4f89-11d3-9a0c-%1").arg(i, 12, 10, QLatin1Char('0')).toStdString();
+        const auto result = client.Post("/lists/shared",
+                                        R"({"ShareId":")" + id + R"(","SharedEntries":[],"Info1":")" + filler + R"("})",
+                                        "application/json");
+        ASSERT_TRUE(result);
+        if (result->status == 201) {
+            ++stored;
+        } else {
+            EXPECT_EQ(result->status, 507);
+            EXPECT_FALSE(QJsonDocument::fromJson(QByteArray::fromStdString(result->body))
+                             .object()
+                             .value(QStringLiteral("Message"))
+                             .toString()
+                             .isEmpty());
+            ++refused;
+        }
+    }
+    EXPECT_EQ(refused, 1);
+    EXPECT_GT(stored, 10);
+    // What is kept stays readable.
+    EXPECT_EQ(client.Get("/lists/shared/3f2504e0-4f89-11d3-9a0c-000000000000")->status, 200);
+}
+
+TEST(SampleServiceLog, OneLinePerRequestWithItsRouteOnly) {
     testsupport::SampleServiceProcess service;
     httplib::Client client("127.0.0.1", service.Port());
     client.set_default_headers({{"X-Brevinkart-Key", kKey}, {"X-Other", "visible-only-to-the-service"}});
     ASSERT_TRUE(client.Get("/health"));
     ASSERT_TRUE(
         client.Get("/products/search?q=secret%20words&page=0&size=30&lang=en-GB&region=north&root=false&all=true"));
-    ASSERT_TRUE(client.Get("/nowhere"));
+    ASSERT_TRUE(client.Get("/nowhere/7310865004703"));
+    ASSERT_TRUE(client.Get("/lookup/barcodes/7310865004703"));
+    ASSERT_TRUE(client.Get("/lookup/postcodes/20110"));
+    ASSERT_TRUE(client.Get("/products/4100000057/reviews?region=north"));
+    ASSERT_TRUE(httplib::Client("127.0.0.1", service.Port()).Get("/lists/shared/0f8fad5b-d9cb-469f-a165-70867728950e"));
     const QByteArray log = service.StopAndReadLog();
-    const QList<QByteArray> lines = log.trimmed().split('\n');
-    // Three request lines and the stop line.
-    ASSERT_EQ(lines.size(), 4) << log.toStdString();
-    EXPECT_EQ(lines[0], "GET /health 200");
-    EXPECT_EQ(lines[2], "GET /nowhere 404");
-    EXPECT_FALSE(log.contains(kKey));
-    EXPECT_FALSE(log.contains("visible-only"));
-    EXPECT_FALSE(log.contains("secret"));
+    // Seven request lines and the stop line. A line is written once its reply
+    // went out, so two connections may log in either order.
+    std::vector<std::string> lines;
+    for (const QByteArray& line : log.trimmed().split('\n')) lines.push_back(line.toStdString());
+    ASSERT_EQ(lines.size(), 8u) << log.toStdString();
+    EXPECT_EQ(lines.back(), "sample-service: stopped");
+    lines.pop_back();
+    std::sort(lines.begin(), lines.end());
+    const std::vector<std::string> expected{
+        "GET (no route) 404",
+        "GET /health 200",
+        "GET /lists/shared/{share-id} 401",
+        "GET /lookup/barcodes/{barcode} 404",
+        "GET /lookup/postcodes/{postcode} 200",
+        "GET /products/search 200",
+        "GET /products/{product}/reviews 200",
+    };
+    EXPECT_EQ(lines, expected) << log.toStdString();
+    for (const char* hidden : {kKey, "visible-only", "secret", "7310865004703", "20110", "4100000057", "0f8fad5b"})
+        EXPECT_FALSE(log.contains(hidden)) << hidden;
 }
 
 }  // namespace

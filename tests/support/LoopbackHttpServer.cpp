@@ -1,5 +1,6 @@
 #include "tests/support/LoopbackHttpServer.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace testsupport {
@@ -53,6 +54,59 @@ void LoopbackHttpServer::ClearRequests() {
     requests_.clear();
 }
 
+std::size_t LoopbackHttpServer::StreamedBytes() const {
+    std::lock_guard lock(mutex_);
+    return streamedBytes_;
+}
+
+bool LoopbackHttpServer::WaitForStreamsToEnd(std::chrono::milliseconds limit) {
+    std::unique_lock lock(mutex_);
+    return streamEnded_.wait_for(lock, limit, [this] { return activeStreams_ == 0; });
+}
+
+void LoopbackHttpServer::Stream(const ScriptedReply& reply, httplib::Response& response) {
+    static const std::string blanks(64 * 1024, ' ');
+    {
+        std::lock_guard lock(mutex_);
+        ++activeStreams_;
+    }
+    // Hands out one piece; false ends the body (the client left, or the server stops).
+    auto send = [this](std::size_t size, httplib::DataSink& sink) {
+        if (!sink.write(blanks.data(), size)) return false;
+        std::lock_guard lock(mutex_);
+        streamedBytes_ += size;
+        return !stopped_;
+    };
+    auto ended = [this](bool) {
+        {
+            std::lock_guard lock(mutex_);
+            --activeStreams_;
+        }
+        streamEnded_.notify_all();
+    };
+    const std::size_t total = reply.StreamBytes;
+    if (reply.Endless || reply.Chunked) {
+        const bool endless = reply.Endless;
+        response.set_chunked_content_provider(
+            "application/octet-stream",
+            [send, total, endless](std::size_t offset, httplib::DataSink& sink) {
+                if (!endless && offset >= total) {
+                    sink.done();
+                    return true;
+                }
+                return send(endless ? blanks.size() : std::min(blanks.size(), total - offset), sink);
+            },
+            ended);
+    } else {
+        response.set_content_provider(
+            total, "application/octet-stream",
+            [send](std::size_t, std::size_t length, httplib::DataSink& sink) {
+                return send(std::min(blanks.size(), length), sink);
+            },
+            ended);
+    }
+}
+
 void LoopbackHttpServer::Handle(const httplib::Request& request, httplib::Response& response) {
     ScriptedReply reply;
     bool scripted = false;
@@ -84,6 +138,7 @@ void LoopbackHttpServer::Handle(const httplib::Request& request, httplib::Respon
     }
     response.status = reply.Status;
     for (const auto& [name, value] : reply.Headers) response.set_header(name.c_str(), value);
+    if (reply.StreamBytes > 0 || reply.Endless) return Stream(reply, response);
     if (reply.DropConnection) {
         response.set_content_provider(1024, reply.ContentType.c_str(),
                                       [](size_t, size_t, httplib::DataSink&) { return false; });

@@ -22,6 +22,13 @@ struct ScriptedReply {
     std::multimap<std::string, std::string> Headers;
     std::chrono::milliseconds Delay{0};  // wait before answering
     bool DropConnection = false;         // send the headers, then close without a body
+    // A body made up while it is sent, instead of Body: StreamBytes bytes of
+    // blanks, announced by Content-Length unless Chunked; Endless sends
+    // chunks until the client goes away. Sent as application/octet-stream,
+    // which the server does not compress (blanks would shrink a thousandfold).
+    std::size_t StreamBytes = 0;
+    bool Chunked = false;
+    bool Endless = false;
 };
 
 // One request as the server saw it.
@@ -62,8 +69,16 @@ public:
     std::vector<RecordedRequest> Requests() const;
     void ClearRequests();
 
+    // Bytes of made-up bodies handed to the network so far (whatever the
+    // client then read of them).
+    std::size_t StreamedBytes() const;
+    // Waits until no made-up body is being sent, at most `limit`; false when
+    // one still is.
+    bool WaitForStreamsToEnd(std::chrono::milliseconds limit);
+
 private:
     void Handle(const httplib::Request& request, httplib::Response& response);
+    void Stream(const ScriptedReply& reply, httplib::Response& response);
 
     httplib::Server server_;
     std::thread thread_;
@@ -75,6 +90,9 @@ private:
     bool stopped_ = false;
     std::map<std::pair<std::string, std::string>, ScriptedReply> replies_;
     std::vector<RecordedRequest> requests_;
+    std::size_t streamedBytes_ = 0;
+    int activeStreams_ = 0;
+    std::condition_variable streamEnded_;
 };
 
 }  // namespace testsupport

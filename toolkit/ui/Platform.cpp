@@ -3,17 +3,8 @@
 namespace toolkit::ui {
 
 QString PlatformName(TargetPlatform platform) {
-    switch (platform) {
-        case TargetPlatform::iOS:
-            return QStringLiteral("iOS");
-        case TargetPlatform::Android:
-            return QStringLiteral("Android");
-        case TargetPlatform::WinPhone:
-            return QStringLiteral("WinPhone");
-        case TargetPlatform::Other:
-            break;
-    }
-    return QStringLiteral("Other");
+    const QString name = toolkit::PlatformKindName(platform);
+    return name.isEmpty() ? QStringLiteral("Other") : name;
 }
 
 }  // namespace toolkit::ui

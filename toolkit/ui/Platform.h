@@ -5,14 +5,15 @@
 #include <QString>
 #include <QVariant>
 
+#include "toolkit/RunningPlatform.h"
+
 namespace toolkit::ui {
 
 // The platforms a per-platform value names, by their codes.
-enum class TargetPlatform { Other = 0, iOS = 1, Android = 2, WinPhone = 3 };
+using TargetPlatform = toolkit::PlatformKind;
 
-// The platform this build runs as: the app is an iOS app (code 1), also
-// where it runs on a desktop for development and tests.
-constexpr TargetPlatform RuntimePlatform() { return TargetPlatform::iOS; }
+// The platform this build runs as (see toolkit/RunningPlatform.h).
+constexpr TargetPlatform RuntimePlatform() { return toolkit::RunningPlatform(); }
 constexpr int RuntimePlatformCode() { return static_cast<int>(RuntimePlatform()); }
 // "iOS", "Android", "WinPhone" or "Other".
 QString PlatformName(TargetPlatform platform);
@@ -21,16 +22,7 @@ QString PlatformName(TargetPlatform platform);
 // out for a platform is written as std::optional<T> with std::nullopt.
 template <typename T>
 T OnPlatform(T iOS, T android, T winPhone) {
-    switch (RuntimePlatform()) {
-        case TargetPlatform::Android:
-            return android;
-        case TargetPlatform::WinPhone:
-            return winPhone;
-        case TargetPlatform::iOS:
-        case TargetPlatform::Other:
-            break;
-    }
-    return iOS;
+    return toolkit::ForRunningPlatform(iOS, android, winPhone);
 }
 
 // QML: `Platform.select(iosValue, androidValue, winPhoneValue)`,
