@@ -34,6 +34,11 @@ public:
     // std::invalid_argument: these texts are constants, so a bad one is a programming error.
     static QColor FromHex(const QString& text);
 
+    // The toolkit's page colour: the background every page base gives its page, and the third
+    // platform's value of ThemeColor21 and ThemeColor22. Not a colour text of the palette:
+    // ThemeColor15 (ContentBackground) is white too, but only because text E is.
+    static inline const QColor PageBackground = QColor(Qt::white);
+
     // Role HeaderBand, RegionHeaderBackground: start page header band, first badge, region page header.
     static inline const QColor ThemeColor01 = FromHex(HexA);
     // Role ReplyBackground: background of reply boxes.
@@ -63,11 +68,9 @@ public:
     static inline const QColor ThemeColor18 = QColor(Qt::red);
     static inline const QColor ThemeColor19 = FromHex(HexK);
     static inline const QColor ThemeColor20 = FromHex(HexL);
-    static inline const PlatformTriple<QColor> ThemeColor21Values{QColor(Qt::black), QColor(Qt::black),
-                                                                  QColor(Qt::white)};
+    static inline const PlatformTriple<QColor> ThemeColor21Values{QColor(Qt::black), QColor(Qt::black), PageBackground};
     static inline const QColor ThemeColor21 = ThemeColor21Values.Current();
-    static inline const PlatformTriple<QColor> ThemeColor22Values{QColor(Qt::gray), QColor(Qt::gray),
-                                                                  QColor(Qt::white)};
+    static inline const PlatformTriple<QColor> ThemeColor22Values{QColor(Qt::gray), QColor(Qt::gray), PageBackground};
     static inline const QColor ThemeColor22 = ThemeColor22Values.Current();
     // Root page: background of the navigation bar.
     static inline const QColor ThemeColor23 = FromHex(HexA);

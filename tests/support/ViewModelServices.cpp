@@ -4,6 +4,7 @@
 #include "app/shell/LocalizationService.h"
 #include "app/shell/LogService.h"
 #include "app/shell/UriOpener.h"
+#include "app/viewmodels/IPageFactory.h"
 #include "core/services/ServiceResolver.h"
 
 namespace testsupport {
@@ -21,7 +22,10 @@ ViewModelServices::ViewModelServices() {
     builder.RegisterInstance(Location);
     builder.RegisterInstance<brevinkart::UriOpener>(Uris);
     builder.RegisterInstance<brevinkart::LocalizationService>(Localization);
+    builder.RegisterInstance<brevinkart::IPageFactory>(Pages);
     Container().Update(builder);
 }
+
+ViewModelServices::~ViewModelServices() { Pages->DeleteUnheldPages(); }
 
 }  // namespace testsupport

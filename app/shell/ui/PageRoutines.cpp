@@ -1,0 +1,84 @@
+#include "app/shell/ui/PageRoutines.h"
+
+#include <QPointer>
+#include <QQuickItem>
+#include <exception>
+
+#include "app/shell/StringResources.h"
+#include "app/viewmodels/BaseViewModel.h"
+#include "toolkit/async/Device.h"
+#include "toolkit/async/FireAndForget.h"
+#include "toolkit/ui/NavigationProxy.h"
+#include "toolkit/ui/Page.h"
+
+namespace brevinkart {
+
+using toolkit::ui::Page;
+
+namespace {
+
+QCoro::Task<void> AskForRetry(QPointer<Page> page, ViewModelErrorEventArgs args,
+                              std::function<QCoro::Task<void>()> retry, std::function<QCoro::Task<void>()> fallback) {
+    if (!page) co_return;
+    auto alert = page->DisplayAlert(StringResources::ErrorAlertTitle(), args.Message,
+                                    StringResources::RetryButtonText(), StringResources::ErrorDismissText());
+    const bool accepted = co_await std::move(alert);
+    auto& chosen = accepted ? retry : fallback;
+    if (!chosen) co_return;
+    auto action = chosen();
+    co_await std::move(action);
+}
+
+// Enables a list again when the tap ends, however it ends.
+class ListDisabled {
+public:
+    explicit ListDisabled(QQuickItem& list) : list_(&list) { list.setEnabled(false); }
+    ~ListDisabled() {
+        if (list_) list_->setEnabled(true);
+    }
+    ListDisabled(const ListDisabled&) = delete;
+    ListDisabled& operator=(const ListDisabled&) = delete;
+
+private:
+    QPointer<QQuickItem> list_;
+};
+
+}  // namespace
+
+QString EmptyBackButtonTitle() { return QStringLiteral(""); }
+
+void PostRetryAlert(Page& page, const ViewModelErrorEventArgs& args, std::function<QCoro::Task<void>()> retry,
+                    std::function<QCoro::Task<void>()> fallback) {
+    // The page is only looked at on the UI thread, where it may be gone.
+    QPointer<Page> target(&page);
+    toolkit::Device::BeginInvokeOnMainThread(
+        [target, args, retry = std::move(retry), fallback = std::move(fallback)]() mutable {
+            toolkit::FireAndForget(AskForRetry(target, std::move(args), std::move(retry), std::move(fallback)));
+        });
+}
+
+QCoro::Task<void> NavigateOnTapAsync(Page& page, BaseViewModel& viewModel, QQuickItem& list,
+                                     std::function<Page*()> createPage) {
+    if (viewModel.IsBusy()) co_return;
+    BusyScope busy(viewModel);
+    ListDisabled disabled(list);
+    QPointer<Page> created;
+    std::exception_ptr failure;
+    try {
+        created = createPage();
+        auto push = page.Navigation().PushAsync(created.data());
+        co_await std::move(push);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (failure) {
+        ReleaseUnheldPage(created);
+        std::rethrow_exception(failure);
+    }
+}
+
+void ReleaseUnheldPage(Page* page) {
+    if (page && !page->ParentPage()) Page::Release(page);
+}
+
+}  // namespace brevinkart
