@@ -19,6 +19,7 @@
 #include "app/shell/SettingsPreferences.h"
 #include "app/shell/StorageSelfCheck.h"
 #include "app/shell/StoreItem.h"
+#include "app/shell/ThemeColors.h"
 #include "app/shell/UnhandledErrorReporting.h"
 #include "core/entities/CategoryEntry.h"
 #include "core/entities/Product.h"
@@ -43,6 +44,7 @@
 #include "core/services/TextMeasurer.h"
 #include "ios/ApplicationVersionInfo.h"
 #include "ios/LogOnlyTracker.h"
+#include "toolkit/ui/Accent.h"
 #include "ios/QtDeviceInfo.h"
 #include "ios/QtDisplayInfo.h"
 #include "ios/QtTextMeasurer.h"
@@ -200,6 +202,8 @@ IosContainerSetup::Launched IosContainerSetup::Launch(const Options& options) {
     // From here on a failure of fire-and-forget work is reported, never lost.
     InstallUnhandledErrorReporting(launched.Container->Resolve<AnalyticsService>());
     launched.Application = std::make_unique<toolkit::ui::Application>();
+    // The toolkit's chrome takes the app's blue from the application's resources.
+    launched.Application->Resources().Add(toolkit::ui::AccentColorKey, ThemeColors::AppBlue);
     launched.AppObject = std::make_unique<App>(launched.Container->Resolve<toolkit::IConnectivity>());
     return launched;
 }

@@ -33,7 +33,9 @@
 #include "core/services/SingleRequestServices.h"
 #include "core/services/TextFitter.h"
 #include "core/services/TextMeasurer.h"
+#include "app/shell/ThemeColors.h"
 #include "ios/IosContainerSetup.h"
+#include "toolkit/ui/Accent.h"
 #include "tests/support/LoopbackHttpServer.h"
 #include "tests/support/TempFolder.h"
 #include "toolkit/device/DeviceIdiom.h"
@@ -172,6 +174,7 @@ TEST_F(IosContainerSetupTest, LaunchInstallsOnceAndCreatesTheApplication) {
         EXPECT_EQ(App::Instance(), launched.AppObject.get());
         EXPECT_EQ(toolkit::ui::Application::Current(), launched.Application.get());
         EXPECT_EQ(App::IsConnected(), launched.Container->Resolve<toolkit::IConnectivity>()->IsConnected());
+        EXPECT_EQ(toolkit::ui::AccentColor(), brevinkart::ThemeColors::AppBlue) << "the chrome wears the app's blue";
 
         // Another set-up builds its own container, but the installed one stays.
         const auto other = IosContainerSetup::BuildContainer(Options());
