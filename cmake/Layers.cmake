@@ -5,7 +5,8 @@
 #
 # brevinkart_layer(<target> DIR <folder from the repository root>
 #                  [EXCLUDE_DIRS <sub-folders that are targets of their own>]
-#                  [EXCLUDE <regex>...] [QML_URI <module uri>] [LINK <targets>...])
+#                  [EXCLUDE <regex>...] [QML_URI <module uri>]
+#                  [QML_DEPENDS <module uri>...] [LINK <targets>...])
 #
 # Include paths are exported per target: each target publishes a folder of its
 # own under the build tree that mirrors only its files at their path from the
@@ -17,10 +18,13 @@
 # qmlcachegen and served at qrc:/qt/qml/<uri as a path>/<path in the folder>;
 # its C++ types register themselves with QML_ELEMENT and friends. Other files
 # (SVG, PNG, JSON) are plain resources at qrc:/<folder>/<path in the folder>.
+# QML_DEPENDS names the QML modules whose types the module's C++ types use
+# (QtQuick for QQuickItem and QColor): qmllint needs them to know the types
+# of the module's properties.
 set(BREVINKART_QML_IMPORT_PREFIX "/qt/qml")
 
 function(brevinkart_layer name)
-  cmake_parse_arguments(ARG "" "DIR;QML_URI" "LINK;EXCLUDE;EXCLUDE_DIRS" ${ARGN})
+  cmake_parse_arguments(ARG "" "DIR;QML_URI" "LINK;EXCLUDE;EXCLUDE_DIRS;QML_DEPENDS" ${ARGN})
   set(dir "${PROJECT_SOURCE_DIR}/${ARG_DIR}")
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${dir}/*.cpp" "${dir}/*.h")
   file(GLOB_RECURSE qml_files CONFIGURE_DEPENDS RELATIVE "${dir}" "${dir}/*.qml")
@@ -74,6 +78,7 @@ function(brevinkart_layer name)
       NO_PLUGIN
       RESOURCE_PREFIX ${BREVINKART_QML_IMPORT_PREFIX}
       OUTPUT_DIRECTORY "${PROJECT_BINARY_DIR}/qml/${module_path}"
+      DEPENDENCIES ${ARG_QML_DEPENDS}
       QML_FILES ${qml_files})
     # The generated registration names each header by its file name alone;
     # headers in sub-folders need their folder on its include path.

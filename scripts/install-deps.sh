@@ -14,6 +14,9 @@ PACKAGES=(
   qml6-module-qtquick-templates qml6-module-qtquick-window qml6-module-qtqml-workerscript
   qml6-module-qtquick-shapes qml6-module-qtmultimedia qml6-module-qtpositioning
   qt6-qpa-plugins libqt6svg6 qt6-image-formats-plugins
+  # the QtQml module's type descriptions: without them qmllint knows neither
+  # `point`, `size` nor `easing`, nor the Qt namespace's enums (Qt.LeftButton)
+  qml6-module-qtqml
   # async/await over Qt
   qcoro-qt6-dev
   # storage

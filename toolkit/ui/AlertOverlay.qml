@@ -1,13 +1,18 @@
 import QtQuick
 import QtQuick.Controls.Basic
+import Brevinkart.Toolkit.Ui as Toolkit
 
 // One alert, confirmation, prompt or action sheet over the whole window.
 // Kinds: 0 alert, 1 confirmation, 2 action sheet, 3 prompt.
+//
+// Lines marked `qmllint disable unqualified` read ids of this file inside a
+// delegate: the engine finds them there, but qmllint 6.4 looks an id up only
+// in the delegate that uses it.
 Item {
     id: root
     anchors.fill: parent
 
-    property QtObject responder
+    property Toolkit.AlertResponder responder
     property int kind: 0
     property string title
     property string message
@@ -30,7 +35,7 @@ Item {
 
     component SheetButton: AbstractButton {
         id: sheetButton
-        property color textColor: root.tint
+        property color textColor
         property bool bold: false
         width: parent ? parent.width : 0
         height: 57
@@ -209,12 +214,13 @@ Item {
                         id: choice
                         required property string modelData
                         required property int index
-                        width: choices.width
-                        Hairline { visible: choice.index > 0 || root.destructionText !== "" }
+                        width: choices.width // qmllint disable unqualified
+                        Hairline { visible: choice.index > 0 || root.destructionText !== "" } // qmllint disable unqualified
                         SheetButton {
                             objectName: "sheetButton_" + choice.index
                             text: choice.modelData
-                            onClicked: root.responder.answer(true, text, "")
+                            textColor: root.tint // qmllint disable unqualified
+                            onClicked: root.responder.answer(true, text, "") // qmllint disable unqualified
                         }
                     }
                 }
@@ -230,6 +236,7 @@ Item {
             SheetButton {
                 objectName: "sheetCancelButton"
                 text: root.cancelText
+                textColor: root.tint
                 bold: true
                 onClicked: root.responder.answer(false, text, "")
             }

@@ -1,11 +1,11 @@
 #include "toolkit/ui/CarouselPage.h"
-#include "toolkit/ui/RegisterQmlTypes.h"
 
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
 #include "toolkit/ui/Accent.h"
+#include "toolkit/ui/RegisterQmlTypes.h"
 #include "toolkit/ui/UiEngine.h"
 
 namespace toolkit::ui {
@@ -67,8 +67,6 @@ void CarouselPage::LayoutChildren(const QRectF& bounds) {
     }
 }
 
-void CarouselPage::OnEnteredWindow() {
-    chrome_->setProperty("carousel", QVariant::fromValue(static_cast<QObject*>(this)));
-}
+void CarouselPage::OnEnteredWindow() { chrome_->setProperty("carousel", QVariant::fromValue(this)); }
 
 }  // namespace toolkit::ui

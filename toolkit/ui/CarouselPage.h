@@ -7,7 +7,7 @@ namespace toolkit::ui {
 
 // Child pages side by side, one screen wide each; a horizontal swipe moves
 // to the neighbouring page.
-class CarouselPage : public MultiPage {
+class CarouselPage : public toolkit::ui::MultiPage {
     Q_OBJECT
     QML_ELEMENT
 

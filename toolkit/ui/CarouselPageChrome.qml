@@ -1,10 +1,15 @@
 import QtQuick
+import Brevinkart.Toolkit.Ui as Toolkit
 
 // A carousel page: the children side by side in a strip that follows the
 // finger and glides to the current page when the finger lifts.
+//
+// Lines marked `qmllint disable unqualified` read ids of this file inside a
+// delegate: the engine finds them there, but qmllint 6.4 looks an id up only
+// in the delegate that uses it.
 Item {
     id: root
-    property QtObject carousel
+    property Toolkit.CarouselPage carousel
     // The current page's dot; set by the page from the application's accent.
     property color accent
 
@@ -50,7 +55,7 @@ Item {
                 width: 7
                 height: 7
                 radius: 3.5
-                color: root.carousel && root.carousel.currentIndex === index ? root.accent : "#C7C7CC"
+                color: root.carousel && root.carousel.currentIndex === index ? root.accent : "#C7C7CC" // qmllint disable unqualified
             }
         }
     }

@@ -10,7 +10,7 @@
 namespace toolkit::ui {
 
 // A page that shows one view tree, laid out to fill the page inside its padding.
-class ContentPage : public Page {
+class ContentPage : public toolkit::ui::Page {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QQuickItem* content READ Content WRITE SetContent NOTIFY ContentChanged)

@@ -1,11 +1,11 @@
 #include "toolkit/ui/MasterDetailPage.h"
-#include "toolkit/ui/RegisterQmlTypes.h"
 
 #include <algorithm>
 #include <stdexcept>
 
 #include "toolkit/data/PropertySetter.h"
 #include "toolkit/ui/NavigationPage.h"
+#include "toolkit/ui/RegisterQmlTypes.h"
 #include "toolkit/ui/UiEngine.h"
 
 namespace toolkit::ui {
@@ -140,8 +140,6 @@ void MasterDetailPage::LayoutChildren(const QRectF& bounds) {
     Q_EMIT MasterWidthChanged();
 }
 
-void MasterDetailPage::OnEnteredWindow() {
-    chrome_->setProperty("menuDetail", QVariant::fromValue(static_cast<QObject*>(this)));
-}
+void MasterDetailPage::OnEnteredWindow() { chrome_->setProperty("menuDetail", QVariant::fromValue(this)); }
 
 }  // namespace toolkit::ui

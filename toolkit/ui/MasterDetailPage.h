@@ -11,7 +11,7 @@ namespace toolkit::ui {
 // in over the detail from the left (shown while IsPresented), opened by the
 // detail's menu button or a swipe from the left edge when the gesture is
 // enabled; on a wide window (see MasterBehavior) both stand side by side.
-class MasterDetailPage : public Page {
+class MasterDetailPage : public toolkit::ui::Page {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(toolkit::ui::Page* master READ Master NOTIFY MasterChanged)

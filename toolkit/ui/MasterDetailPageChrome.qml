@@ -1,10 +1,11 @@
 import QtQuick
+import Brevinkart.Toolkit.Ui as Toolkit
 
 // A menu/detail page: the detail, and the menu either beside it (split) or
 // sliding over it from the left with a dimmed backdrop (pop-over).
 Item {
     id: root
-    property QtObject menuDetail
+    property Toolkit.MasterDetailPage menuDetail
     readonly property bool split: menuDetail ? menuDetail.isSplit : false
     readonly property bool presented: menuDetail ? menuDetail.isPresented : false
     readonly property real menuWidth: menuDetail ? menuDetail.masterWidth : 0

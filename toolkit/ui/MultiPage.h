@@ -11,7 +11,7 @@ namespace toolkit::ui {
 // A page made of child pages, one of which is current (tabs, carousel).
 // The first child added becomes current. Changing the current page tells
 // the one leaving (Disappearing) before the one arriving (Appearing).
-class MultiPage : public Page {
+class MultiPage : public toolkit::ui::Page {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("use TabbedPage or CarouselPage")

@@ -1,5 +1,4 @@
 #include "toolkit/ui/NavigationPage.h"
-#include "toolkit/ui/RegisterQmlTypes.h"
 
 #include <QEasingCurve>
 #include <QParallelAnimationGroup>
@@ -8,6 +7,7 @@
 
 #include "toolkit/async/FireAndForget.h"
 #include "toolkit/data/PropertySetter.h"
+#include "toolkit/ui/RegisterQmlTypes.h"
 #include "toolkit/ui/UiEngine.h"
 
 namespace toolkit::ui {
@@ -358,8 +358,6 @@ void NavigationPage::LayoutChildren(const QRectF& bounds) {
     chrome_->setSize(bounds.size());
 }
 
-void NavigationPage::OnEnteredWindow() {
-    chrome_->setProperty("navigation", QVariant::fromValue(static_cast<QObject*>(this)));
-}
+void NavigationPage::OnEnteredWindow() { chrome_->setProperty("navigation", QVariant::fromValue(this)); }
 
 }  // namespace toolkit::ui

@@ -27,7 +27,7 @@ namespace toolkit::ui {
 // Hooks: when the page on screen changes, the one leaving gets Disappearing
 // first, then the one arriving gets Appearing (only while this navigation
 // page is itself on screen).
-class NavigationPage : public Page {
+class NavigationPage : public toolkit::ui::Page {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QColor barBackgroundColor READ BarBackgroundColor WRITE SetBarBackgroundColor NOTIFY BarColorsChanged)

@@ -1,12 +1,20 @@
 import QtQuick
 import QtQuick.Controls.Basic
+import Brevinkart.Toolkit.Ui as Toolkit
 
 // A navigation page: the bar (status strip, back or menu button, title,
 // toolbar items) over the stack, and the layer modal pages are drawn in.
+//
+// Lines marked `qmllint disable unqualified` read ids of this file inside a
+// delegate: the engine finds them there, but qmllint 6.4 looks an id up only
+// in the delegate that uses it.
+//
+// Lines marked `qmllint disable type` read a QList<QObject*> property, which
+// QML takes as an array and qmllint 6.4 has no type for.
 Item {
     id: root
-    property QtObject navigation
-    readonly property QtObject current: navigation ? navigation.currentPage : null
+    property Toolkit.NavigationPage navigation
+    readonly property Toolkit.Page current: navigation ? navigation.currentPage : null
     readonly property color barColor: navigation ? navigation.barBackgroundColor : "transparent"
     readonly property color textColor: navigation ? navigation.barTextColor : "white"
 
@@ -73,7 +81,7 @@ Item {
                         spacing: 5
                         Repeater {
                             model: 3
-                            Rectangle { width: 22; height: 2; radius: 1; color: root.textColor }
+                            Rectangle { width: 22; height: 2; radius: 1; color: root.textColor } // qmllint disable unqualified
                         }
                     }
                 }
@@ -98,32 +106,34 @@ Item {
                 anchors { right: parent.right; rightMargin: 6; top: parent.top; bottom: parent.bottom }
                 spacing: 2
                 Repeater {
-                    model: root.current ? root.current.toolbarItems : []
+                    model: root.current ? root.current.toolbarItems : [] // qmllint disable type
                     delegate: AbstractButton {
                         id: tool
-                        required property QtObject modelData
+                        required property Toolkit.ToolbarItem modelData
                         objectName: "toolbarItem_" + modelData.text
-                        height: tools.height
+                        height: tools.height // qmllint disable unqualified
                         leftPadding: 8
                         rightPadding: 8
                         enabled: modelData.isEnabled
                         onClicked: modelData.activate()
-                        contentItem: Item {
-                            implicitWidth: tool.modelData.icon !== "" ? 26 : toolText.implicitWidth
+                        // The icon or else the text; a row is as wide as the one shown.
+                        contentItem: Row {
                             opacity: !tool.enabled ? 0.35 : tool.pressed ? 0.4 : 1
                             Image {
-                                anchors.centerIn: parent
+                                anchors.verticalCenter: parent.verticalCenter
                                 visible: tool.modelData.icon !== ""
+                                width: 26
+                                fillMode: Image.Pad
                                 source: tool.modelData.icon
-                                sourceSize: Qt.size(24, 24)
+                                sourceSize.width: 24
+                                sourceSize.height: 24
                             }
                             Label {
-                                id: toolText
-                                anchors.centerIn: parent
+                                anchors.verticalCenter: parent.verticalCenter
                                 visible: tool.modelData.icon === ""
                                 text: tool.modelData.text
                                 font.pixelSize: 17
-                                color: root.textColor
+                                color: root.textColor // qmllint disable unqualified
                             }
                         }
                     }

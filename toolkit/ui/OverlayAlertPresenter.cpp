@@ -1,9 +1,9 @@
 #include "toolkit/ui/OverlayAlertPresenter.h"
-#include "toolkit/ui/RegisterQmlTypes.h"
 
 #include <stdexcept>
 
 #include "toolkit/ui/Accent.h"
+#include "toolkit/ui/RegisterQmlTypes.h"
 #include "toolkit/ui/UiEngine.h"
 
 namespace toolkit::ui {
@@ -33,7 +33,7 @@ QCoro::Task<AlertAnswer> OverlayAlertPresenter::Present(AlertRequest request) {
     if (!layer_) throw std::logic_error("the window to show alerts on is gone");
     auto* responder = new AlertResponder(request, this);
     const QVariantMap properties{
-        {QStringLiteral("responder"), QVariant::fromValue(static_cast<QObject*>(responder))},
+        {QStringLiteral("responder"), QVariant::fromValue(responder)},
         {QStringLiteral("kind"), static_cast<int>(request.Kind)},
         {QStringLiteral("title"), request.Title},
         {QStringLiteral("message"), request.Message},

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QtQml/qqmlregistration.h>
+
 #include <QObject>
 #include <QPointer>
 #include <QQuickItem>
@@ -13,6 +15,8 @@ namespace toolkit::ui {
 // The bridge between one open alert's QML and its waiting task.
 class AlertResponder : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("responders are made by the alert presenter")
 
 public:
     AlertResponder(AlertRequest request, QObject* parent);

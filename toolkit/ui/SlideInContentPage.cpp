@@ -217,9 +217,8 @@ void SlideInContentPage::ShowBackdrop(double factor) {
     }
     QQuickItem* layer = panel_->parentItem();
     if (!layer) return;  // the page is not on screen
-    backdrop_ = CreateItem(
-        ToolkitQmlUrl(QStringLiteral("SlideInBackdrop.qml")), layer,
-        {{QStringLiteral("color"), color}, {QStringLiteral("page"), QVariant::fromValue(static_cast<QObject*>(this))}});
+    backdrop_ = CreateItem(ToolkitQmlUrl(QStringLiteral("SlideInBackdrop.qml")), layer,
+                           {{QStringLiteral("color"), color}, {QStringLiteral("page"), QVariant::fromValue(this)}});
     backdrop_->setParent(this);
     backdrop_->stackBefore(panel_);
 }

@@ -40,7 +40,7 @@ class SlideAnimationHelper;
 //
 // Owner: the page owns its panel. A panel it replaces is no longer its own
 // (its parent becomes none) and is taken off the screen. UI thread only.
-class SlideInContentPage : public ContentPage {
+class SlideInContentPage : public toolkit::ui::ContentPage {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(toolkit::ui::SlideInPanel* panel READ Panel WRITE SetPanel NOTIFY PanelChanged)

@@ -1,9 +1,9 @@
 #include "toolkit/ui/TabbedPage.h"
-#include "toolkit/ui/RegisterQmlTypes.h"
 
 #include <stdexcept>
 
 #include "toolkit/data/PropertySetter.h"
+#include "toolkit/ui/RegisterQmlTypes.h"
 #include "toolkit/ui/UiEngine.h"
 
 namespace toolkit::ui {
@@ -44,6 +44,6 @@ void TabbedPage::LayoutChildren(const QRectF& bounds) {
     chrome_->setSize(bounds.size());
 }
 
-void TabbedPage::OnEnteredWindow() { chrome_->setProperty("tabs", QVariant::fromValue(static_cast<QObject*>(this))); }
+void TabbedPage::OnEnteredWindow() { chrome_->setProperty("tabs", QVariant::fromValue(this)); }
 
 }  // namespace toolkit::ui

@@ -10,7 +10,7 @@ namespace toolkit::ui {
 
 // Child pages behind a tab bar at the bottom: one tab per child, with the
 // child's icon and title; tapping a tab makes its page current.
-class TabbedPage : public MultiPage {
+class TabbedPage : public toolkit::ui::MultiPage {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QColor barBackgroundColor READ BarBackgroundColor WRITE SetBarBackgroundColor NOTIFY BarColorsChanged)

@@ -1,10 +1,18 @@
 import QtQuick
 import QtQuick.Controls.Basic
+import Brevinkart.Toolkit.Ui as Toolkit
 
 // A tabbed page: the current child above a tab bar with one tab per child.
+//
+// Lines marked `qmllint disable unqualified` read ids of this file inside a
+// delegate: the engine finds them there, but qmllint 6.4 looks an id up only
+// in the delegate that uses it.
+//
+// Lines marked `qmllint disable type` read a QList<QObject*> property, which
+// QML takes as an array and qmllint 6.4 has no type for.
 Item {
     id: root
-    property QtObject tabs
+    property Toolkit.TabbedPage tabs
 
     Item {
         objectName: "tabArea"
@@ -29,17 +37,17 @@ Item {
             anchors.fill: parent
             anchors.topMargin: 1
             Repeater {
-                model: root.tabs ? root.tabs.pages : []
+                model: root.tabs ? root.tabs.pages : [] // qmllint disable type
                 delegate: AbstractButton {
                     id: tab
-                    required property QtObject modelData
+                    required property Toolkit.Page modelData
                     required property int index
-                    readonly property bool selected: root.tabs && root.tabs.currentIndex === index
-                    readonly property color tint: selected ? root.tabs.selectedTabColor : root.tabs.unselectedTabColor
+                    readonly property bool selected: root.tabs && root.tabs.currentIndex === index // qmllint disable unqualified
+                    readonly property color tint: selected ? root.tabs.selectedTabColor : root.tabs.unselectedTabColor // qmllint disable unqualified
                     objectName: "tab_" + index
-                    width: bar.width / Math.max(1, root.tabs.count)
-                    height: bar.height - 1
-                    onClicked: root.tabs.currentIndex = index
+                    width: bar.width / Math.max(1, root.tabs.count) // qmllint disable unqualified
+                    height: bar.height - 1 // qmllint disable unqualified
+                    onClicked: root.tabs.currentIndex = index // qmllint disable unqualified
                     contentItem: Column {
                         spacing: 2
                         topPadding: tab.modelData.icon !== "" ? 5 : 0
@@ -47,7 +55,8 @@ Item {
                             anchors.horizontalCenter: parent.horizontalCenter
                             visible: tab.modelData.icon !== ""
                             source: tab.modelData.icon
-                            sourceSize: Qt.size(25, 25)
+                            sourceSize.width: 25
+                            sourceSize.height: 25
                         }
                         Label {
                             width: tab.width

@@ -11,7 +11,7 @@ namespace toolkit::ui {
 
 // The toasts on screen, newest first. A ToastOverlay in the window draws
 // them and reports taps through Tap.
-class ToastNotifier : public IToastNotifier {
+class ToastNotifier : public toolkit::ui::IToastNotifier {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("the notifier comes from the container")

@@ -1,11 +1,19 @@
 import QtQuick
+import Brevinkart.Toolkit.Ui as Toolkit
 
 // Draws the toasts of a ToastNotifier at the top of the window. Only the
 // cards take input; the rest of the overlay lets taps through.
+//
+// Lines marked `qmllint disable unqualified` read ids of this file inside a
+// delegate: the engine finds them there, but qmllint 6.4 looks an id up only
+// in the delegate that uses it.
+//
+// Lines marked `qmllint disable type` read a QList<QObject*> property, which
+// QML takes as an array and qmllint 6.4 has no type for.
 Item {
     id: overlay
 
-    property QtObject notifier
+    property Toolkit.ToastNotifier notifier
     property real topInset: 12
 
     z: 1000
@@ -19,13 +27,13 @@ Item {
         spacing: 8
 
         Repeater {
-            model: overlay.notifier ? overlay.notifier.toasts : []
+            model: overlay.notifier ? overlay.notifier.toasts : [] // qmllint disable type
 
             delegate: Item {
                 id: card
                 objectName: "toast"
-                required property QtObject modelData
-                width: stack.width
+                required property Toolkit.Toast modelData
+                width: stack.width // qmllint disable unqualified
                 height: body.height
                 opacity: 0
                 Component.onCompleted: opacity = 1
@@ -37,8 +45,8 @@ Item {
                     Rectangle {
                         required property int index
                         x: -index; y: 2 + index
-                        width: card.width + 2 * index
-                        height: card.height
+                        width: card.width + 2 * index // qmllint disable unqualified
+                        height: card.height // qmllint disable unqualified
                         radius: 14 + index
                         color: Qt.rgba(0, 0, 0, 0.06)
                     }
@@ -116,7 +124,7 @@ Item {
                 MouseArea {
                     anchors.fill: body
                     enabled: card.modelData.clickable
-                    onClicked: overlay.notifier.tap(card.modelData)
+                    onClicked: overlay.notifier.tap(card.modelData) // qmllint disable unqualified
                 }
             }
         }
