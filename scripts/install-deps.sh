@@ -24,6 +24,8 @@ PACKAGES=(
   libcpp-httplib-dev libssl-dev zlib1g-dev
   # tests and benchmarks
   googletest libgtest-dev libgmock-dev libbenchmark-dev
+  # fuzzing with libFuzzer (scripts/fuzz.sh)
+  clang libclang-rt-14-dev
   # a fixed font so screenshots look the same everywhere
   fonts-dejavu-core
   # a display for machines without one
