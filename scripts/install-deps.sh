@@ -29,6 +29,8 @@ PACKAGES=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   # the layer-rules check
   python3
+  # fuzzing with libFuzzer (scripts/fuzz.sh)
+  clang libclang-rt-14-dev
   # a fixed font so screenshots look the same everywhere
   fonts-dejavu-core
   # a display for machines without one
