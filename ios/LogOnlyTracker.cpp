@@ -3,21 +3,13 @@
 #include <QLoggingCategory>
 #include <exception>
 
+#include "toolkit/async/FireAndForget.h"
+
 namespace brevinkart::ios {
 
 namespace {
 Q_LOGGING_CATEGORY(lcAnalytics, "brevinkart.ios.analytics")
 
-QString Describe(const std::exception_ptr& error) {
-    if (!error) return QStringLiteral("(none)");
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::exception& failure) {
-        return QString::fromUtf8(typeid(failure).name()) + QStringLiteral(": ") + QString::fromUtf8(failure.what());
-    } catch (...) {
-        return QStringLiteral("(not a std::exception)");
-    }
-}
 }  // namespace
 
 QCoro::Task<void> LogOnlyTracker::TrackPage(QString pageName, std::optional<QMap<QString, QString>> properties) {
@@ -26,7 +18,7 @@ QCoro::Task<void> LogOnlyTracker::TrackPage(QString pageName, std::optional<QMap
 }
 
 void LogOnlyTracker::ReportError(std::exception_ptr error, const QString& details) {
-    qCDebug(lcAnalytics) << "error" << Describe(error) << details;
+    qCDebug(lcAnalytics) << "error" << toolkit::DescribeError(error) << details;
 }
 
 void LogOnlyTracker::TrackScreen(const QString& screenName) { qCDebug(lcAnalytics) << "screen" << screenName; }

@@ -11,22 +11,12 @@ namespace {
 
 Q_LOGGING_CATEGORY(lcUnhandled, "brevinkart.app.unhandled")
 
-QString Describe(const std::exception_ptr& error) {
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::exception& exception) {
-        return QString::fromUtf8(exception.what());
-    } catch (...) {
-        return QStringLiteral("an exception of unknown type");
-    }
-}
-
 }  // namespace
 
 void InstallUnhandledErrorReporting(std::shared_ptr<AnalyticsService> analytics) {
     if (!analytics) throw std::invalid_argument("InstallUnhandledErrorReporting needs an analytics service");
     toolkit::SetUnhandledErrorHandler([analytics = std::move(analytics)](std::exception_ptr error) {
-        qCWarning(lcUnhandled).noquote() << "Unhandled error:" << Describe(error);
+        qCWarning(lcUnhandled).noquote() << "Unhandled error:" << toolkit::DescribeError(error);
         analytics->ReportError(error);
     });
 }

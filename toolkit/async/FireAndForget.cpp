@@ -16,16 +16,6 @@ UnhandledErrorHandler& InstalledHandler() {
     return handler;
 }
 
-QString Describe(const std::exception_ptr& error) {
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::exception& exception) {
-        return QString::fromUtf8(exception.what());
-    } catch (...) {
-        return QStringLiteral("an exception of unknown type");
-    }
-}
-
 QCoro::Task<void> Guard(QCoro::Task<void> task) {
     try {
         co_await std::move(task);
@@ -55,14 +45,25 @@ void ReportUnhandledError(std::exception_ptr error) {
         handler = InstalledHandler();
     }
     if (!handler) {
-        qCWarning(lcAsync).noquote() << "Unhandled error in background work:" << Describe(error);
+        qCWarning(lcAsync).noquote() << "Unhandled error in background work:" << DescribeError(error);
         return;
     }
     try {
         handler(error);
     } catch (...) {
-        qCWarning(lcAsync).noquote() << "The unhandled-error handler failed:" << Describe(std::current_exception())
-                                     << "while handling:" << Describe(error);
+        qCWarning(lcAsync).noquote() << "The unhandled-error handler failed:" << DescribeError(std::current_exception())
+                                     << "while handling:" << DescribeError(error);
+    }
+}
+
+QString DescribeError(const std::exception_ptr& error) {
+    if (!error) return QStringLiteral("(none)");
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception& exception) {
+        return QString::fromUtf8(exception.what());
+    } catch (...) {
+        return QStringLiteral("an exception of unknown type");
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QCoroTask>
+#include <QString>
 #include <exception>
 #include <functional>
 
@@ -25,5 +26,9 @@ void SetUnhandledErrorHandler(UnhandledErrorHandler handler);
 
 // Hands a failure to the installed handler. A handler that throws is logged.
 void ReportUnhandledError(std::exception_ptr error);
+
+// A failure's text for a log line: what() of a std::exception, a fixed text
+// for anything else, "(none)" for null.
+QString DescribeError(const std::exception_ptr& error);
 
 }  // namespace toolkit

@@ -20,18 +20,7 @@ NavigationProxy& NavigationWrapper::Navigation() const {
 }
 
 QCoro::Task<void> NavigationWrapper::PushAsync(Page* page, bool animated) {
-    QPointer<Page> pushed(page);
-    std::exception_ptr failure;
-    try {
-        auto push = Navigation().PushAsync(page, animated);
-        co_await std::move(push);
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    if (failure) {
-        ReleaseUnheldPage(pushed);
-        std::rethrow_exception(failure);
-    }
+    return PushTakingPage(page, [this, animated](Page* pushed) { return Navigation().PushAsync(pushed, animated); });
 }
 
 QCoro::Task<Page*> NavigationWrapper::PopAsync(bool animated) { return Navigation().PopAsync(animated); }
@@ -39,11 +28,16 @@ QCoro::Task<Page*> NavigationWrapper::PopAsync(bool animated) { return Navigatio
 QCoro::Task<void> NavigationWrapper::PopToRootAsync(bool animated) { return Navigation().PopToRootAsync(animated); }
 
 QCoro::Task<void> NavigationWrapper::PushModalAsync(Page* page, bool animated) {
+    return PushTakingPage(page,
+                          [this, animated](Page* pushed) { return Navigation().PushModalAsync(pushed, animated); });
+}
+
+QCoro::Task<void> NavigationWrapper::PushTakingPage(Page* page, std::function<QCoro::Task<void>(Page*)> push) {
     QPointer<Page> pushed(page);
     std::exception_ptr failure;
     try {
-        auto push = Navigation().PushModalAsync(page, animated);
-        co_await std::move(push);
+        auto pushing = push(page);
+        co_await std::move(pushing);
     } catch (...) {
         failure = std::current_exception();
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPointer>
+#include <functional>
 
 #include "app/viewmodels/INavigationWrapper.h"
 
@@ -31,6 +32,10 @@ public:
 
 private:
     toolkit::ui::NavigationProxy& Navigation() const;
+    // Runs `push` with the page; when it fails, releases the page unless
+    // something else holds it, then rethrows.
+    static QCoro::Task<void> PushTakingPage(toolkit::ui::Page* page,
+                                            std::function<QCoro::Task<void>(toolkit::ui::Page*)> push);
 
     QPointer<toolkit::ui::NavigationProxy> navigation_;
 };
