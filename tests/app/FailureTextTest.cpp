@@ -13,6 +13,7 @@
 #include "core/services/ApiExceptions.h"
 #include "core/services/InvalidReplyException.h"
 #include "core/services/StoredValue.h"
+#include "tests/support/EnglishTexts.h"
 #include "toolkit/json/JsonError.h"
 
 namespace {
@@ -39,17 +40,7 @@ std::exception_ptr Wrapped(std::exception_ptr inner, Outer outer) {
     return nullptr;
 }
 
-class FailureTextTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        saved_ = StringResources::Culture();
-        StringResources::SetCulture(QLocale(QStringLiteral("en_GB")));
-    }
-    void TearDown() override { StringResources::SetCulture(saved_); }
-
-private:
-    std::optional<QLocale> saved_;
-};
+using FailureTextTest = testsupport::EnglishTexts;
 
 TEST_F(FailureTextTest, EachKindOfFailureGetsItsKindAndText) {
     const auto transport = [](bool timedOut) {

@@ -12,6 +12,7 @@
 #include "app/shell/ProductDetailsModel.h"
 #include "app/shell/StoreItem.h"
 #include "app/shell/StringResources.h"
+#include "tests/support/EnglishTexts.h"
 
 using namespace brevinkart;
 
@@ -26,17 +27,7 @@ QStringList* Record(BindableBase& model) {
     return names;
 }
 
-class EnglishTexts : public ::testing::Test {
-protected:
-    void SetUp() override {
-        saved_ = StringResources::Culture();
-        StringResources::SetCulture(QLocale(QStringLiteral("en_GB")));
-    }
-    void TearDown() override { StringResources::SetCulture(saved_); }
-
-private:
-    std::optional<QLocale> saved_;
-};
+using testsupport::EnglishTexts;
 
 }  // namespace
 

@@ -8,6 +8,7 @@
 #include "app/shell/ItemLookup.h"
 #include "app/shell/PlatformCalls.h"
 #include "app/shell/StringResources.h"
+#include "tests/support/EnglishTexts.h"
 #include "tests/support/RecordingLogService.h"
 #include "tests/support/RunSync.h"
 #include "toolkit/NotImplementedError.h"
@@ -50,21 +51,12 @@ public:
     QCoro::Task<void> ClearAsync() override { co_return; }
 };
 
-class CurrentListServiceTest : public ::testing::Test {
+class CurrentListServiceTest : public testsupport::EnglishTexts {
 protected:
-    void SetUp() override {
-        saved_ = StringResources::Culture();
-        StringResources::SetCulture(QLocale(QStringLiteral("en_GB")));
-    }
-    void TearDown() override { StringResources::SetCulture(saved_); }
-
     std::shared_ptr<MemoryPreferences> preferences = std::make_shared<MemoryPreferences>();
     std::shared_ptr<RecordingLists> lists = std::make_shared<RecordingLists>();
     std::shared_ptr<testsupport::RecordingLogService> log = std::make_shared<testsupport::RecordingLogService>();
     CurrentListService service{lists, log, [this] { return preferences; }};
-
-private:
-    std::optional<QLocale> saved_;
 };
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <exception>
 
 #include "app/shell/StringResources.h"
+#include "app/shell/ui/NavigationWrapper.h"
 #include "app/viewmodels/BaseViewModel.h"
 #include "toolkit/async/Device.h"
 #include "toolkit/async/FireAndForget.h"
@@ -62,19 +63,12 @@ QCoro::Task<void> NavigateOnTapAsync(Page& page, BaseViewModel& viewModel, QQuic
     if (viewModel.IsBusy()) co_return;
     BusyScope busy(viewModel);
     ListDisabled disabled(list);
-    QPointer<Page> created;
-    std::exception_ptr failure;
-    try {
-        created = createPage();
-        auto push = page.Navigation().PushAsync(created.data());
-        co_await std::move(push);
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    if (failure) {
-        ReleaseUnheldPage(created);
-        std::rethrow_exception(failure);
-    }
+    Page* created = createPage();
+    // The wrapper releases the page when the push fails; the scopes above
+    // restore the view model and the list however this ends.
+    NavigationWrapper navigation(page.Navigation());
+    auto push = navigation.PushAsync(created);
+    co_await std::move(push);
 }
 
 void ReleaseUnheldPage(Page* page) {
