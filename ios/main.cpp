@@ -9,7 +9,7 @@
 int main(int argc, char* argv[]) {
     QGuiApplication application(argc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("Brevinkart"));
-    QGuiApplication::setApplicationVersion(QStringLiteral("0.1"));
+    QGuiApplication::setApplicationVersion(QStringLiteral(BREVINKART_APP_VERSION));
     QQuickStyle::setStyle(QStringLiteral("Basic"));
 
     const auto options = brevinkart::ios::ParseLaunchOptions(QGuiApplication::arguments());

@@ -301,7 +301,8 @@ QByteArray SampleCatalogue::ProductJson(const SampleProduct& p) const {
 }
 
 void SampleCatalogue::BuildStores() {
-    auto build = [this](const TownSeed* towns, size_t count, int firstId, const QString& region) {
+    const QDate today = QDate::currentDate();
+    auto build = [this, today](const TownSeed* towns, size_t count, int firstId, const QString& region) {
         for (size_t i = 0; i < count; ++i) {
             const TownSeed& town = towns[i];
             SampleStore s;
@@ -310,14 +311,18 @@ void SampleCatalogue::BuildStores() {
             s.Postcode = QString::fromUtf8(town.Postcode);
             s.Town = QString::fromUtf8(town.Town);
 
-            const int opens = 7 + static_cast<int>(i % 3);
-            const int closes = 20 + static_cast<int>(i % 3);
+            // The first store is open round the clock and the second closed
+            // today, so both states can be seen whenever the service runs.
+            const bool roundTheClock = firstId == 101 && i == 0;
+            const bool closedToday = firstId == 101 && i == 1;
+            const int opens = roundTheClock ? 0 : 7 + static_cast<int>(i % 3);
+            const int closes = roundTheClock ? 24 : 20 + static_cast<int>(i % 3);
             QJsonArray weekly;
             for (int d = 0; d < 7; ++d) {
                 QString hours = QStringLiteral("%1:00-%2:00").arg(opens, 2, 10, QLatin1Char('0')).arg(closes);
                 bool closed = false;
-                if (d == 5) hours = QStringLiteral("09:00-18:00");
-                if (d == 6) {
+                if (d == 5 && !roundTheClock) hours = QStringLiteral("09:00-18:00");
+                if (d == 6 && !roundTheClock) {
                     closed = i % 5 == 4;
                     hours = closed ? QString() : QStringLiteral("10:00-18:00");
                 }
@@ -328,7 +333,9 @@ void SampleCatalogue::BuildStores() {
             }
             QJsonArray special;
             if (i % 4 != 3) {
-                auto day = [&special](QDate date, const char* note, const char* hours, bool closed) {
+                auto day = [&special, closedToday, today](QDate date, const char* note, const char* hours,
+                                                          bool closed) {
+                    if (closedToday && date == today) return;
                     special.append(QJsonObject{{QStringLiteral("Date"), IsoDate(date)},
                                                {QStringLiteral("Note"), QString::fromUtf8(note)},
                                                {QStringLiteral("Hours"), QString::fromUtf8(hours)},
@@ -338,6 +345,12 @@ void SampleCatalogue::BuildStores() {
                 day(QDate(2026, 12, 25), "Christmas Day", "", true);
                 day(QDate(2026, 12, 31), "New Year's Eve", "08:00-16:00", false);
                 day(QDate(2027, 1, 1), "New Year's Day", "", true);
+            }
+            if (closedToday) {
+                special.append(QJsonObject{{QStringLiteral("Date"), IsoDate(today)},
+                                           {QStringLiteral("Note"), QStringLiteral("Stocktaking")},
+                                           {QStringLiteral("Hours"), QString()},
+                                           {QStringLiteral("IsClosed"), true}});
             }
             const QJsonObject o{
                 {QStringLiteral("Id"), s.Id},
@@ -364,7 +377,7 @@ void SampleCatalogue::BuildStores() {
 void SampleCatalogue::BuildCards() {
     for (int k = 0; k < 10; ++k) {
         SampleCard card;
-        card.Number = QString::number(6001000000LL + k * 1111LL);
+        card.Number = QString::number(6001000000000000LL + k * 1111LL);
         QString code = card.Number.right(4);
         std::reverse(code.begin(), code.end());
         card.Code = code;
@@ -519,8 +532,10 @@ QJsonArray SampleCatalogue::EntriesJson(const QString& language) const {
 QJsonObject SampleCatalogue::StockJson(const SampleProduct& product, const SampleStore& store) const {
     const int status = (product.Index + store.Id) % 5;
     QJsonArray entries;
-    if (status == 1 || status == 2) {
-        const int quantity = status == 1 ? 10 + (product.Index + store.Id) % 40 : 1 + product.Index % 3;
+    // The app's stock statuses: 0 in stock, 1 few left (both with a shelf
+    // entry), 2 arriving soon, 3 sold out, 4 no stock information.
+    if (status == 0 || status == 1) {
+        const int quantity = status == 0 ? 10 + (product.Index + store.Id) % 40 : 1 + product.Index % 3;
         entries.append(
             QJsonObject{{QStringLiteral("Number1"), quantity},
                         {QStringLiteral("Info1"),
@@ -531,7 +546,7 @@ QJsonObject SampleCatalogue::StockJson(const SampleProduct& product, const Sampl
 }
 
 QJsonObject SampleCatalogue::AvailabilityJson(const SampleProduct& product, const SampleStore& store) const {
-    static const char* const kTexts[] = {"Unknown", "In stock", "Few left", "Sold out", "Not sold here"};
+    static const char* const kTexts[] = {"In stock", "Few left", "Arriving soon", "Sold out", "No stock information"};
     const int status = (product.Index + store.Id) % 5;
     return QJsonObject{{QStringLiteral("Number1"), store.Id},
                        {QStringLiteral("Info1"), QString::fromUtf8(kTexts[status])},

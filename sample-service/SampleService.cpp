@@ -147,9 +147,25 @@ bool IsOpenPath(const std::string& path) {
 }  // namespace
 
 SampleService::SampleService(QString dataDirectory, std::string apiKey)
-    : dataDirectory_(std::move(dataDirectory)), apiKey_(std::move(apiKey)) {
+    : dataDirectory_(std::move(dataDirectory)),
+      apiKey_(std::move(apiKey)),
+      minimumVersion_(ParseVersion(QLatin1String(kDefaultMinimumVersion)).value()) {
     LoadImages();
     Route();
+}
+
+std::optional<SampleService::Version> SampleService::ParseVersion(const QString& text) {
+    static const QRegularExpression pattern(QStringLiteral("^([0-9]{1,4})\\.([0-9]{1,4})(?:\\.([0-9]{1,18}))?$"));
+    const auto match = pattern.match(text);
+    if (!match.hasMatch()) return std::nullopt;
+    return Version{match.captured(1).toInt(), match.captured(2).toInt(), match.captured(3).toLongLong()};
+}
+
+bool SampleService::SetMinimumVersion(const QString& version) {
+    const auto parsed = ParseVersion(version);
+    if (!parsed) return false;
+    minimumVersion_ = *parsed;
+    return true;
 }
 
 void SampleService::LoadImages() {
@@ -462,13 +478,11 @@ void SampleService::Route() {
 
     Get("/items/current", {}, [this](const Request&, Response& res) { Reply(res, catalogue_.CurrentItemsJson()); });
 
-    Get(R"(/app/status/([^/]+)/([^/]+))", {"{platform}", "{version}"}, [](const Request& req, Response& res) {
-        static const QRegularExpression version(QStringLiteral("^([0-9]{1,4})\\.([0-9]{1,4})(\\.[0-9]{1,20})?$"));
-        const auto match = version.match(QString::fromStdString(req.matches[2]));
-        if (!match.hasMatch()) return Fail(res, 400, QStringLiteral("malformed version"));
-        const int major = match.captured(1).toInt();
-        const int minor = match.captured(2).toInt();
-        Reply(res, QJsonObject{{QStringLiteral("UpdateRequired"), major < 1},
+    Get(R"(/app/status/([^/]+)/([^/]+))", {"{platform}", "{version}"}, [this](const Request& req, Response& res) {
+        const auto version = ParseVersion(QString::fromStdString(req.matches[2]));
+        if (!version) return Fail(res, 400, QStringLiteral("malformed version"));
+        const auto [major, minor, patch] = *version;
+        Reply(res, QJsonObject{{QStringLiteral("UpdateRequired"), *version < minimumVersion_},
                                {QStringLiteral("ShowAlert"), major == 1 && minor == 0}});
     });
 

@@ -6,8 +6,10 @@
 #include <QString>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <regex>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "sample-service/GuardedHttpServer.h"
@@ -29,7 +31,16 @@ public:
     static constexpr size_t kMaxSharedLists = 10000;
     static constexpr qsizetype kMaxSharedListBytes = 64 * 1024 * 1024;
 
+    // The lowest app version that may start without updating, unless given
+    // otherwise (--min-version): the app's own version, so the app as built
+    // here always passes the start-up check.
+    static constexpr const char* kDefaultMinimumVersion = BREVINKART_APP_VERSION;
+
     explicit SampleService(QString dataDirectory, std::string apiKey = kDefaultApiKey);
+
+    // A version as `major.minor[.patch]`; false (and nothing changes) for any
+    // other text. Call before Listen().
+    bool SetMinimumVersion(const QString& version);
 
     // Binds to 127.0.0.1. Port 0 picks a free port. Returns the bound port,
     // or -1 when the port cannot be bound.
@@ -42,6 +53,9 @@ public:
     const SampleCatalogue& Catalogue() const { return catalogue_; }
 
 private:
+    using Version = std::tuple<int, int, qint64>;
+    static std::optional<Version> ParseVersion(const QString& text);
+
     // A route's pattern and, for each of its groups, the name the log writes
     // instead of the path's text (null keeps the text: a fixed word).
     struct LoggedRoute {
@@ -58,6 +72,7 @@ private:
 
     QString dataDirectory_;
     std::string apiKey_;
+    Version minimumVersion_;
     SampleCatalogue catalogue_;
     std::map<std::string, std::string> images_;  // path below images/ -> PNG bytes
 

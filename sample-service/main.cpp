@@ -15,10 +15,13 @@ namespace {
 
 void PrintUsage() {
     std::printf(
-        "usage: sample-service [--port N] [--data DIR] [--api-key KEY]\n"
+        "usage: sample-service [--port N] [--data DIR] [--api-key KEY] [--min-version V]\n"
         "  --port N       port on 127.0.0.1 (0 picks a free one; it is printed on the first line)\n"
         "  --data DIR     folder of the sample data (default: the bundled sample data)\n"
-        "  --api-key KEY  the key every call must carry (default: BREVINKART_API_KEY, else the built-in one)\n");
+        "  --api-key KEY  the key every call must carry (default: BREVINKART_API_KEY, else the built-in one)\n"
+        "  --min-version V  the lowest app version that starts without updating, major.minor[.patch]\n"
+        "                 (default: the app's own version, %s)\n",
+        brevinkart::sample::SampleService::kDefaultMinimumVersion);
 }
 
 }  // namespace
@@ -27,6 +30,7 @@ int main(int argc, char* argv[]) {
     int port = 0;
     QString data = QStringLiteral(BREVINKART_SAMPLE_DATA_DIR);
     std::string apiKey = brevinkart::sample::SampleService::kDefaultApiKey;
+    QString minimumVersion = QLatin1String(brevinkart::sample::SampleService::kDefaultMinimumVersion);
     if (const char* key = std::getenv("BREVINKART_API_KEY"); key && *key) apiKey = key;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
@@ -43,6 +47,8 @@ int main(int argc, char* argv[]) {
             port = static_cast<int>(value);
         } else if (arg == "--api-key" && i + 1 < argc) {
             apiKey = argv[++i];
+        } else if (arg == "--min-version" && i + 1 < argc) {
+            minimumVersion = QString::fromLocal8Bit(argv[++i]);
         } else if (arg == "--data" && i + 1 < argc) {
             data = QString::fromLocal8Bit(argv[++i]);
         } else {
@@ -65,6 +71,10 @@ int main(int argc, char* argv[]) {
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
 
     brevinkart::sample::SampleService service(data, apiKey);
+    if (!service.SetMinimumVersion(minimumVersion)) {
+        std::fprintf(stderr, "sample-service: bad minimum version: %s\n", qPrintable(minimumVersion));
+        return 2;
+    }
     const int bound = service.Bind(port);
     if (bound < 0) {
         std::fprintf(stderr, "sample-service: cannot bind port %d\n", port);

@@ -284,7 +284,11 @@ QString StringResources::Get(const QString& key) {
     X(PromptTooLongMessage)          \
     X(PromptTooShortTitle)           \
     X(PromptTooShortMessage)         \
-    X(PromptErrorButtonText)
+    X(PromptErrorButtonText)         \
+    X(AppTitle)                      \
+    X(ApplicationNameText)           \
+    X(AlertOkText)                   \
+    X(InfoLinkAddress)
 
 #define BREVINKART_STRING_GETTER(Name) \
     QString StringResources::Name() { return Get(QStringLiteral(#Name)); }

@@ -36,20 +36,20 @@ public:
 
     // Side menu and page titles
     static QString MenuEntry1Title();         // side menu: saved product list (page kind 9)
-    static QString MenuEntry3Title();         // side menu and start shortcut: page kind 4
+    static QString MenuEntry3Title();         // side menu and start shortcut: the product range (page kind 4)
     static QString MenuEntry4Title();         // side menu: start page (page kind 0)
     static QString MenuEntry5Title();         // side menu and start shortcut: barcode scanner (page kind 12)
-    static QString MenuEntry6Title();         // side menu: product categories (page kind 1)
+    static QString MenuEntry6Title();         // side menu: the stores (page kind 1)
     static QString MenuEntry7Title();         // side menu: settings (page kind 8)
     static QString FeaturePage01Title();      // side menu: loyalty card (page kind 14); card connection page
     static QString FeaturePage02Title();      // side menu: information page (page kind 5)
     static QString PageKind3Title();          // title of page kind 3 (store finder)
-    static QString PageKind4Title();          // title of page kind 4
+    static QString PageKind4Title();          // title of page kind 4 (the product range)
     static QString ProductOverviewTitle();    // first tab of the product page
     static QString FeaturePage06Title();      // product tab: accessories
     static QString FeaturePage07Title();      // product tab: questions and answers
     static QString FeaturePage08Title();      // product tab: videos
-    static QString FeaturePage09Title();      // text entry list page
+    static QString FeaturePage09Title();      // the saved lists page
     static QString FeaturePage10Title();      // stores that stock a product
     static QString FeaturePage16Title();      // product tab: product texts
     static QString FeaturePage18Title();      // product tab: similar products
@@ -92,7 +92,7 @@ public:
     // Start page and store finder
     static QString StartHeadline();            // start page: headline over the search box
     static QString SearchPlaceholder();        // start page: placeholder of the search box
-    static QString SearchTooShortText();       // start page: search text too short
+    static QString SearchTooShortText();       // start page: search text too short (three characters needed)
     static QString NearestStoreButtonText();   // store finder: nearest store button
     static QString OtherStoresButtonText();    // store finder: other stores button
     static QString FindStoresButtonText();     // store finder: find stores button
@@ -118,9 +118,9 @@ public:
     static QString IsMyStoreText();        // store details: this is my store
     static QString PositionNoticeTitle();  // store pages: no position notice title
     static QString PositionNoticeText();   // store pages: no position notice text
-    static QString StoreSegmentTitle0();   // store pages: segment 0
-    static QString StoreSegmentTitle1();   // store pages: segment 1
-    static QString StoreSegmentTitle2();   // store pages: segment 2
+    static QString StoreSegmentTitle0();   // store pages: segment 0, every store by name
+    static QString StoreSegmentTitle1();   // store pages: segment 1, the nearest stores first
+    static QString StoreSegmentTitle2();   // store pages: segment 2, the map
     static QString StoreListEmptyText();   // store list: nothing to show
     static QString StoreCaptionText();     // saved product list: store caption
     static QString ChooseStoreText();      // saved product list: choose a store
@@ -182,8 +182,8 @@ public:
     static QString ChooseListTitle();          // saved list: choose list sheet title
     static QString SortOptionsTitle();         // saved list: sort sheet title
     static QString ConfirmActionTitle();       // saved list: confirmation title
-    static QString ConfirmActionText();        // saved list: confirm clearing ticked-off rows
-    static QString ConfirmItemActionText();    // saved list: confirm removing one product
+    static QString ConfirmActionText();        // saved list: confirm removing every product
+    static QString ConfirmItemActionText();    // saved list: confirm adding the scanned product
     static QString ConfirmListActionFormat();  // saved list: confirm deleting a list, {0} = list name
     static QString ToolbarShareText();         // saved list toolbar: share
     static QString ToolbarSortText();          // saved list toolbar: sort
@@ -195,7 +195,7 @@ public:
     static QString EmptyListButtonText();      // saved list: empty button
     static QString FirstTotalCaption();        // saved list: total caption
     static QString SecondTotalCaption();       // saved list: ticked-off total caption
-    static QString StatusLinkCommand();        // saved list: link to store stock status
+    static QString StatusLinkCommand();        // saved list: the header's store line, which opens the store choice
     static QString UnsupportedCodeTitle();     // saved list scan: QR codes are not supported
     static QString ProductNotFoundTitle();     // saved list scan: no product for the code
     static QString TickedOffText();            // saved list: toast after ticking off
@@ -206,26 +206,26 @@ public:
     // Card, entry and information pages
     static QString FeaturePage01IntroText();         // card page: introduction
     static QString CardNumberLabelText();            // card page: card number label
-    static QString SecondFieldLabelText();           // card page: second field label
+    static QString SecondFieldLabelText();           // card page: the card's code
     static QString CardTileLabelA();                 // card tile: first label
     static QString CardTileLabelB();                 // card tile: second label
     static QString CardTileLabelC();                 // card tile: third label
     static QString ScanCardButtonText();             // card page: scan card button
     static QString SubmitButtonText();               // card page: submit button
     static QString WrongNumberText();                // card registration: the card number is not 16 digits
-    static QString RegistrationStatusText2();        // card registration: status 2
-    static QString RegistrationStatusText3();        // card registration: status 3
+    static QString RegistrationStatusText2();        // card registration: status 2, unknown number
+    static QString RegistrationStatusText3();        // card registration: status 3, wrong code
     static QString RegistrationStatusText4();        // card registration: status 4
-    static QString FeaturePage05NewTitle();          // name entry dialog: new
-    static QString FeaturePage05EditTitle();         // name entry dialog: edit
+    static QString FeaturePage05NewTitle();          // list name dialog: a new empty list
+    static QString FeaturePage05EditTitle();         // list name dialog: saving a shared list
     static QString FeaturePage05PromptText();        // name entry dialog: prompt
-    static QString FeaturePage05WarningTitle();      // name entry dialog: warning
-    static QString FeaturePage05SecondButtonText();  // name entry dialog: second button
-    static QString FeaturePage09ActionText();        // text entry list: action
+    static QString FeaturePage05WarningTitle();      // list name dialog: the name is taken
+    static QString FeaturePage05SecondButtonText();  // list name dialog: close without saving
+    static QString FeaturePage09ActionText();        // saved lists: new list button
     static QString FeaturePage10Notice();            // stock page: notice
     static QString FeaturePage11Heading();           // first information page: heading
     static QString FeaturePage11Text();              // first information page: text
-    static QString FeaturePage11ButtonText();        // first information page: button
+    static QString FeaturePage11ButtonText();        // first information page: button that opens the stores
     static QString FeaturePage12Heading();           // second information page: heading
     static QString FeaturePage12Text();              // second information page: text
     static QString FeaturePage12ButtonText();        // second information page: button
@@ -289,7 +289,7 @@ public:
     static QString FeaturePage32Title();       // page kind 13: contact
     static QString FeaturePage33Title();       // message form page
     static QString FeaturePage34Title();       // loyalty card page
-    static QString FeaturePage36Title();       // page kind 4: offers
+    static QString FeaturePage36Title();       // page kind 4: the top-level categories
     static QString FeaturePage36Heading();     // page kind 4: heading
     static QString MessageKindDetail2();       // message kind 2: detail
     static QString InfoVersionLabel();         // information page: version label
@@ -313,6 +313,12 @@ public:
     static QString PromptTooShortTitle();    // text prompt: too short title
     static QString PromptTooShortMessage();  // text prompt: too short, {0} = minimum length
     static QString PromptErrorButtonText();  // text prompt: error button
+
+    // The app's own name and fixed addresses (the same in every language)
+    static QString AppTitle();             // title of the start page and the side menu
+    static QString ApplicationNameText();  // information page: first label
+    static QString AlertOkText();          // single button of plain alerts
+    static QString InfoLinkAddress();      // information page: the terms-of-use address its link opens
 };
 
 }  // namespace brevinkart

@@ -127,10 +127,10 @@ TEST_F(FeatureServicesIntegrationTest, RegistrationAnswersAndStoresAcceptedItems
         int Status;
     };
     const Case cases[] = {
-        {"6001001111", "1111", 1},  // accepted
-        {"6001003333", "3333", 1},  // accepted, of the special type
-        {"6001002222", "9999", 3},  // wrong code
-        {"6001004444", "4444", 4},  // blocked
+        {"6001000000001111", "1111", 1},  // accepted
+        {"6001000000003333", "3333", 1},  // accepted, of the special type
+        {"6001000000002222", "9999", 3},  // wrong code
+        {"6001000000004444", "4444", 4},  // blocked
         {"6009999999", "9999", 2},  // unknown
     };
     for (const Case& c : cases)
@@ -140,15 +140,19 @@ TEST_F(FeatureServicesIntegrationTest, RegistrationAnswersAndStoresAcceptedItems
     EXPECT_EQ(RunSync(items.GetItemCountKindAsync()), 2);
     EXPECT_TRUE(items.HasSpecialItem());
     EXPECT_FALSE(RunSync(items.GetFlagAsync()));
-    EXPECT_TRUE(RunSync(items.RemoveItemAsync(QStringLiteral("6001003333"))));
+    EXPECT_TRUE(RunSync(items.RemoveItemAsync(QStringLiteral("6001000000003333"))));
     EXPECT_TRUE(RunSync(items.GetFlagAsync()));
 }
 
 TEST_F(FeatureServicesIntegrationTest, SingleRequests) {
     StartupStatusService startup(api);
-    const auto mustUpdate = RunSync(startup.GetStartupStatusAsync({DevicePlatform::iOS, QStringLiteral("0.9")}));
+    const auto mustUpdate = RunSync(startup.GetStartupStatusAsync({DevicePlatform::iOS, QStringLiteral("0.0.9")}));
     ASSERT_NE(mustUpdate, nullptr);
     EXPECT_TRUE(mustUpdate->UpdateRequired);
+    const auto ownVersion =
+        RunSync(startup.GetStartupStatusAsync({DevicePlatform::iOS, QStringLiteral(BREVINKART_APP_VERSION)}));
+    ASSERT_NE(ownVersion, nullptr);
+    EXPECT_FALSE(ownVersion->UpdateRequired);
     const auto alert = RunSync(startup.GetStartupStatusAsync({DevicePlatform::iOS, QStringLiteral("1.0.3")}));
     EXPECT_TRUE(alert->ShowAlert);
     EXPECT_FALSE(alert->UpdateRequired);

@@ -88,7 +88,7 @@ TEST_F(SampleServiceRecordsTest, SharedListAndSingleRequests) {
     EXPECT_EQ(fetched->SharedEntries.first()->Quantity, 3);
     EXPECT_FALSE(fetched->Info2.isEmpty());
 
-    const auto status = Get<std::shared_ptr<StartupStatus>>("app/status/iOS/0.9.1");
+    const auto status = Get<std::shared_ptr<StartupStatus>>("app/status/iOS/0.0.9");
     ASSERT_NE(status, nullptr);
     EXPECT_TRUE(status->UpdateRequired);
 

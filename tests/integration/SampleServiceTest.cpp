@@ -5,9 +5,11 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <QDate>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QProcess>
 #include <QSet>
 #include <QUrl>
 #include <algorithm>
@@ -52,6 +54,35 @@ protected:
 
     static inline std::unique_ptr<testsupport::SampleServiceProcess> service_;
 };
+
+// The minimum version is the service's to set; the app's own version passes
+// the default one (above), and one below a raised minimum must update.
+TEST(SampleServiceMinimumVersion, ARaisedMinimumSendsOlderVersionsToTheUpdate) {
+    testsupport::SampleServiceProcess service({QStringLiteral("--min-version"), QStringLiteral("2.1")});
+    httplib::Client client("127.0.0.1", service.Port());
+    client.set_default_headers({{"X-Brevinkart-Key", kKey}});
+    for (const auto& [version, mustUpdate] :
+         {std::pair{"2.0.9", true}, {BREVINKART_APP_VERSION, true}, {"2.1", false}, {"2.10.0", false}}) {
+        SCOPED_TRACE(version);
+        const auto result = client.Get(std::string("/app/status/iOS/") + version);
+        ASSERT_TRUE(result);
+        EXPECT_EQ(QJsonDocument::fromJson(QByteArray::fromStdString(result->body))
+                      .object()
+                      .value(QStringLiteral("UpdateRequired"))
+                      .toBool(),
+                  mustUpdate);
+    }
+}
+
+TEST(SampleServiceMinimumVersion, AMalformedMinimumStopsTheService) {
+    QProcess process;
+    process.start(
+        testsupport::SampleServiceProcess::BinaryPath(),
+        {QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--min-version"), QStringLiteral("latest")});
+    ASSERT_TRUE(process.waitForFinished(10000));
+    EXPECT_EQ(process.exitCode(), 2);
+    EXPECT_TRUE(process.readAllStandardError().contains("bad minimum version"));
+}
 
 TEST_F(SampleServiceTest, FailuresAnswerWithStatusAndErrorBody) {
     struct Case {
@@ -171,10 +202,23 @@ TEST_F(SampleServiceTest, CatalogueHasTheRequiredShape) {
     const QJsonArray north = Json(Get("/stores?region=north")).array();
     const QJsonArray south = Json(Get("/stores?region=south")).array();
     EXPECT_GE(north.size() + south.size(), 30);
+    bool openRoundTheClock = false;
+    bool closedToday = false;
+    const QString today = QDate::currentDate().toString(Qt::ISODate);
     for (const auto& store : north) {
-        EXPECT_EQ(store[QStringLiteral("WeeklyHours")].toArray().size(), 7);
+        const QJsonArray weekly = store[QStringLiteral("WeeklyHours")].toArray();
+        EXPECT_EQ(weekly.size(), 7);
         EXPECT_TRUE(store[QStringLiteral("Position")].isObject());
+        openRoundTheClock |= std::all_of(weekly.begin(), weekly.end(), [](const QJsonValue& day) {
+            return day[QStringLiteral("Hours")].toString() == QStringLiteral("00:00-24:00");
+        });
+        for (const auto& day : store[QStringLiteral("SpecialHours")].toArray())
+            closedToday |=
+                day[QStringLiteral("Date")].toString().startsWith(today) && day[QStringLiteral("IsClosed")].toBool();
     }
+    // The store pages can always show an open store and a closed one.
+    EXPECT_TRUE(openRoundTheClock);
+    EXPECT_TRUE(closedToday);
 }
 
 TEST_F(SampleServiceTest, SectionPagesFollowTheirToken) {
@@ -212,11 +256,12 @@ TEST_F(SampleServiceTest, SmallCallsAnswerByTheirRules) {
         QJsonValue Expected;
     };
     const Case cases[] = {
-        {"/items/register?number=6001000000&code=0000", QStringLiteral("Status"), 1},
-        {"/items/register?number=6001001111&code=9999", QStringLiteral("Status"), 3},
-        {"/items/register?number=6001004444&code=4440", QStringLiteral("Status"), 4},
+        {"/items/register?number=6001000000000000&code=0000", QStringLiteral("Status"), 1},
+        {"/items/register?number=6001000000001111&code=9999", QStringLiteral("Status"), 3},
+        {"/items/register?number=6001000000004444&code=4440", QStringLiteral("Status"), 4},
         {"/items/register?number=123&code=1", QStringLiteral("Status"), 2},
-        {"/app/status/iOS/0.9", QStringLiteral("UpdateRequired"), true},
+        {"/app/status/iOS/0.0.9", QStringLiteral("UpdateRequired"), true},
+        {"/app/status/iOS/" BREVINKART_APP_VERSION, QStringLiteral("UpdateRequired"), false},
         {"/app/status/iOS/1.0.3", QStringLiteral("ShowAlert"), true},
         {"/app/status/iOS/1.2", QStringLiteral("ShowAlert"), false},
         {"/lookup/postcodes/20110", QStringLiteral("Info1"), QStringLiteral("Almhult")},
