@@ -151,7 +151,23 @@ SampleService::SampleService(QString dataDirectory, std::string apiKey)
       apiKey_(std::move(apiKey)),
       minimumVersion_(ParseVersion(QLatin1String(kDefaultMinimumVersion)).value()) {
     LoadImages();
+    SeedSharedList();
     Route();
+}
+
+void SampleService::SeedSharedList() {
+    QJsonArray entries;
+    const std::pair<qint64, int> products[] = {{4100000001, 2}, {4100000008, 1}, {4100000071, 5}};
+    for (const auto& [id, quantity] : products)
+        entries.append(QJsonObject{{QStringLiteral("ProductId"), id}, {QStringLiteral("Quantity"), quantity}});
+    const QJsonObject list{{QStringLiteral("ShareId"), QLatin1String(kSampleShareId)},
+                           {QStringLiteral("SharedEntries"), entries},
+                           {QStringLiteral("ContextTextA"), QStringLiteral("Weekend")},
+                           {QStringLiteral("ContextTextB"), QString()},
+                           {QStringLiteral("Info2"), QStringLiteral("Shared list, %1 products").arg(entries.size())}};
+    QByteArray text = QJsonDocument(list).toJson(QJsonDocument::Compact);
+    sharedListBytes_ += text.size();
+    sharedLists_[QLatin1String(kSampleShareId)] = std::move(text);
 }
 
 std::optional<SampleService::Version> SampleService::ParseVersion(const QString& text) {

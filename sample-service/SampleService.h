@@ -30,6 +30,9 @@ public:
     // bound is refused (507) until the service restarts.
     static constexpr size_t kMaxSharedLists = 10000;
     static constexpr qsizetype kMaxSharedListBytes = 64 * 1024 * 1024;
+    // A list shared before the service started, so a shared-list link can be
+    // opened without sharing one first: three products, quantities 2, 1 and 5.
+    static constexpr const char* kSampleShareId = "5e1f0a2c-7b3d-4c8e-9f10-2a4b6c8d0e1f";
 
     // The lowest app version that may start without updating, unless given
     // otherwise (--min-version): the app's own version, so the app as built
@@ -65,6 +68,7 @@ private:
 
     void Route();
     void LoadImages();
+    void SeedSharedList();
     void Get(const std::string& pattern, std::vector<const char*> names, httplib::Server::Handler handler);
     void Post(const std::string& pattern, std::vector<const char*> names, httplib::Server::Handler handler);
     // The path as the log writes it: its route with every value replaced by its name.

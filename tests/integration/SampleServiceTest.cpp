@@ -244,6 +244,13 @@ TEST_F(SampleServiceTest, SharedListRoundTrip) {
     EXPECT_EQ(client.Post("/lists/shared", body, "application/json")->status, 409);
     EXPECT_EQ(client.Post("/lists/shared", R"({"ShareId":"not-a-uuid"})", "application/json")->status, 400);
 
+    const QJsonArray seeded = Json(client.Get("/lists/shared/5e1f0a2c-7b3d-4c8e-9f10-2a4b6c8d0e1f"))
+                                  .object()
+                                  .value(QStringLiteral("SharedEntries"))
+                                  .toArray();
+    ASSERT_EQ(seeded.size(), 3);
+    EXPECT_EQ(seeded[2][QStringLiteral("Quantity")].toInt(), 5);
+
     const auto fetched = Json(client.Get("/lists/shared/3f2504e0-4f89-11d3-9a0c-0305e82c3301")).object();
     EXPECT_EQ(fetched.value(QStringLiteral("SharedEntries")).toArray().size(), 1);
     EXPECT_EQ(fetched.value(QStringLiteral("Info2")).toString(), QStringLiteral("Shared list, 1 products"));
