@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls.Basic
+import Brevinkart.Controls
 
 // The button the application's button styles are written for: text colour, background colour
 // and border width (drawn in the text colour), borderless and in the accent colour until a

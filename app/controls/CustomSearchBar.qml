@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls.Basic
+import Brevinkart.Controls
 
 // The search bar: a text field on the search field colour, without a border, with the search
 // icon before the text and a clear button after it while there is text.

@@ -1,4 +1,5 @@
 import QtQuick
+import Brevinkart.Controls
 
 // A row of a list: the row colour and, while `separatorVisible`, a separator line across the
 // row's full width at its bottom.

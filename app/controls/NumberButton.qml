@@ -11,7 +11,9 @@ AppButton {
 
     readonly property bool bound: root.source !== null && root.sourceProperty !== ""
 
-    Binding on integerValue {
+    Binding {
+        target: root
+        property: "integerValue"
         when: root.bound
         value: root.bound ? root.source[root.sourceProperty] : 0
         restoreMode: Binding.RestoreNone

@@ -7,7 +7,7 @@ Pane {
     id: root
 
     property color backgroundColor: "transparent"
-    property alias spacing: column.spacing
+    property alias itemSpacing: column.spacing
     default property alias content: column.data
 
     padding: 0

@@ -1,4 +1,5 @@
 import QtQuick
+import Brevinkart.Controls
 
 // Draws one rating star in the icon of its state.
 StateIconImage {

@@ -34,9 +34,9 @@ QString StarIconFile(int state) {
     }
 }
 
-QList<int> StarsInfo::states(double rating) const {
-    const auto states = StarStates(rating);
-    return QList<int>(states.begin(), states.end());
+int StarsInfo::stateAt(double rating, int position) const {
+    if (position < 0 || position >= 5) return EmptyStar;
+    return StarStates(rating)[position];
 }
 
 StateIconImage::StateIconImage(QQuickItem* parent) : QQuickItem(parent) {}

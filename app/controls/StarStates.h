@@ -23,7 +23,7 @@ std::array<int, 5> StarStates(double rating);
 // The icon file of a star state: full for 0, half for 1, empty for any other value.
 QString StarIconFile(int state);
 
-// QML: `Stars.states(rating)`.
+// QML: `Stars.stateAt(rating, position)`.
 class StarsInfo : public QObject {
     Q_OBJECT
     QML_NAMED_ELEMENT(Stars)
@@ -31,7 +31,8 @@ class StarsInfo : public QObject {
 
 public:
     using QObject::QObject;
-    Q_INVOKABLE QList<int> states(double rating) const;
+    // The state of the star at `position` (0 to 4); empty for any other position.
+    Q_INVOKABLE int stateAt(double rating, int position) const;
 };
 
 // One star of a rating: keeps its position (`index`, given when it is made) and shows the icon

@@ -93,10 +93,15 @@ void WrapPanelView::Rebuild() {
     Q_EMIT RowsChanged();
 }
 
+void WrapPanelView::updatePolish() { Layout(); }
+
 void WrapPanelView::Layout() {
     // Views taken out of the collection leave the panel.
     for (const QPointer<QQuickItem>& view : std::as_const(shown_))
-        if (view && !items_->Contains(view.data())) view->setParentItem(nullptr);
+        if (view && !items_->Contains(view.data())) {
+            view->disconnect(this);
+            view->setParentItem(nullptr);
+        }
     shown_.clear();
     double y = 0;
     double widest = 0;
@@ -108,6 +113,9 @@ void WrapPanelView::Layout() {
             view->setParent(this);
             view->setParentItem(this);
             view->setPosition({x, y});
+            // A positioner knows its size only once it is polished.
+            connect(view, &QQuickItem::widthChanged, this, &QQuickItem::polish, Qt::UniqueConnection);
+            connect(view, &QQuickItem::heightChanged, this, &QQuickItem::polish, Qt::UniqueConnection);
             shown_.append(view);
             x += view->width();
             height = std::max(height, view->height());

@@ -28,7 +28,7 @@ std::vector<std::vector<int>> WrapRows(const std::vector<double>& widths, double
 // page). Each view is a text label, or a layout (positioner or Qt Quick Layout) whose first
 // child is one; its text is measured in its font by the TextMeasurer role. Every change of the
 // collection lays all views out again; views are placed by their own widths, rows by their
-// tallest view.
+// tallest view; a view that changes its size later moves the views after it.
 //
 // The panel shows the views of `Items` and parents them. Replacing the collection stops
 // following the previous one. A view of another kind fails the rebuild with std::logic_error
@@ -61,6 +61,9 @@ public:
 
 Q_SIGNALS:
     void RowsChanged();
+
+protected:
+    void updatePolish() override;
 
 private:
     void Rebuild();
