@@ -1,6 +1,8 @@
 #include "app/controls/LocalizedText.h"
 
+#include <QJSEngine>
 #include <QQmlEngine>
+#include <exception>
 
 #include "app/shell/StringResources.h"
 #include "core/services/LocationService.h"
@@ -26,14 +28,20 @@ LocalizedTextSingleton::LocalizedTextSingleton(std::shared_ptr<LocationService> 
     : QObject(parent), location_(std::move(location)) {}
 
 LocalizedTextSingleton* LocalizedTextSingleton::create(QQmlEngine* engine, QJSEngine*) {
-    return new LocalizedTextSingleton(ServiceResolver::Resolve<LocationService>(), engine);
+    return new LocalizedTextSingleton(nullptr, engine);
 }
 
 QVariant LocalizedTextSingleton::text(const QVariant& key) const {
     if (!key.isValid() || key.isNull()) return QVariant::fromValue(nullptr);
-    LocalizedTextExtension extension(location_);
-    extension.Text = key.toString();
-    const auto value = extension.ProvideValue();
+    std::optional<QString> value;
+    try {
+        LocalizedTextExtension extension(location_ ? location_ : ServiceResolver::Resolve<LocationService>());
+        extension.Text = key.toString();
+        value = extension.ProvideValue();
+    } catch (const std::exception& error) {
+        if (auto* engine = qjsEngine(this)) engine->throwError(QString::fromUtf8(error.what()));
+        return QVariant::fromValue(nullptr);
+    }
     if (!value || value->isNull()) return QVariant::fromValue(nullptr);
     return *value;
 }

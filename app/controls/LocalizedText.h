@@ -36,13 +36,15 @@ private:
 };
 
 // QML: `text: LocalizedText.text("SearchPlaceholder")`. A null or missing key gives null.
+// Without a location service of its own it looks the service up at each call, so an engine made
+// before the container is installed still works once it is; a failed look-up is a QML error.
 class LocalizedTextSingleton : public QObject {
     Q_OBJECT
     QML_NAMED_ELEMENT(LocalizedText)
     QML_SINGLETON
 
 public:
-    explicit LocalizedTextSingleton(std::shared_ptr<LocationService> location, QObject* parent = nullptr);
+    explicit LocalizedTextSingleton(std::shared_ptr<LocationService> location = nullptr, QObject* parent = nullptr);
     static LocalizedTextSingleton* create(QQmlEngine* engine, QJSEngine*);
 
     Q_INVOKABLE QVariant text(const QVariant& key) const;
