@@ -45,6 +45,7 @@
 #include "core/services/TextMeasurer.h"
 #include "ios/ApplicationVersionInfo.h"
 #include "ios/LogOnlyTracker.h"
+#include "toolkit/ui/Accent.h"
 #include "ios/QtDeviceInfo.h"
 #include "ios/QtDisplayInfo.h"
 #include "ios/QtTextMeasurer.h"
@@ -54,7 +55,6 @@
 #include "toolkit/device/PositioningGeolocator.h"
 #include "toolkit/device/WindowDeviceIdiom.h"
 #include "toolkit/json/JsonSerializer.h"
-#include "toolkit/ui/Accent.h"
 #include "toolkit/ui/toast/ToastNotifier.h"
 
 namespace brevinkart::ios {
