@@ -7,6 +7,7 @@
 #include <QScreen>
 #include <stdexcept>
 
+#include "app/controls/ApplicationResources.h"
 #include "app/shell/AnalyticsService.h"
 #include "app/shell/CountedGroup.h"
 #include "app/shell/CurrentListService.h"
@@ -204,6 +205,8 @@ IosContainerSetup::Launched IosContainerSetup::Launch(const Options& options) {
     launched.Application = std::make_unique<toolkit::ui::Application>();
     // The toolkit's chrome takes the app's blue from the application's resources.
     launched.Application->Resources().Add(toolkit::ui::AccentColorKey, ThemeColors::AppBlue);
+    // The application's styles and converters, looked up by key by every page.
+    controls::FillApplicationResources(launched.Application->Resources());
     launched.AppObject = std::make_unique<App>(launched.Container->Resolve<toolkit::IConnectivity>());
     return launched;
 }

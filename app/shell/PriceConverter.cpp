@@ -22,6 +22,8 @@ PriceConverter::PriceConverter(std::shared_ptr<LocationService> location, std::s
     : location_(std::move(location)), settings_(std::move(settings)) {}
 
 QString PriceConverter::Convert(const QVariant& value) const {
+    // A binding can run before its source has a price: no price, no text.
+    if (!value.isValid() || value.metaType() == QMetaType::fromType<std::nullptr_t>()) return QString();
     if (value.metaType() != QMetaType::fromType<QString>()) {
         throw std::invalid_argument(std::string("PriceConverter: expected a price text, got ") +
                                     (value.isValid() ? value.typeName() : "nothing"));

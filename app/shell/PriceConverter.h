@@ -26,9 +26,9 @@ public:
     PriceConverter();
     PriceConverter(std::shared_ptr<LocationService> location, std::shared_ptr<SettingsStore> settings);
 
-    // `value` must hold a text; anything else is std::invalid_argument naming
-    // this converter. A text that is no number once its marks are removed is
-    // returned unchanged.
+    // `value` must hold a text or nothing (a null text comes back); anything
+    // else is std::invalid_argument naming this converter. A text that is no
+    // number once its marks are removed is returned unchanged.
     QString Convert(const QVariant& value) const;
     QString Convert(const QString& price) const;
 

@@ -54,7 +54,7 @@ INSTANTIATE_TEST_SUITE_P(
         PriceCase{"NoNumberUnchanged", false, "en-GB", QStringLiteral("ask in store"), QStringLiteral("ask in store")}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(PriceConverterInput, ANonTextIsAnErrorNamingTheConverter) {
+TEST(PriceConverterInput, ANonTextIsAnErrorNamingTheConverterAndNothingGivesNoText) {
     testsupport::TempFolder folder;
     PriceConverter converter(
         std::make_shared<LocationService>(),
@@ -68,6 +68,9 @@ TEST(PriceConverterInput, ANonTextIsAnErrorNamingTheConverter) {
         EXPECT_NE(std::string(error.what()).find("PriceConverter"), std::string::npos);
     }
     EXPECT_EQ(converter.Convert(QVariant(QStringLiteral("3.00"))), QStringLiteral("3.00"));
+    // A binding that runs before its row has a price.
+    EXPECT_TRUE(converter.Convert(QVariant()).isNull());
+    EXPECT_TRUE(converter.Convert(QVariant::fromValue(nullptr)).isNull());
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <set>
 #include <typeindex>
 
+#include "app/controls/QmlConverter.h"
 #include "app/shell/App.h"
 #include "app/shell/CountedGroup.h"
 #include "app/shell/CurrentListService.h"
@@ -15,6 +16,7 @@
 #include "app/shell/ProductDetailsModel.h"
 #include "app/shell/StorageSelfCheck.h"
 #include "app/shell/StoreItem.h"
+#include "app/shell/ThemeColors.h"
 #include "core/services/ApiSettings.h"
 #include "core/services/ClientInfoProvider.h"
 #include "core/services/DeviceInfo.h"
@@ -33,9 +35,7 @@
 #include "core/services/SingleRequestServices.h"
 #include "core/services/TextFitter.h"
 #include "core/services/TextMeasurer.h"
-#include "app/shell/ThemeColors.h"
 #include "ios/IosContainerSetup.h"
-#include "toolkit/ui/Accent.h"
 #include "tests/support/LoopbackHttpServer.h"
 #include "tests/support/TempFolder.h"
 #include "toolkit/device/DeviceIdiom.h"
@@ -44,6 +44,7 @@
 #include "toolkit/device/IPermissionService.h"
 #include "toolkit/json/ITextSerializer.h"
 #include "toolkit/mapping/ObjectMapper.h"
+#include "toolkit/ui/Accent.h"
 #include "toolkit/ui/toast/IToastNotifier.h"
 
 namespace {
@@ -175,6 +176,12 @@ TEST_F(IosContainerSetupTest, LaunchInstallsOnceAndCreatesTheApplication) {
         EXPECT_EQ(toolkit::ui::Application::Current(), launched.Application.get());
         EXPECT_EQ(App::IsConnected(), launched.Container->Resolve<toolkit::IConnectivity>()->IsConnected());
         EXPECT_EQ(toolkit::ui::AccentColor(), brevinkart::ThemeColors::AppBlue) << "the chrome wears the app's blue";
+        // The application's styles and converters, the price converter on the installed services.
+        auto& resources = launched.Application->Resources();
+        EXPECT_EQ(resources.GetStyle(QStringLiteral("ListTextStyle")).TargetType(), QStringLiteral("QQuickLabel"));
+        EXPECT_EQ(resources.GetObject<controls::QmlConverter>(QStringLiteral("AppResource02"))
+                      ->Convert(QStringLiteral("8.00")),
+                  QVariant(QStringLiteral("8.00")));
 
         // Another set-up builds its own container, but the installed one stays.
         const auto other = IosContainerSetup::BuildContainer(Options());
