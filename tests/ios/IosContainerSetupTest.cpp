@@ -15,6 +15,7 @@
 #include "app/shell/ProductDetailsModel.h"
 #include "app/shell/StorageSelfCheck.h"
 #include "app/shell/StoreItem.h"
+#include "app/shell/ThemeColors.h"
 #include "core/services/ApiSettings.h"
 #include "core/services/ClientInfoProvider.h"
 #include "core/services/DeviceInfo.h"
@@ -33,9 +34,7 @@
 #include "core/services/SingleRequestServices.h"
 #include "core/services/TextFitter.h"
 #include "core/services/TextMeasurer.h"
-#include "app/shell/ThemeColors.h"
 #include "ios/IosContainerSetup.h"
-#include "toolkit/ui/Accent.h"
 #include "tests/support/LoopbackHttpServer.h"
 #include "tests/support/TempFolder.h"
 #include "toolkit/device/DeviceIdiom.h"
@@ -44,6 +43,7 @@
 #include "toolkit/device/IPermissionService.h"
 #include "toolkit/json/ITextSerializer.h"
 #include "toolkit/mapping/ObjectMapper.h"
+#include "toolkit/ui/Accent.h"
 #include "toolkit/ui/toast/IToastNotifier.h"
 
 namespace {

@@ -5,28 +5,28 @@
 #include <QScreen>
 
 #include "core/services/DisplayMetricsExtensions.h"
-#include "ios/QtDeviceInfo.h"
-#include "ios/QtDisplayInfo.h"
-#include "ios/QtTextMeasurer.h"
+#include "ios/IosDeviceInfo.h"
+#include "ios/IosDisplayInfo.h"
+#include "ios/IosTextWidthMeasurer.h"
 
 namespace {
 
 using brevinkart::DisplayMetricsExtensions;
-using brevinkart::ios::QtDeviceInfo;
-using brevinkart::ios::QtDisplayInfo;
+using brevinkart::ios::IosDeviceInfo;
+using brevinkart::ios::IosDisplayInfo;
 
-TEST(QtDeviceInfo, MapsScreenOrientationsToTheTwoBits) {
+TEST(IosDeviceInfo, MapsScreenOrientationsToTheTwoBits) {
     const std::pair<Qt::ScreenOrientation, int> cases[] = {
         {Qt::PortraitOrientation, 1},          {Qt::InvertedPortraitOrientation, 1}, {Qt::LandscapeOrientation, 2},
         {Qt::InvertedLandscapeOrientation, 2}, {Qt::PrimaryOrientation, 0},
     };
-    for (const auto& [orientation, code] : cases) EXPECT_EQ(QtDeviceInfo::OrientationCode(orientation), code);
+    for (const auto& [orientation, code] : cases) EXPECT_EQ(IosDeviceInfo::OrientationCode(orientation), code);
 }
 
-TEST(QtDeviceInfo, DescribesThePrimaryScreenAsInPortrait) {
+TEST(IosDeviceInfo, DescribesThePrimaryScreenAsInPortrait) {
     const QScreen* screen = QGuiApplication::primaryScreen();
     ASSERT_NE(screen, nullptr);
-    const QtDeviceInfo device;
+    const IosDeviceInfo device;
     const auto display = device.Display();
     const double scale = screen->devicePixelRatio();
     const int longSide = int(std::lround(std::max(screen->size().width(), screen->size().height()) * scale));
@@ -45,15 +45,15 @@ TEST(QtDeviceInfo, DescribesThePrimaryScreenAsInPortrait) {
     EXPECT_NEAR(DisplayMetricsExtensions::WidthInInches(device), widthInches, 1e-9);
 }
 
-TEST(QtDisplayInfo, SizeRequestsAreInDeviceIndependentPixels) {
-    const QtDisplayInfo display(2048, 1536, 264, 264, 2.0);
+TEST(IosDisplayInfo, SizeRequestsAreInDeviceIndependentPixels) {
+    const IosDisplayInfo display(2048, 1536, 264, 264, 2.0);
     EXPECT_DOUBLE_EQ(display.WidthRequestInInches(1.0), 132.0);
     EXPECT_DOUBLE_EQ(display.HeightRequestInInches(0.5), 66.0);
-    EXPECT_THROW(QtDisplayInfo(10, 10, 0, 96, 1), std::invalid_argument);
+    EXPECT_THROW(IosDisplayInfo(10, 10, 0, 96, 1), std::invalid_argument);
 }
 
-TEST(QtTextMeasurer, MeasuresTheDrawnWidth) {
-    brevinkart::ios::QtTextMeasurer measurer;
+TEST(IosTextWidthMeasurer, MeasuresTheDrawnWidth) {
+    brevinkart::ios::IosTextWidthMeasurer measurer;
     QFont small;
     small.setPixelSize(10);
     QFont large = small;
