@@ -47,6 +47,7 @@ Rectangle {
 
     Label {
         objectName: "scannerTopText"
+        visible: root.scanner.hasCamera
         anchors.top: parent.top
         anchors.topMargin: 48
         x: 24
