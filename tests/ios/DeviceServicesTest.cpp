@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <QFont>
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QScreen>
+#include <thread>
+#include <vector>
 
 #include "core/services/DisplayMetricsExtensions.h"
 #include "ios/IosDeviceInfo.h"
@@ -52,15 +55,37 @@ TEST(IosDisplayInfo, SizeRequestsAreInDeviceIndependentPixels) {
     EXPECT_THROW(IosDisplayInfo(10, 10, 0, 96, 1), std::invalid_argument);
 }
 
-TEST(IosTextWidthMeasurer, MeasuresTheDrawnWidth) {
+TEST(IosTextWidthMeasurer, AnswersTheDrawnWidthTimesTheFittersFactor) {
     brevinkart::ios::IosTextWidthMeasurer measurer;
     QFont small;
     small.setPixelSize(10);
     QFont large = small;
     large.setPixelSize(40);
     EXPECT_EQ(measurer.Measure(QString(), small), 0.0);
-    EXPECT_GT(measurer.Measure("Hello world", small), measurer.Measure("Hello", small));
-    EXPECT_GT(measurer.Measure("Hello", large), measurer.Measure("Hello", small));
+    EXPECT_EQ(measurer.LastSize(), QSizeF(0, 0));
+    const double hello = measurer.Measure("Hello", small);
+    EXPECT_DOUBLE_EQ(hello, QFontMetricsF(small).horizontalAdvance("Hello") * 2.3);
+    EXPECT_DOUBLE_EQ(hello, measurer.LastSize().width() * 2.3);
+    EXPECT_GT(measurer.Measure("Hello world", small), hello);
+    EXPECT_GT(measurer.Measure("Hello", large), hello);
+}
+
+TEST(IosDeviceInfo, OneDeviceObjectEvenWhenThreadsAskAtOnce) {
+    std::vector<std::shared_ptr<IosDeviceInfo>> seen(8);
+    std::vector<std::thread> threads;
+    for (auto& slot : seen) threads.emplace_back([&slot] { slot = IosDeviceInfo::CurrentDevice(); });
+    for (auto& thread : threads) thread.join();
+    for (const auto& device : seen) EXPECT_EQ(device, IosDeviceInfo::CurrentDevice());
+}
+
+TEST(IosDeviceInfo, TellsTheTimeZoneLanguageAndMemory) {
+    const auto device = IosDeviceInfo::CurrentDevice();
+    // The tests run in UTC.
+    EXPECT_EQ(device->TimeZone(), "UTC");
+    EXPECT_EQ(device->TimeZoneOffset(), 0.0);
+    EXPECT_FALSE(device->LanguageCode().isEmpty());
+    const qint64 memory = IosDeviceInfo::TotalMemory();
+    EXPECT_GT(memory, qint64(64) << 20);
 }
 
 }  // namespace
