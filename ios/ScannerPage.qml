@@ -89,13 +89,11 @@ Rectangle {
         id: button
         height: 44
         padding: 12
-        implicitWidth: buttonLabel.implicitWidth + 2 * padding
         background: Rectangle {
             radius: 8
             color: button.checked ? "#FFD54F" : (button.pressed ? "#555555" : "#333333")
         }
         contentItem: Label {
-            id: buttonLabel
             text: button.text
             color: button.checked ? "black" : "white"
             font.pixelSize: 17
