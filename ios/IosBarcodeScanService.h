@@ -34,11 +34,12 @@ public:
 
     // What a scan publishes: for a QR code holding a link to one of the chain's product pages,
     // the product code after the link's first ProductLinkMarker; for any other QR code (or a link
-    // with nothing after the marker) UnsupportedQrText, the empty search, which finds nothing
-    // rather than a wrong product; for every other code its text, which the product search
-    // matches against the products' barcodes as it is.
+    // with nothing after the marker) UnsupportedQrText, the text by which the scans that answer
+    // their code also tell that a QR code was not of use (a product search for it finds
+    // nothing); for every other code its text, which the product search matches against the
+    // products' barcodes as it is.
     static inline const QString ProductLinkMarker = QStringLiteral("/product/");
-    static inline const QString UnsupportedQrText = QString();
+    static inline const QString UnsupportedQrText = ScanService::QrMarkerText;
 
     explicit IosBarcodeScanService(FrameSourceFactory sources = {}, LayerProvider layer = {});
     ~IosBarcodeScanService() override;

@@ -178,8 +178,8 @@ TEST_F(BarcodeScanTest, PublishedTextOfEachKindOfCode) {
     } cases[] = {
         {ZXing::BarcodeFormat::QRCode, "https://shop.example/product/7311041013557", "7311041013557"},
         {ZXing::BarcodeFormat::QRCode, "https://shop.example/product/12/product/34", "12/product/34"},
-        {ZXing::BarcodeFormat::QRCode, "https://shop.example/product/", IosBarcodeScanService::UnsupportedQrText},
-        {ZXing::BarcodeFormat::QRCode, "WIFI:S:Guest;;", IosBarcodeScanService::UnsupportedQrText},
+        {ZXing::BarcodeFormat::QRCode, "https://shop.example/product/", ScanService::QrMarkerText},
+        {ZXing::BarcodeFormat::QRCode, "WIFI:S:Guest;;", ScanService::QrMarkerText},
         {ZXing::BarcodeFormat::EAN13, "5901234123457", "5901234123457"},
         {ZXing::BarcodeFormat::Code128, "/product/9", "/product/9"},
     };
