@@ -65,6 +65,7 @@ TEST(IosMapsNavigationLauncher, TriesAMapsApplicationThenTheWebThenSaysSo) {
     ASSERT_TRUE(WaitUntil([&] { return alerts.PendingCount() == 1; }));
     EXPECT_EQ(alerts.Requests().back().Title, "Maps");
     alerts.Cancel();
+    testsupport::SpinEventLoop();  // the alert's task ends
 }
 
 TEST(IosServiceFacade, TheTelephoneAddressKeepsOnlyWhatDialsAndNothingChangesIt) {
