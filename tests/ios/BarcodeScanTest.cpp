@@ -16,6 +16,7 @@
 #include "tests/support/QmlHarness.h"
 #include "tests/support/RunSync.h"
 #include "toolkit/messaging/MessagingCenter.h"
+#include "toolkit/ui/Application.h"
 
 namespace {
 
@@ -269,6 +270,25 @@ TEST_F(BarcodeScanTest, WithoutACameraThePageSaysSoAndTheScanEndsCancelled) {
     }));
     Tap(Find(QStringLiteral("scannerCancelButton")));
     EXPECT_TRUE(PageGone());
+}
+
+TEST_F(BarcodeScanTest, TheScannerGoesOverTheRunningApplicationAndAFailedStartLeavesNoneOpen) {
+    auto log = frames;
+    const auto factory = [log] { return std::make_unique<ImageFrameSource>(Ean13(), true, log); };
+    {
+        IosBarcodeScanService nowhere(factory, [] { return nullptr; });
+        EXPECT_THROW(RunSync(nowhere.ScanTextAsync()), std::logic_error);
+        EXPECT_FALSE(nowhere.IsScanning());
+    }
+
+    toolkit::ui::Application app;
+    app.Show();
+    IosBarcodeScanService service(factory);
+    auto text = service.ScanTextAsync();
+    ASSERT_TRUE(service.Scanner());
+    EXPECT_EQ(service.Scanner()->Page()->parentItem(), app.OverlayLayer());
+    EXPECT_EQ(RunSync(std::move(text)), "5901234123457");
+    EXPECT_FALSE(service.IsScanning());
 }
 
 }  // namespace
