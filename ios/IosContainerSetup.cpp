@@ -9,19 +9,27 @@
 
 #include "app/controls/ApplicationResources.h"
 #include "app/shell/AnalyticsService.h"
+#include "app/shell/AppLog.h"
 #include "app/shell/CountedGroup.h"
+#include "app/shell/CultureStateService.h"
 #include "app/shell/CurrentListService.h"
+#include "app/shell/DocumentOpener.h"
 #include "app/shell/ItemLookup.h"
+#include "app/shell/LocalizationService.h"
 #include "app/shell/LogService.h"
+#include "app/shell/MapsNavigationLauncher.h"
 #include "app/shell/OpeningHoursService.h"
 #include "app/shell/ProductDetailsModel.h"
 #include "app/shell/RegionRequestContext.h"
+#include "app/shell/ScanService.h"
 #include "app/shell/ServiceRoles.h"
 #include "app/shell/SettingsPreferences.h"
 #include "app/shell/StorageSelfCheck.h"
 #include "app/shell/StoreItem.h"
+#include "app/shell/TextPromptService.h"
 #include "app/shell/ThemeColors.h"
 #include "app/shell/UnhandledErrorReporting.h"
+#include "app/shell/UriOpener.h"
 #include "core/entities/CategoryEntry.h"
 #include "core/entities/Product.h"
 #include "core/entities/Store.h"
@@ -36,6 +44,7 @@
 #include "core/services/ListServiceC.h"
 #include "core/services/ListSource.h"
 #include "core/services/LocationService.h"
+#include "core/services/PhoneDialer.h"
 #include "core/services/ProductListService.h"
 #include "core/services/RequestContext.h"
 #include "core/services/ServiceResolver.h"
@@ -44,17 +53,24 @@
 #include "core/services/StoreListService.h"
 #include "core/services/TextMeasurer.h"
 #include "ios/ApplicationVersionInfo.h"
+#include "ios/IosBarcodeScanService.h"
+#include "ios/IosDeviceInfo.h"
+#include "ios/IosDisplayInfo.h"
+#include "ios/IosDocumentOpener.h"
+#include "ios/IosLocalizationService.h"
+#include "ios/IosMapsNavigationLauncher.h"
+#include "ios/IosScreenshotService.h"
+#include "ios/IosServiceFacade.h"
+#include "ios/IosTextPromptDialog.h"
+#include "ios/IosTextWidthMeasurer.h"
 #include "ios/LogOnlyTracker.h"
-#include "toolkit/ui/Accent.h"
-#include "ios/QtDeviceInfo.h"
-#include "ios/QtDisplayInfo.h"
-#include "ios/QtTextMeasurer.h"
 #include "toolkit/device/CameraPermissionService.h"
 #include "toolkit/device/IClock.h"
 #include "toolkit/device/NetworkConnectivity.h"
 #include "toolkit/device/PositioningGeolocator.h"
 #include "toolkit/device/WindowDeviceIdiom.h"
 #include "toolkit/json/JsonSerializer.h"
+#include "toolkit/ui/Accent.h"
 #include "toolkit/ui/toast/ToastNotifier.h"
 
 namespace brevinkart::ios {
@@ -70,7 +86,7 @@ QString DatabaseFolder(const IosContainerSetup::Options& options) {
 std::shared_ptr<DisplayInfo> PrimaryDisplay() {
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (!screen) throw std::logic_error("There is no screen to describe");
-    return std::make_shared<QtDisplayInfo>(QtDisplayInfo::FromScreen(*screen));
+    return std::make_shared<IosDisplayInfo>(IosDisplayInfo::FromScreen(*screen));
 }
 
 }  // namespace
@@ -105,20 +121,48 @@ void IosContainerSetup::RegisterPlatformServices(toolkit::ContainerBuilder& buil
     builder.RegisterSingle<toolkit::IPermissionService, toolkit::CameraPermissionService>();
     builder.RegisterSingle<toolkit::IDeviceIdiom, toolkit::WindowDeviceIdiom>();
     builder.RegisterSingle<toolkit::ui::IToastNotifier, toolkit::ui::ToastNotifier>();
-    builder.RegisterSingle<TextMeasurer, QtTextMeasurer>();
-    builder.RegisterSingle<DeviceInfo, QtDeviceInfo>();
     builder.RegisterFactory<DisplayInfo>([](Container&) { return PrimaryDisplay(); });
 
     // Analytics events go to the log until the app reports them to a tracker.
     builder.RegisterSingle<LogOnlyTracker>().As<LogService>().As<AnalyticsService>();
     builder.RegisterSingle<PreferencesRole, SettingsPreferences>();
+
+    RegisterHostServices(builder);
+}
+
+void IosContainerSetup::RegisterHostServices(toolkit::ContainerBuilder& builder) {
+    using toolkit::Container;
+
+    // The device: one object for the process, also served under its own type.
+    builder.RegisterInstance<DeviceInfo>(IosDeviceInfo::CurrentDevice()).As<IosDeviceInfo>();
+    builder.RegisterSingle<TextMeasurer, IosTextWidthMeasurer>();
+
+    // Scanning, language, the text prompt.
+    builder.RegisterSingleFactory<ScanService>([](Container&) { return std::make_shared<IosBarcodeScanService>(); });
+    builder.RegisterSingle<AppLog>();
+    builder.RegisterSingle<CultureStateService>();
+    builder.RegisterSingleFactory<LocalizationService>([](Container& container) {
+        return std::make_shared<IosLocalizationService>(
+            container.Resolve<SettingsStore>(), container.Resolve<CultureStateService>(), container.Resolve<AppLog>());
+    });
+    builder.RegisterSingle<TextPromptService, IosTextPromptDialog>();
+
+    // Out of the app: maps, documents, telephone, mail and other addresses, pictures of the window.
+    builder.RegisterSingle<MapsNavigationLauncher, IosMapsNavigationLauncher>();
+    builder.RegisterSingleFactory<DocumentOpener>([](Container&) { return std::make_shared<IosDocumentOpener>(); });
+    builder.RegisterSingle<PhoneDialer, IosServiceFacade>().As<IosServiceFacade>();
+    builder.RegisterSingle<UriOpener, IosUriOpener>();
+    builder.RegisterSingle<IosScreenshotService>();
 }
 
 void IosContainerSetup::RegisterSharedServices(toolkit::ContainerBuilder& builder) {
     using toolkit::Container;
 
     builder.RegisterSingleFactory<LocationService>([](Container& container) {
-        return std::make_shared<LocationService>(container.Resolve<toolkit::IGeolocator>());
+        auto location = std::make_shared<LocationService>(container.Resolve<toolkit::IGeolocator>());
+        // Numbers are offered for copying where nothing places calls, so every machine dials.
+        location->SetCurrent(container.Resolve<PhoneDialer>());
+        return location;
     });
     builder.RegisterSingle<RequestContext, RegionRequestContext>();
     builder.RegisterSingle<IApiServiceA, ApiServiceA>();

@@ -39,6 +39,9 @@ public:
 
     // Device services, storage, networking and the Qt implementations of the core's roles.
     static void RegisterPlatformServices(toolkit::ContainerBuilder& builder, const Options& options);
+    // The host's own services (called by RegisterPlatformServices): scanning, localisation, the
+    // text prompt and measurer, maps, documents, telephone, mail, screenshots, the device.
+    static void RegisterHostServices(toolkit::ContainerBuilder& builder);
     // The feature services of the core and the services of the shell, and the object mapper.
     static void RegisterSharedServices(toolkit::ContainerBuilder& builder);
     // The (source, target) pairs the shell copies with the object mapper.

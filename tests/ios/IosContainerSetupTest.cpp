@@ -10,13 +10,20 @@
 #include "app/controls/QmlConverter.h"
 #include "app/shell/App.h"
 #include "app/shell/CountedGroup.h"
+#include "app/shell/CultureStateService.h"
 #include "app/shell/CurrentListService.h"
+#include "app/shell/DocumentOpener.h"
 #include "app/shell/ItemLookup.h"
+#include "app/shell/LocalizationService.h"
+#include "app/shell/MapsNavigationLauncher.h"
 #include "app/shell/OpeningHoursService.h"
 #include "app/shell/ProductDetailsModel.h"
+#include "app/shell/ScanService.h"
 #include "app/shell/StorageSelfCheck.h"
 #include "app/shell/StoreItem.h"
+#include "app/shell/TextPromptService.h"
 #include "app/shell/ThemeColors.h"
+#include "app/shell/UriOpener.h"
 #include "core/services/ApiSettings.h"
 #include "core/services/ClientInfoProvider.h"
 #include "core/services/DeviceInfo.h"
@@ -29,6 +36,7 @@
 #include "core/services/IProductListService.h"
 #include "core/services/IStoreListService.h"
 #include "core/services/LocationService.h"
+#include "core/services/PhoneDialer.h"
 #include "core/services/RequestContext.h"
 #include "core/services/ServiceResolver.h"
 #include "core/services/SettingsStore.h"
@@ -36,6 +44,8 @@
 #include "core/services/TextFitter.h"
 #include "core/services/TextMeasurer.h"
 #include "ios/IosContainerSetup.h"
+#include "ios/IosDeviceInfo.h"
+#include "ios/IosScreenshotService.h"
 #include "tests/support/LoopbackHttpServer.h"
 #include "tests/support/TempFolder.h"
 #include "toolkit/device/DeviceIdiom.h"
@@ -112,6 +122,16 @@ TEST_F(IosContainerSetupTest, BuiltContainerResolvesEveryRegistrationWithoutAReq
         &typeid(ItemLookup),
         &typeid(CurrentListService),
         &typeid(toolkit::ObjectMapper),
+        &typeid(ScanService),
+        &typeid(LocalizationService),
+        &typeid(CultureStateService),
+        &typeid(TextPromptService),
+        &typeid(MapsNavigationLauncher),
+        &typeid(DocumentOpener),
+        &typeid(PhoneDialer),
+        &typeid(UriOpener),
+        &typeid(brevinkart::ios::IosScreenshotService),
+        &typeid(brevinkart::ios::IosDeviceInfo),
     };
     for (const std::type_info* type : needed) EXPECT_TRUE(registered.count(*type)) << toolkit::TypeName(*type);
 
@@ -132,6 +152,9 @@ TEST_F(IosContainerSetupTest, BuiltContainerResolvesEveryRegistrationWithoutAReq
     EXPECT_EQ(container->Resolve<toolkit::IConnectivity>(), container->Resolve<toolkit::IConnectivity>());
     EXPECT_NE(container->Resolve<StorageSelfCheck>(), container->Resolve<StorageSelfCheck>());
     EXPECT_NE(container->Resolve<ILocalObjectCache>(), container->Resolve<ILocalObjectCache>());
+    // The process's one device object; the location service dials through the host's dialler.
+    EXPECT_EQ(container->Resolve<DeviceInfo>(), brevinkart::ios::IosDeviceInfo::CurrentDevice());
+    EXPECT_EQ(container->Resolve<LocationService>()->Current(), container->Resolve<PhoneDialer>());
 
     // Storage lives in the given folder (made when missing), requests go to the given base, and
     // making the services sent nothing.

@@ -1,4 +1,4 @@
-#include "ios/QtDisplayInfo.h"
+#include "ios/IosDisplayInfo.h"
 
 #include <QScreen>
 #include <cmath>
@@ -15,13 +15,13 @@ double Density(double physical, double logical) { return std::isfinite(physical)
 
 }  // namespace
 
-QtDisplayInfo::QtDisplayInfo(int height, int width, double xdpi, double ydpi, double scale)
+IosDisplayInfo::IosDisplayInfo(int height, int width, double xdpi, double ydpi, double scale)
     : height_(height), width_(width), xdpi_(xdpi), ydpi_(ydpi), scale_(scale) {
     if (!(xdpi > 0 && ydpi > 0 && scale > 0))
         throw std::invalid_argument("A display needs positive densities and a positive scale");
 }
 
-QtDisplayInfo QtDisplayInfo::FromScreen(const QScreen& screen) {
+IosDisplayInfo IosDisplayInfo::FromScreen(const QScreen& screen) {
     const double scale = screen.devicePixelRatio();
     const QSize size = screen.size();
     int horizontal = int(std::lround(size.width() * scale));
@@ -32,7 +32,7 @@ QtDisplayInfo QtDisplayInfo::FromScreen(const QScreen& screen) {
         std::swap(horizontal, vertical);
         std::swap(xdpi, ydpi);
     }
-    return QtDisplayInfo(vertical, horizontal, xdpi, ydpi, scale);
+    return IosDisplayInfo(vertical, horizontal, xdpi, ydpi, scale);
 }
 
 }  // namespace brevinkart::ios

@@ -8,12 +8,12 @@ namespace brevinkart::ios {
 
 // A display described as in portrait, in physical pixels; Scale is the number
 // of physical pixels per device-independent pixel, the unit of size requests.
-class QtDisplayInfo final : public DisplayInfo {
+class IosDisplayInfo final : public DisplayInfo {
 public:
-    QtDisplayInfo(int height, int width, double xdpi, double ydpi, double scale);
+    IosDisplayInfo(int height, int width, double xdpi, double ydpi, double scale);
 
     // The screen as it is now, turned to portrait when it stands in landscape.
-    static QtDisplayInfo FromScreen(const QScreen& screen);
+    static IosDisplayInfo FromScreen(const QScreen& screen);
 
     int Height() const override { return height_; }
     int Width() const override { return width_; }

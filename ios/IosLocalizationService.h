@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QLocale>
+#include <QMap>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <memory>
+
+#include "app/shell/AppLog.h"
+#include "app/shell/CultureStateService.h"
+#include "app/shell/LocalizationService.h"
+#include "core/entities/TextValue.h"
+#include "core/services/SettingsStore.h"
+
+namespace brevinkart::ios {
+
+// Decides the culture the app runs in and applies it everywhere: the language the customer chose
+// (stored under LanguageSettingKey) wins; else the device locale's region through LanguageMap;
+// else DefaultCultureName, and the culture state learns that the fallback was used.
+class IosLocalizationService final : public LocalizationService {
+public:
+    // TextValue: the chosen culture's name ("sv-SE").
+    static inline const QString LanguageSettingKey = QStringLiteral("brevinkart.language");
+    static inline const QString DefaultCultureName = QStringLiteral("en-GB");
+    static inline const QString LogTag = QStringLiteral("Localisation");
+
+    // The device's locale: its identifier ("sv_SE"), and the user's preferred languages for when
+    // the identifier is empty. Tests give their own.
+    struct DeviceLocale {
+        std::function<QString()> Identifier;
+        std::function<QStringList()> PreferredLanguages;
+    };
+
+    IosLocalizationService(std::shared_ptr<SettingsStore> settings, std::shared_ptr<CultureStateService> cultureState,
+                           std::shared_ptr<AppLog> log);
+    IosLocalizationService(std::shared_ptr<SettingsStore> settings, std::shared_ptr<CultureStateService> cultureState,
+                           std::shared_ptr<AppLog> log, DeviceLocale device);
+
+    // Region of a locale identifier (the text after its last '_') to the culture the app runs in.
+    static const QMap<QString, QString>& LanguageMap();
+
+    // Applies the stored language, else the device's mapped culture, else the default one. The
+    // setting is read synchronously (no event loop runs meanwhile). A stored name that is not a
+    // culture fails with std::invalid_argument.
+    void ApplyStoredOrDeviceCulture();
+    // Stores the language and applies it; true. A name that is not a culture fails with
+    // std::invalid_argument before anything is stored or changed.
+    bool SetLanguage(const TextValue& language);
+    // The culture in force (the process's default locale).
+    QLocale GetCurrentCulture() const;
+    // Makes `culture` the default for every thread (numbers, dates) and the string table's, then
+    // tells the culture state.
+    void SetCulture(const QLocale& culture);
+
+    // The role's names.
+    QLocale ApplyDeviceCulture() override;
+    bool ChangeLanguage(const TextValue& language) override { return SetLanguage(language); }
+    QLocale CurrentCulture() const override { return GetCurrentCulture(); }
+
+private:
+    std::shared_ptr<SettingsStore> settings_;
+    std::shared_ptr<CultureStateService> cultureState_;
+    std::shared_ptr<AppLog> log_;
+    DeviceLocale device_;
+};
+
+}  // namespace brevinkart::ios

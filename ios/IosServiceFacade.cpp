@@ -1,0 +1,60 @@
+#include "ios/IosServiceFacade.h"
+
+#include <QLoggingCategory>
+
+#include "ios/CopyOffer.h"
+
+namespace brevinkart::ios {
+
+namespace {
+Q_LOGGING_CATEGORY(lcOutbound, "brevinkart.ios.outbound")
+
+const QString TelephoneTitle = QStringLiteral("Telephone");
+const QString MailTitle = QStringLiteral("E-mail");
+
+// The number or address an address stands for, decoded, as the customer would type it.
+QString ShownText(const QUrl& address) { return address.path(QUrl::FullyDecoded); }
+
+}  // namespace
+
+QUrl IosServiceFacade::DialAddress(const QString& number) {
+    QString kept;
+    for (const QChar c : number)
+        if ((c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char('+') || c == QLatin1Char('*') ||
+            c == QLatin1Char('#'))
+            kept.append(c);
+    if (kept.isEmpty()) return {};
+    return QUrl::fromEncoded("tel:" + QUrl::toPercentEncoding(kept, "+*"), QUrl::StrictMode);
+}
+
+QUrl IosServiceFacade::MailAddress(const QString& recipient, const QString& subject) {
+    // '@' and '+' belong to addresses; everything else that could end the address or start a
+    // parameter ('?', '&', '#', ',') is encoded.
+    QByteArray encoded = "mailto:" + QUrl::toPercentEncoding(recipient.trimmed(), "@+");
+    if (!subject.isEmpty()) encoded += "?subject=" + QUrl::toPercentEncoding(subject);
+    return QUrl::fromEncoded(encoded, QUrl::StrictMode);
+}
+
+void IosServiceFacade::Dial(const QString& number) {
+    const QUrl address = DialAddress(number);
+    if (address.isEmpty()) return;
+    if (!OpenWithSystem(address)) OfferCopy(TelephoneTitle, ShownText(address));
+}
+
+void IosServiceFacade::SendMail(const QString& recipient, const QString& subject) {
+    if (recipient.trimmed().isEmpty()) return;
+    if (!OpenWithSystem(MailAddress(recipient, subject))) OfferCopy(MailTitle, recipient.trimmed());
+}
+
+void IosUriOpener::OpenUri(const QUrl& uri) {
+    if (OpenWithSystem(uri)) return;
+    const QString scheme = uri.scheme().toLower();
+    if (scheme == QLatin1String("tel"))
+        OfferCopy(TelephoneTitle, ShownText(uri));
+    else if (scheme == QLatin1String("mailto"))
+        OfferCopy(MailTitle, ShownText(uri));
+    else
+        qCWarning(lcOutbound) << "No application opens addresses of the scheme" << scheme;
+}
+
+}  // namespace brevinkart::ios

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QString>
+#include <QUrl>
+
+#include "app/shell/UriOpener.h"
+#include "core/services/PhoneDialer.h"
+
+namespace brevinkart::ios {
+
+// Telephone calls and mail through the system's handlers for tel: and mailto: addresses. Where
+// no handler takes one, the number or address is shown with a copy button. Numbers and addresses
+// are never logged.
+class IosServiceFacade final : public PhoneDialer {
+public:
+    // The tel: address of a number: only digits, '+', '*' and '#' are kept ('#' encoded), so no
+    // input can add anything to the address. Empty when no such character is left.
+    static QUrl DialAddress(const QString& number);
+    // The mailto: address for one recipient and a subject, both percent-encoded.
+    static QUrl MailAddress(const QString& recipient, const QString& subject);
+
+    // Calls the number; an empty number (or one without a digit) does nothing.
+    void Dial(const QString& number);
+    // Opens a mail to `recipient` with `subject`; an empty recipient does nothing.
+    void SendMail(const QString& recipient, const QString& subject);
+
+    void DialNumber(const QString& number) override { Dial(number); }
+};
+
+// Opens addresses with the system's handlers. A tel: or mailto: address that nothing opens is
+// offered for copying, as the dialler and the mail composer do.
+class IosUriOpener final : public UriOpener {
+public:
+    void OpenUri(const QUrl& uri) override;
+};
+
+}  // namespace brevinkart::ios

@@ -1,0 +1,128 @@
+#include <gtest/gtest.h>
+
+#include <QMap>
+#include <QStringList>
+#include <QVariant>
+#include <thread>
+
+#include "app/shell/StringResources.h"
+#include "ios/IosLocalizationService.h"
+#include "toolkit/text/Culture.h"
+
+namespace {
+
+using brevinkart::AppLog;
+using brevinkart::CultureStateService;
+using brevinkart::StringResources;
+using brevinkart::TextValue;
+using brevinkart::ios::IosLocalizationService;
+
+// Settings kept in memory, as the settings store keeps them: values by key.
+class MemorySettings : public brevinkart::SettingsStore {
+public:
+    QMap<QString, QVariant> Values;
+
+    void SetStoredValue(const QString& key, const QVariant& value) override { Values.insert(key, value); }
+    QVariant GetStoredValue(const QString& key, QMetaType) override { return Values.value(key); }
+    bool Exists(const QString& key) override { return Values.contains(key); }
+    void RemoveValue(const QString& key) override { Values.remove(key); }
+};
+
+// The app's log lines, caught from the Qt log.
+QStringList* caughtLines = nullptr;
+void CatchLine(QtMsgType, const QMessageLogContext& context, const QString& message) {
+    if (caughtLines && QLatin1String(context.category) == QLatin1String("brevinkart.app.log"))
+        caughtLines->append(message);
+}
+
+// Each test starts from the pinned US English and puts it back, string table included.
+class LocalizationServiceTest : public ::testing::Test {
+protected:
+    LocalizationServiceTest() {
+        caughtLines = &logLines;
+        previousHandler = qInstallMessageHandler(CatchLine);
+    }
+    ~LocalizationServiceTest() override {
+        qInstallMessageHandler(previousHandler);
+        caughtLines = nullptr;
+        toolkit::SetCurrentUiCulture(savedCulture);
+        StringResources::SetCulture(savedTable);
+    }
+
+    IosLocalizationService Service(QString identifier, QStringList preferred = {}) {
+        return IosLocalizationService(settings, cultureState, std::make_shared<AppLog>(),
+                                      {[identifier] { return identifier; }, [preferred] { return preferred; }});
+    }
+
+    QLocale savedCulture = QLocale();
+    std::optional<QLocale> savedTable = StringResources::Culture();
+    QtMessageHandler previousHandler = nullptr;
+    QStringList logLines;
+    std::shared_ptr<MemorySettings> settings = std::make_shared<MemorySettings>();
+    std::shared_ptr<CultureStateService> cultureState = std::make_shared<CultureStateService>();
+};
+
+TEST_F(LocalizationServiceTest, TheDeviceLocaleIsLookedUpByItsRegion) {
+    const struct {
+        QString identifier;
+        QStringList preferred;
+        QString culture;
+        bool fallback;
+    } cases[] = {
+        {"sv_SE", {}, "sv-SE", false},
+        {"en_FI", {}, "fi-FI", false},             // region only: the language part does not count
+        {"", {"nb_NO", "en_GB"}, "nb-NO", false},  // no identifier: the first preferred language
+        {"en_US", {}, "en-GB", true},
+        {"da", {}, "en-GB", true},  // no region at all
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.identifier.toStdString());
+        cultureState = std::make_shared<CultureStateService>();
+        logLines.clear();
+        auto service = Service(c.identifier, c.preferred);
+        const QLocale applied = service.ApplyDeviceCulture();
+
+        EXPECT_EQ(toolkit::CultureName(applied), c.culture);
+        EXPECT_EQ(toolkit::CultureName(QLocale()), c.culture) << "the default for every thread";
+        EXPECT_EQ(toolkit::CultureName(service.CurrentCulture()), c.culture);
+        ASSERT_TRUE(StringResources::Culture().has_value());
+        EXPECT_EQ(toolkit::CultureName(*StringResources::Culture()), c.culture);
+        EXPECT_EQ(toolkit::CultureName(cultureState->Culture()), c.culture);
+        EXPECT_EQ(cultureState->IsFallbackUsed(), c.fallback);
+        const QString key = c.identifier.section(QLatin1Char('_'), -1);
+        EXPECT_EQ(logLines, c.fallback ? QStringList{"[Localisation] " + key} : QStringList{});
+        EXPECT_FALSE(settings->Exists(IosLocalizationService::LanguageSettingKey))
+            << "the device's culture is not stored";
+    }
+}
+
+TEST_F(LocalizationServiceTest, TheChosenLanguageIsStoredAndWinsOverTheDevice) {
+    auto service = Service("da_DK");
+    EXPECT_TRUE(service.ChangeLanguage(TextValue("sv-SE")));
+    EXPECT_EQ(settings->GetValue(IosLocalizationService::LanguageSettingKey, TextValue()).Value, "sv-SE");
+    EXPECT_EQ(toolkit::CultureName(service.CurrentCulture()), "sv-SE");
+    EXPECT_EQ(StringResources::ScanCancelButtonText(), "Avbryt") << "the string table follows";
+    EXPECT_EQ(QLocale().toString(1.5), "1,5");
+
+    QString seenByThread;
+    std::thread([&] { seenByThread = toolkit::CultureName(QLocale()); }).join();
+    EXPECT_EQ(seenByThread, "sv-SE");
+
+    // The next start: the device says Danish, the stored choice says Swedish.
+    toolkit::SetCurrentUiCulture(QLocale(QStringLiteral("en_US")));
+    auto restarted = Service("da_DK");
+    EXPECT_EQ(toolkit::CultureName(restarted.ApplyDeviceCulture()), "sv-SE");
+    EXPECT_FALSE(cultureState->IsFallbackUsed());
+}
+
+TEST_F(LocalizationServiceTest, AnUnknownCultureIsRefusedAndNothingIsStored) {
+    auto service = Service("sv_SE");
+    service.ApplyDeviceCulture();
+    for (const QString& name : {QStringLiteral("xx-QQ"), QStringLiteral("Swedish"), QStringLiteral("sv-XX")}) {
+        EXPECT_THROW(service.ChangeLanguage(TextValue(name)), std::invalid_argument) << name.toStdString();
+        EXPECT_FALSE(settings->Exists(IosLocalizationService::LanguageSettingKey));
+        EXPECT_EQ(toolkit::CultureName(service.CurrentCulture()), "sv-SE") << "the culture stays";
+    }
+}
+
+}  // namespace
