@@ -3,6 +3,7 @@
 #include <httplib.h>
 
 #include <QByteArray>
+#include <QJsonArray>
 #include <QString>
 #include <map>
 #include <mutex>
@@ -28,6 +29,10 @@ public:
     // bound is refused (507) until the service restarts.
     static constexpr size_t kMaxSharedLists = 10000;
     static constexpr qsizetype kMaxSharedListBytes = 64 * 1024 * 1024;
+    // Analytics hits kept for reading back, at most; a batch past the bound is
+    // refused (507) until the service restarts.
+    static constexpr qsizetype kMaxAnalyticsHits = 100000;
+    static constexpr qsizetype kMaxAnalyticsBatchHits = 1000;
 
     explicit SampleService(QString dataDirectory, std::string apiKey = kDefaultApiKey);
 
@@ -67,6 +72,8 @@ private:
     std::map<QString, QByteArray> sharedLists_;  // share id -> the list as posted
     qsizetype sharedListBytes_ = 0;
     qint64 messageCount_ = 0;
+    QJsonArray analyticsHits_;  // every hit received, in the order received
+    qint64 analyticsDropped_ = 0;
 
     GuardedHttpServer server_;
 };
