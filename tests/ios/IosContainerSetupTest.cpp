@@ -7,14 +7,17 @@
 #include <set>
 #include <typeindex>
 
+#include "app/shell/AnalyticsService.h"
 #include "app/shell/App.h"
 #include "app/shell/CountedGroup.h"
 #include "app/shell/CurrentListService.h"
 #include "app/shell/ItemLookup.h"
+#include "app/shell/LogService.h"
 #include "app/shell/OpeningHoursService.h"
 #include "app/shell/ProductDetailsModel.h"
 #include "app/shell/StorageSelfCheck.h"
 #include "app/shell/StoreItem.h"
+#include "app/shell/ThemeColors.h"
 #include "core/services/ApiSettings.h"
 #include "core/services/ClientInfoProvider.h"
 #include "core/services/DeviceInfo.h"
@@ -33,9 +36,10 @@
 #include "core/services/SingleRequestServices.h"
 #include "core/services/TextFitter.h"
 #include "core/services/TextMeasurer.h"
-#include "app/shell/ThemeColors.h"
 #include "ios/IosContainerSetup.h"
-#include "toolkit/ui/Accent.h"
+#include "ios/services/IosAnalyticsTracker.h"
+#include "ios/services/IosImageFileCache.h"
+#include "ios/services/IosThrottledDownloader.h"
 #include "tests/support/LoopbackHttpServer.h"
 #include "tests/support/TempFolder.h"
 #include "toolkit/device/DeviceIdiom.h"
@@ -44,6 +48,7 @@
 #include "toolkit/device/IPermissionService.h"
 #include "toolkit/json/ITextSerializer.h"
 #include "toolkit/mapping/ObjectMapper.h"
+#include "toolkit/ui/Accent.h"
 #include "toolkit/ui/toast/IToastNotifier.h"
 
 namespace {
@@ -59,6 +64,7 @@ protected:
         IosContainerSetup::Options options;
         options.DatabaseFolder = folder.FilePath(QStringLiteral("documents/app"));
         options.ApiBase = server.BaseUrl();
+        options.ImageCacheFolder = folder.FilePath(QStringLiteral("cache/images"));
         return options;
     }
 
@@ -111,8 +117,19 @@ TEST_F(IosContainerSetupTest, BuiltContainerResolvesEveryRegistrationWithoutAReq
         &typeid(ItemLookup),
         &typeid(CurrentListService),
         &typeid(toolkit::ObjectMapper),
+        &typeid(AnalyticsService),
+        &typeid(LogService),
+        &typeid(brevinkart::ios::IosImageFileCache),
+        &typeid(brevinkart::ios::IosThrottledDownloader),
     };
     for (const std::type_info* type : needed) EXPECT_TRUE(registered.count(*type)) << toolkit::TypeName(*type);
+
+    // One tracker serves both analytics roles.
+    auto tracker = container->Resolve<brevinkart::ios::IosAnalyticsTracker>();
+    EXPECT_EQ(dynamic_cast<brevinkart::ios::IosAnalyticsTracker*>(container->Resolve<AnalyticsService>().get()),
+              tracker.get());
+    EXPECT_EQ(dynamic_cast<brevinkart::ios::IosAnalyticsTracker*>(container->Resolve<LogService>().get()),
+              tracker.get());
 
     for (const std::type_info& type : container->RegisteredTypes()) {
         try {
