@@ -1,4 +1,5 @@
 import QtQuick
+import Brevinkart.Controls
 
 // An image that covers itself with a LoadingOverlay while its picture loads.
 // Setting `address` (a web address) loads the picture through the host's
@@ -35,7 +36,7 @@ Item {
     }
 
     function load() {
-        if (root.address.toString() === "") {
+        if (String(root.address) === "") {
             image.source = "";
             root.hideLoading();
             return;

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls.Basic
+import Brevinkart.Controls
 
 // A translucent panel with a spinner and a one-line label over the whole of
 // its parent. It fades in to 0.75 over half a second when created; hide()
@@ -26,8 +27,11 @@ Rectangle {
         id: spinner
         objectName: "loadingSpinner"
         running: true
-        x: (overlay.width - width) / 2
-        y: overlay.height / 2 - height - 20
+        // The small spinner: horizontally centred, ending 20 above the middle.
+        width: 32
+        height: 32
+        x: (overlay.width - spinner.width) / 2
+        y: overlay.height / 2 - spinner.height - 20
     }
 
     Text {
