@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QMutex>
+#include <QPointer>
 #include <QQmlEngine>
 #include <QQuickTextureFactory>
 
@@ -21,10 +22,11 @@ public:
 
     void Start(std::shared_ptr<IosImageFileCache> cache, QUrl address) {
         auto cancellation = cancellation_;
+        QPointer<CachedImageResponse> self(this);
         QMetaObject::invokeMethod(
             QCoreApplication::instance(),
-            [this, cache = std::move(cache), address = std::move(address), cancellation] {
-                toolkit::FireAndForget(Load(this, cache, address, cancellation));
+            [self, cache = std::move(cache), address = std::move(address), cancellation] {
+                toolkit::FireAndForget(Load(self, cache, address, cancellation));
             },
             Qt::QueuedConnection);
     }
@@ -52,8 +54,10 @@ private:
     }
 
     // Catches everything itself: a failed picture is an answer, not an unhandled failure.
-    static QCoro::Task<void> Load(CachedImageResponse* response, std::shared_ptr<IosImageFileCache> cache, QUrl address,
-                                  std::shared_ptr<LoadCancellation> cancellation) {
+    // An engine that goes away with requests still open may delete them unfinished: `response`
+    // is checked before it is finished.
+    static QCoro::Task<void> Load(QPointer<CachedImageResponse> response, std::shared_ptr<IosImageFileCache> cache,
+                                  QUrl address, std::shared_ptr<LoadCancellation> cancellation) {
         QImage image;
         QString error;
         try {
@@ -65,7 +69,7 @@ private:
         } catch (const std::exception& failure) {
             error = QString::fromUtf8(failure.what());
         }
-        response->Finish(std::move(image), std::move(error));
+        if (response) response->Finish(std::move(image), std::move(error));
     }
 
     std::shared_ptr<LoadCancellation> cancellation_;
