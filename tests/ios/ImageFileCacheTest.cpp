@@ -232,17 +232,21 @@ protected:
         for (auto& cancellation : cancellations_) cancellation->Cancel();
         EXPECT_TRUE(WaitUntil([] { return IosThrottledDownloader::RunningDownloads() == 0; }))
             << "every slot comes back";
+        EXPECT_TRUE(WaitUntil([this] {
+            return std::all_of(loads_.begin(), loads_.end(), [](const auto& load) { return load->Done; });
+        })) << "every load ends";
     }
 
     QUrl Slow(int i) const { return server_.Url("/slow" + std::to_string(i) + ".png"); }
 
     std::vector<std::shared_ptr<LoadCancellation>> cancellations_;
+    std::vector<std::shared_ptr<Load>> loads_;
     std::vector<std::unique_ptr<QNetworkAccessManager>> networks_;
     std::vector<std::shared_ptr<IosImageFileCache>> caches_;
 };
 
 TEST_F(ThrottleTest, ElevenLoadsThroughElevenCachesKeepTenInFlight) {
-    std::vector<std::shared_ptr<Load>> loads;
+    auto& loads = loads_;
     for (int i = 0; i < 11; ++i) loads.push_back(Start(*caches_[i], Slow(i)));
     ASSERT_TRUE(WaitUntil([&] { return server_.Requests().size() == 10; }));
     testsupport::SpinEventLoop(300ms);
@@ -257,7 +261,7 @@ TEST_F(ThrottleTest, ElevenLoadsThroughElevenCachesKeepTenInFlight) {
 
 TEST_F(ThrottleTest, ACancelledLoadFreesItsSlot) {
     auto& cancellations = cancellations_;
-    std::vector<std::shared_ptr<Load>> loads;
+    auto& loads = loads_;
     for (int i = 0; i < 11; ++i) {
         cancellations.push_back(std::make_shared<LoadCancellation>());
         loads.push_back(Start(*caches_[i], Slow(i), cancellations.back()));

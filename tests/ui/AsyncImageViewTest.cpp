@@ -124,6 +124,7 @@ TEST_F(AsyncImageViewTest, AViewThatGoesCancelsItsDownload) {
     delete view;
     EXPECT_TRUE(WaitUntil([] { return IosThrottledDownloader::RunningDownloads() == 0; }, 2s))
         << "the slot is free long before the slow reply would have come";
+    testsupport::SpinEventLoop(50ms);  // the cancelled load ends
 }
 
 TEST_F(AsyncImageViewTest, ScreenshotOfAGridWithOnePictureStillLoading) {
@@ -157,6 +158,7 @@ TEST_F(AsyncImageViewTest, ScreenshotOfAGridWithOnePictureStillLoading) {
     EXPECT_FALSE(testsupport::QmlHarness::IsBlank(shot));
     root->setProperty("addresses", QVariantList());  // the views go, and cancel the slow download
     EXPECT_TRUE(WaitUntil([] { return IosThrottledDownloader::RunningDownloads() == 0; }, 2s));
+    testsupport::SpinEventLoop(50ms);
 }
 
 }  // namespace
