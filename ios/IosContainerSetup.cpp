@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QLocale>
 #include <QNetworkAccessManager>
 #include <QScreen>
 #include <stdexcept>
@@ -63,7 +64,11 @@
 #include "ios/IosServiceFacade.h"
 #include "ios/IosTextPromptDialog.h"
 #include "ios/IosTextWidthMeasurer.h"
-#include "ios/LogOnlyTracker.h"
+#include "ios/services/AnalyticsSettings.h"
+#include "ios/services/CachedImageProvider.h"
+#include "ios/services/IosAnalyticsTracker.h"
+#include "ios/services/IosImageFileCache.h"
+#include "ios/services/IosThrottledDownloader.h"
 #include "toolkit/device/CameraPermissionService.h"
 #include "toolkit/device/IClock.h"
 #include "toolkit/device/NetworkConnectivity.h"
@@ -123,11 +128,10 @@ void IosContainerSetup::RegisterPlatformServices(toolkit::ContainerBuilder& buil
     builder.RegisterSingle<toolkit::ui::IToastNotifier, toolkit::ui::ToastNotifier>();
     builder.RegisterFactory<DisplayInfo>([](Container&) { return PrimaryDisplay(); });
 
-    // Analytics events go to the log until the app reports them to a tracker.
-    builder.RegisterSingle<LogOnlyTracker>().As<LogService>().As<AnalyticsService>();
     builder.RegisterSingle<PreferencesRole, SettingsPreferences>();
 
     RegisterHostServices(builder);
+    RegisterMediaAndAnalytics(builder, options);
 }
 
 void IosContainerSetup::RegisterHostServices(toolkit::ContainerBuilder& builder) {
@@ -153,6 +157,39 @@ void IosContainerSetup::RegisterHostServices(toolkit::ContainerBuilder& builder)
     builder.RegisterSingle<PhoneDialer, IosServiceFacade>().As<IosServiceFacade>();
     builder.RegisterSingle<UriOpener, IosUriOpener>();
     builder.RegisterSingle<IosScreenshotService>();
+}
+
+void IosContainerSetup::RegisterMediaAndAnalytics(toolkit::ContainerBuilder& builder, const Options& options) {
+    using toolkit::Container;
+
+    // Images: one downloader on the shared network manager (its slots are the process's), one
+    // file cache on it, which the image provider of the QML engine serves from.
+    builder.RegisterSingleFactory<IosThrottledDownloader>([](Container& container) {
+        auto manager = container.Resolve<QNetworkAccessManager>();
+        return std::shared_ptr<IosThrottledDownloader>(
+            new IosThrottledDownloader(manager.get()),
+            [manager](IosThrottledDownloader* downloader) { delete downloader; });
+    });
+    const QString imageFolder =
+        options.ImageCacheFolder.isEmpty() ? IosImageFileCache::DefaultFolder() : options.ImageCacheFolder;
+    builder.RegisterSingleFactory<IosImageFileCache>([imageFolder](Container& container) {
+        return std::make_shared<IosImageFileCache>(container.Resolve<IosThrottledDownloader>(),
+                                                   container.Resolve<toolkit::IClock>(), imageFolder);
+    });
+
+    // Analytics: one tracker behind both roles, queueing in the app's database file.
+    builder
+        .RegisterSingleFactory<IosAnalyticsTracker>([](Container& container) {
+            IosAnalyticsTracker::Options tracker;
+            tracker.Collector = AnalyticsSettings::CollectorAddress();
+            tracker.TrackingId = AnalyticsSettings::AnalyticsTrackingId();
+            tracker.Language = QLocale().name().replace(QLatin1Char('_'), QLatin1Char('-'));
+            return std::make_shared<IosAnalyticsTracker>(container.Resolve<toolkit::sqlite::LockedConnection>(),
+                                                         container.Resolve<QNetworkAccessManager>(),
+                                                         container.Resolve<toolkit::IClock>(), tracker);
+        })
+        .As<LogService>()
+        .As<AnalyticsService>();
 }
 
 void IosContainerSetup::RegisterSharedServices(toolkit::ContainerBuilder& builder) {
@@ -246,7 +283,11 @@ IosContainerSetup::Launched IosContainerSetup::Launch(const Options& options) {
     launched.Container = Install(BuildContainer(options));
     // From here on a failure of fire-and-forget work is reported, never lost.
     InstallUnhandledErrorReporting(launched.Container->Resolve<AnalyticsService>());
+    // A failure nobody catches ends the process, but is recorded (and sent, if it can be) first.
+    launched.Container->Resolve<IosAnalyticsTracker>()->InstallCrashReporting();
     launched.Application = std::make_unique<toolkit::ui::Application>();
+    // Pictures of web addresses reach QML through the image cache.
+    CachedImageProvider::Install(launched.Application->Engine(), launched.Container->Resolve<IosImageFileCache>());
     // The toolkit's chrome takes the app's blue from the application's resources.
     launched.Application->Resources().Add(toolkit::ui::AccentColorKey, ThemeColors::AppBlue);
     // The application's styles and converters, looked up by key by every page.

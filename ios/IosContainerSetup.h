@@ -23,6 +23,8 @@ public:
         QString DatabaseFolder;
         // The web service's base address; an invalid one leaves the API settings as they are.
         QUrl ApiBase;
+        // The folder of the image cache's files; empty: the platform's cache folder.
+        QString ImageCacheFolder;
     };
 
     // What Launch creates. The members are released in reverse order: the shell's App before the
@@ -42,6 +44,8 @@ public:
     // The host's own services (called by RegisterPlatformServices): scanning, localisation, the
     // text prompt and measurer, maps, documents, telephone, mail, screenshots, the device.
     static void RegisterHostServices(toolkit::ContainerBuilder& builder);
+    // The image downloader and file cache, and the analytics tracker (AnalyticsService, LogService).
+    static void RegisterMediaAndAnalytics(toolkit::ContainerBuilder& builder, const Options& options);
     // The feature services of the core and the services of the shell, and the object mapper.
     static void RegisterSharedServices(toolkit::ContainerBuilder& builder);
     // The (source, target) pairs the shell copies with the object mapper.

@@ -5,6 +5,7 @@
 #include "ios/IosContainerSetup.h"
 #include "ios/LaunchOptions.h"
 #include "ios/StartWindow.h"
+#include "ios/services/IosAnalyticsTracker.h"
 
 int main(int argc, char* argv[]) {
     QGuiApplication application(argc, argv);
@@ -19,7 +20,13 @@ int main(int argc, char* argv[]) {
         setup.ApiBase = options.ApiBase;
         const auto launched = brevinkart::ios::IosContainerSetup::Launch(setup);
         auto engine = brevinkart::ios::LoadStartWindow();
-        return QGuiApplication::exec();
+        try {
+            return QGuiApplication::exec();
+        } catch (...) {
+            // A failure that escaped the event loop ends the app, recorded as a fatal one.
+            brevinkart::ios::IosAnalyticsTracker::ReportEscapedFailure(std::current_exception());
+            throw;
+        }
     } catch (const std::exception& error) {
         std::fprintf(stderr, "brevinkart: %s\n", error.what());
         return 1;

@@ -140,7 +140,9 @@ void ReplyProducts(Response& res, const std::vector<const SampleProduct*>& produ
     ReplyText(res, std::move(out));
 }
 
-bool IsOpenPath(const std::string& path) {
+bool IsOpenPath(const std::string& method, const std::string& path) {
+    // The analytics collector takes hits from the app's tracker, which sends no key.
+    if (method == "POST" && path == "/analytics") return true;
     return path == "/health" || path.rfind("/images/", 0) == 0 || path.rfind("/documents/", 0) == 0;
 }
 
@@ -223,7 +225,7 @@ std::string SampleService::RouteOf(const std::string& path) const {
 
 void SampleService::Route() {
     server_.set_pre_routing_handler([this](const Request& req, Response& res) {
-        if (IsOpenPath(req.path) || req.get_header_value(kKeyHeader) == apiKey_)
+        if (IsOpenPath(req.method, req.path) || req.get_header_value(kKeyHeader) == apiKey_)
             return httplib::Server::HandlerResponse::Unhandled;
         Fail(res, 401, DefaultMessage(401));
         return httplib::Server::HandlerResponse::Handled;
@@ -534,6 +536,36 @@ void SampleService::Route() {
         Reply(res,
               QJsonObject{{QStringLiteral("Status"), 202}, {QStringLiteral("Message"), QStringLiteral("received")}},
               202);
+    });
+
+    Post("/analytics", {}, [this](const Request& req, Response& res) {
+        const QJsonDocument doc = QJsonDocument::fromJson(QByteArray::fromStdString(req.body));
+        const QJsonObject body = doc.object();
+        const QJsonValue hits = body.value(QStringLiteral("Hits"));
+        const QJsonValue dropped = body.value(QStringLiteral("Dropped"));
+        if (!doc.isObject() || !body.value(QStringLiteral("TrackingId")).isString() || !hits.isArray() ||
+            (!dropped.isUndefined() && (!dropped.isDouble() || dropped.toInteger(-1) < 0)))
+            return Fail(res, 400, QStringLiteral("body is not an analytics batch"));
+        const QJsonArray batch = hits.toArray();
+        if (batch.size() > kMaxAnalyticsBatchHits) return Fail(res, 400, QStringLiteral("more than 1000 hits"));
+        for (const QJsonValue& hit : batch) {
+            if (!hit.isObject() || !hit[QStringLiteral("Type")].isString())
+                return Fail(res, 400, QStringLiteral("malformed hit"));
+        }
+        {
+            std::lock_guard lock(mutex_);
+            if (analyticsHits_.size() + batch.size() > kMaxAnalyticsHits)
+                return Fail(res, 507, QStringLiteral("no room for more analytics hits"));
+            for (const QJsonValue& hit : batch) analyticsHits_.append(hit);
+            analyticsDropped_ += dropped.toInteger(0);
+        }
+        res.status = 204;
+    });
+
+    Get("/analytics", {}, [this](const Request&, Response& res) {
+        std::lock_guard lock(mutex_);
+        Reply(res,
+              QJsonObject{{QStringLiteral("Dropped"), analyticsDropped_}, {QStringLiteral("Hits"), analyticsHits_}});
     });
 
     Get(R"(/documents/(.+))", {"{document}"}, [this](const Request& req, Response& res) {

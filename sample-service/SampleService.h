@@ -3,6 +3,7 @@
 #include <httplib.h>
 
 #include <QByteArray>
+#include <QJsonArray>
 #include <QString>
 #include <map>
 #include <mutex>
@@ -38,6 +39,10 @@ public:
     // otherwise (--min-version): the app's own version, so the app as built
     // here always passes the start-up check.
     static constexpr const char* kDefaultMinimumVersion = BREVINKART_APP_VERSION;
+    // Analytics hits kept for reading back, at most; a batch past the bound is
+    // refused (507) until the service restarts.
+    static constexpr qsizetype kMaxAnalyticsHits = 100000;
+    static constexpr qsizetype kMaxAnalyticsBatchHits = 1000;
 
     explicit SampleService(QString dataDirectory, std::string apiKey = kDefaultApiKey);
 
@@ -86,6 +91,8 @@ private:
     std::map<QString, QByteArray> sharedLists_;  // share id -> the list as posted
     qsizetype sharedListBytes_ = 0;
     qint64 messageCount_ = 0;
+    QJsonArray analyticsHits_;  // every hit received, in the order received
+    qint64 analyticsDropped_ = 0;
 
     GuardedHttpServer server_;
 };

@@ -8,6 +8,7 @@
 #include <typeindex>
 
 #include "app/controls/QmlConverter.h"
+#include "app/shell/AnalyticsService.h"
 #include "app/shell/App.h"
 #include "app/shell/CountedGroup.h"
 #include "app/shell/CultureStateService.h"
@@ -15,6 +16,7 @@
 #include "app/shell/DocumentOpener.h"
 #include "app/shell/ItemLookup.h"
 #include "app/shell/LocalizationService.h"
+#include "app/shell/LogService.h"
 #include "app/shell/MapsNavigationLauncher.h"
 #include "app/shell/OpeningHoursService.h"
 #include "app/shell/ProductDetailsModel.h"
@@ -46,6 +48,9 @@
 #include "ios/IosContainerSetup.h"
 #include "ios/IosDeviceInfo.h"
 #include "ios/IosScreenshotService.h"
+#include "ios/services/IosAnalyticsTracker.h"
+#include "ios/services/IosImageFileCache.h"
+#include "ios/services/IosThrottledDownloader.h"
 #include "tests/support/LoopbackHttpServer.h"
 #include "tests/support/TempFolder.h"
 #include "toolkit/device/DeviceIdiom.h"
@@ -70,6 +75,7 @@ protected:
         IosContainerSetup::Options options;
         options.DatabaseFolder = folder.FilePath(QStringLiteral("documents/app"));
         options.ApiBase = server.BaseUrl();
+        options.ImageCacheFolder = folder.FilePath(QStringLiteral("cache/images"));
         return options;
     }
 
@@ -132,8 +138,19 @@ TEST_F(IosContainerSetupTest, BuiltContainerResolvesEveryRegistrationWithoutAReq
         &typeid(UriOpener),
         &typeid(brevinkart::ios::IosScreenshotService),
         &typeid(brevinkart::ios::IosDeviceInfo),
+        &typeid(AnalyticsService),
+        &typeid(LogService),
+        &typeid(brevinkart::ios::IosImageFileCache),
+        &typeid(brevinkart::ios::IosThrottledDownloader),
     };
     for (const std::type_info* type : needed) EXPECT_TRUE(registered.count(*type)) << toolkit::TypeName(*type);
+
+    // One tracker serves both analytics roles.
+    auto tracker = container->Resolve<brevinkart::ios::IosAnalyticsTracker>();
+    EXPECT_EQ(dynamic_cast<brevinkart::ios::IosAnalyticsTracker*>(container->Resolve<AnalyticsService>().get()),
+              tracker.get());
+    EXPECT_EQ(dynamic_cast<brevinkart::ios::IosAnalyticsTracker*>(container->Resolve<LogService>().get()),
+              tracker.get());
 
     for (const std::type_info& type : container->RegisteredTypes()) {
         try {

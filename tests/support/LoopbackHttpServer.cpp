@@ -11,6 +11,9 @@ LoopbackHttpServer::LoopbackHttpServer() {
     server_.Post(".*", handler);
     server_.Put(".*", handler);
     server_.Delete(".*", handler);
+    // More requests at once than a client's downloads may run in parallel, so a test sees the
+    // client's own limit and not the server's.
+    server_.new_task_queue = [] { return new httplib::ThreadPool(kWorkerThreads); };
     port_ = server_.bind_to_any_port("127.0.0.1");
     if (port_ <= 0) throw std::runtime_error("LoopbackHttpServer: cannot bind a loopback port");
     thread_ = std::thread([this] {
@@ -140,8 +143,13 @@ void LoopbackHttpServer::Handle(const httplib::Request& request, httplib::Respon
     for (const auto& [name, value] : reply.Headers) response.set_header(name.c_str(), value);
     if (reply.StreamBytes > 0 || reply.Endless) return Stream(reply, response);
     if (reply.DropConnection) {
-        response.set_content_provider(1024, reply.ContentType.c_str(),
-                                      [](size_t, size_t, httplib::DataSink&) { return false; });
+        // Announces more than it sends: Body (if any) goes out, then the connection closes.
+        const std::string sent = reply.Body;
+        response.set_content_provider(std::max<std::size_t>(1024, 2 * sent.size()), reply.ContentType.c_str(),
+                                      [sent](size_t offset, size_t, httplib::DataSink& sink) {
+                                          if (offset == 0 && !sent.empty()) sink.write(sent.data(), sent.size());
+                                          return false;
+                                      });
         return;
     }
     response.set_content(reply.Body, reply.ContentType.c_str());

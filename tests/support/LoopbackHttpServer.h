@@ -21,7 +21,7 @@ struct ScriptedReply {
     std::string ContentType = "application/json";
     std::multimap<std::string, std::string> Headers;
     std::chrono::milliseconds Delay{0};  // wait before answering
-    bool DropConnection = false;         // send the headers, then close without a body
+    bool DropConnection = false;         // send the headers and Body, then close before the announced end
     // A body made up while it is sent, instead of Body: StreamBytes bytes of
     // blanks, announced by Content-Length unless Chunked; Endless sends
     // chunks until the client goes away. Sent as application/octet-stream,
@@ -51,6 +51,9 @@ struct RecordedRequest {
 // Every request is recorded. Runs on its own thread; stops with the object.
 class LoopbackHttpServer {
 public:
+    // Requests served at the same time.
+    static constexpr std::size_t kWorkerThreads = 24;
+
     LoopbackHttpServer();
     ~LoopbackHttpServer();
     LoopbackHttpServer(const LoopbackHttpServer&) = delete;
