@@ -21,6 +21,12 @@
 #include "app/shell/StoreItem.h"
 #include "app/shell/ThemeColors.h"
 #include "app/shell/UnhandledErrorReporting.h"
+#include "app/viewmodels/FeaturePage10ViewModel.h"
+#include "app/viewmodels/MenuViewModel.h"
+#include "app/viewmodels/StoreDetailsViewModel.h"
+#include "app/viewmodels/StoreFinderViewModel.h"
+#include "app/viewmodels/StoreListViewModel.h"
+#include "app/viewmodels/StorePinsViewModel.h"
 #include "core/entities/CategoryEntry.h"
 #include "core/entities/Product.h"
 #include "core/entities/Store.h"
@@ -44,7 +50,6 @@
 #include "core/services/TextMeasurer.h"
 #include "ios/ApplicationVersionInfo.h"
 #include "ios/LogOnlyTracker.h"
-#include "toolkit/ui/Accent.h"
 #include "ios/QtDeviceInfo.h"
 #include "ios/QtDisplayInfo.h"
 #include "ios/QtTextMeasurer.h"
@@ -54,6 +59,7 @@
 #include "toolkit/device/PositioningGeolocator.h"
 #include "toolkit/device/WindowDeviceIdiom.h"
 #include "toolkit/json/JsonSerializer.h"
+#include "toolkit/ui/Accent.h"
 #include "toolkit/ui/toast/ToastNotifier.h"
 
 namespace brevinkart::ios {
@@ -178,6 +184,16 @@ void IosContainerSetup::RegisterObjectMappings(toolkit::ObjectMapper& mapper) {
     mapper.Register<Product, ProductDetailsModel>();
 }
 
+void IosContainerSetup::RegisterViewModels(toolkit::ContainerBuilder& builder) {
+    // The store screens and the menu.
+    builder.Register<StoreFinderViewModel>();
+    builder.Register<MenuViewModel>();
+    builder.Register<StoreListViewModel>();
+    builder.Register<StoreDetailsViewModel>();
+    builder.Register<FeaturePage10ViewModel>();
+    builder.Register<StorePinsViewModel>();
+}
+
 std::shared_ptr<toolkit::Container> IosContainerSetup::BuildContainer(const Options& options) {
     if (options.ApiBase.isValid()) ApiSettings::SetBaseAddress(options.ApiBase);
     // SQLite creates the file, not the folders above it.
@@ -199,6 +215,9 @@ std::shared_ptr<toolkit::Container> IosContainerSetup::Install(std::shared_ptr<t
 IosContainerSetup::Launched IosContainerSetup::Launch(const Options& options) {
     Launched launched;
     launched.Container = Install(BuildContainer(options));
+    toolkit::ContainerBuilder viewModels;
+    RegisterViewModels(viewModels);
+    launched.Container->Update(viewModels);
     // From here on a failure of fire-and-forget work is reported, never lost.
     InstallUnhandledErrorReporting(launched.Container->Resolve<AnalyticsService>());
     launched.Application = std::make_unique<toolkit::ui::Application>();

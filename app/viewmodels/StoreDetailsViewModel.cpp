@@ -25,7 +25,6 @@ QString StoreDetailsViewModel::StorePageActionText() { return QStringLiteral("st
 
 StoreDetailsViewModel::StoreDetailsViewModel(QObject* parent)
     : BaseViewModel(parent),
-      maps_(ServiceResolver::Resolve<MapsNavigationLauncher>()),
       openingHours_(ServiceResolver::Resolve<OpeningHoursService>()),
       settings_(ServiceResolver::Resolve<SettingsStore>()),
       mapper_(ServiceResolver::Resolve<toolkit::ObjectMapper>()),
@@ -197,7 +196,7 @@ QCoro::Task<void> StoreDetailsViewModel::NavigateAsync() {
     const auto position = store_->Position();
     if (!position) co_return;
     try {
-        maps_->NavigateTo(*position);
+        ServiceResolver::Resolve<MapsNavigationLauncher>()->NavigateTo(*position);
     } catch (...) {
         Analytics().ReportError(std::current_exception());
     }
@@ -209,7 +208,7 @@ void StoreDetailsViewModel::ShowDirections() {
     if (!position) return;
     Log().TrackEvent(AnalyticsEventCategory::Store, StoreFinderViewModel::DirectionsActionText(),
                      QString::number(storeId_), std::nullopt);
-    maps_->NavigateTo(*position);
+    ServiceResolver::Resolve<MapsNavigationLauncher>()->NavigateTo(*position);
 }
 
 void StoreDetailsViewModel::CallStore() {

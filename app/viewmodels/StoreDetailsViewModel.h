@@ -28,7 +28,8 @@ class SettingsStore;
 // call, directions and my-store actions. The page sets StoreId, then starts
 // LoadAsync.
 //
-// "Now", today and tomorrow come from the container's toolkit::IClock.
+// "Now", today and tomorrow come from the container's toolkit::IClock; the
+// maps application is looked up when a route is asked for.
 // Owner and thread: the store page; UI thread.
 class StoreDetailsViewModel : public brevinkart::BaseViewModel {
     Q_OBJECT
@@ -144,7 +145,6 @@ private:
     std::shared_ptr<StoreItem> store_ = std::make_shared<StoreItem>();
     std::shared_ptr<RowCollection> extraRowsA_ = std::make_shared<RowCollection>();
     std::shared_ptr<RowCollection> upcomingHours_ = std::make_shared<RowCollection>();
-    std::shared_ptr<MapsNavigationLauncher> maps_;
     std::shared_ptr<OpeningHoursService> openingHours_;
     std::shared_ptr<SettingsStore> settings_;
     std::shared_ptr<toolkit::ObjectMapper> mapper_;

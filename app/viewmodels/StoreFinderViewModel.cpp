@@ -48,8 +48,6 @@ QString StoreFinderViewModel::DirectionsActionText() { return QStringLiteral("di
 StoreFinderViewModel::StoreFinderViewModel(QObject* parent)
     : BaseViewModel(parent),
       openingHours_(ServiceResolver::Resolve<OpeningHoursService>()),
-      scanner_(ServiceResolver::Resolve<ScanService>()),
-      maps_(ServiceResolver::Resolve<MapsNavigationLauncher>()),
       settings_(ServiceResolver::Resolve<SettingsStore>()),
       storeList_(ServiceResolver::Resolve<IStoreListService>()),
       entryList_(ServiceResolver::Resolve<ICachedListServiceA>()),
@@ -151,7 +149,8 @@ QCoro::Task<void> StoreFinderViewModel::RefreshAfterPositionChangeAsync() {
 
 QCoro::Task<void> StoreFinderViewModel::ScanAsync() {
     try {
-        co_await scanner_->StartScanAsync();
+        auto scan = ServiceResolver::Resolve<ScanService>()->StartScanAsync();
+        co_await std::move(scan);
     } catch (...) {
         Analytics().ReportError(std::current_exception());
     }
@@ -314,7 +313,7 @@ void StoreFinderViewModel::ShowDirections() {
     if (!nearestStore_ || !nearestStore_->Position) return;
     Log().TrackEvent(AnalyticsEventCategory::Store, DirectionsActionText(), QString::number(nearestStore_->Id),
                      std::nullopt);
-    maps_->NavigateTo(*nearestStore_->Position);
+    ServiceResolver::Resolve<MapsNavigationLauncher>()->NavigateTo(*nearestStore_->Position);
 }
 
 void StoreFinderViewModel::CallStore() {

@@ -68,8 +68,9 @@ public:
     // Removed from telephone numbers before dialling, as are the blanks.
     static inline const QString NumberSeparator = QStringLiteral("-");
 
-    // Resolves its services from the installed container; subscribes to
-    // BarcodeScannedMessage and to the location service's PositionChanged.
+    // Resolves its services from the installed container (the scanner, the
+    // maps application and the page factory when they are used); subscribes
+    // to BarcodeScannedMessage and to the location service's PositionChanged.
     explicit StoreFinderViewModel(QObject* parent = nullptr);
     ~StoreFinderViewModel() override;
 
@@ -157,8 +158,6 @@ private:
     toolkit::Command* Cached(toolkit::Command*& field, const std::function<toolkit::Command*()>& make);
 
     std::shared_ptr<OpeningHoursService> openingHours_;
-    std::shared_ptr<ScanService> scanner_;
-    std::shared_ptr<MapsNavigationLauncher> maps_;
     std::shared_ptr<SettingsStore> settings_;
     std::shared_ptr<IStoreListService> storeList_;
     std::shared_ptr<ICachedListServiceA> entryList_;

@@ -34,6 +34,7 @@
 #include "core/services/TextFitter.h"
 #include "core/services/TextMeasurer.h"
 #include "app/shell/ThemeColors.h"
+#include "app/viewmodels/StoreFinderViewModel.h"
 #include "ios/IosContainerSetup.h"
 #include "toolkit/ui/Accent.h"
 #include "tests/support/LoopbackHttpServer.h"
@@ -183,6 +184,7 @@ TEST_F(IosContainerSetupTest, LaunchInstallsOnceAndCreatesTheApplication) {
 
         // The constructors that look their services up find them in the installed container.
         EXPECT_NO_THROW(OpeningHoursService(ServiceResolver::Resolve<IStoreListService>()));
+        EXPECT_TRUE(launched.Container->IsRegistered<StoreFinderViewModel>()) << "the view models joined it";
         EXPECT_NO_THROW(TextFitter());
 
         // As in a running app, every service is made; the installed container keeps them until the
