@@ -154,11 +154,13 @@ TEST_F(StoreFinderViewModelTest, AScannedTextIsSearchedAsScannedUntilTheFinderIs
     EXPECT_EQ(requests[0].SearchType, 1);
     EXPECT_EQ(navigation->Pushed.size(), 1);
 
-    // A start page left behind by a rebuilt navigation opens nothing more.
+    // A start page left behind by a rebuilt navigation opens nothing more and
+    // hears no position.
     viewModel.reset();
     toolkit::MessagingCenter::Send<QString>(nullptr, AppConstants::BarcodeScannedMessage, QStringLiteral("8"));
     QCoreApplication::processEvents();
     EXPECT_EQ(SearchRequests().size(), 1);
+    store.Services.Location->SetPosition({60.6, 15.6});
 }
 
 TEST_F(StoreFinderViewModelTest, NoStoreListThenAPositionFindsNoStoreAndFailsNothing) {
