@@ -31,6 +31,12 @@
 #include "app/shell/ThemeColors.h"
 #include "app/shell/UnhandledErrorReporting.h"
 #include "app/shell/UriOpener.h"
+#include "app/viewmodels/FeaturePage10ViewModel.h"
+#include "app/viewmodels/MenuViewModel.h"
+#include "app/viewmodels/StoreDetailsViewModel.h"
+#include "app/viewmodels/StoreFinderViewModel.h"
+#include "app/viewmodels/StoreListViewModel.h"
+#include "app/viewmodels/StorePinsViewModel.h"
 #include "core/entities/CategoryEntry.h"
 #include "core/entities/Product.h"
 #include "core/entities/Store.h"
@@ -260,6 +266,16 @@ void IosContainerSetup::RegisterObjectMappings(toolkit::ObjectMapper& mapper) {
     mapper.Register<Product, ProductDetailsModel>();
 }
 
+void IosContainerSetup::RegisterViewModels(toolkit::ContainerBuilder& builder) {
+    // The store screens and the menu.
+    builder.Register<StoreFinderViewModel>();
+    builder.Register<MenuViewModel>();
+    builder.Register<StoreListViewModel>();
+    builder.Register<StoreDetailsViewModel>();
+    builder.Register<FeaturePage10ViewModel>();
+    builder.Register<StorePinsViewModel>();
+}
+
 std::shared_ptr<toolkit::Container> IosContainerSetup::BuildContainer(const Options& options) {
     if (options.ApiBase.isValid()) ApiSettings::SetBaseAddress(options.ApiBase);
     // SQLite creates the file, not the folders above it.
@@ -281,6 +297,9 @@ std::shared_ptr<toolkit::Container> IosContainerSetup::Install(std::shared_ptr<t
 IosContainerSetup::Launched IosContainerSetup::Launch(const Options& options) {
     Launched launched;
     launched.Container = Install(BuildContainer(options));
+    toolkit::ContainerBuilder viewModels;
+    RegisterViewModels(viewModels);
+    launched.Container->Update(viewModels);
     // From here on a failure of fire-and-forget work is reported, never lost.
     InstallUnhandledErrorReporting(launched.Container->Resolve<AnalyticsService>());
     // A failure nobody catches ends the process, but is recorded (and sent, if it can be) first.

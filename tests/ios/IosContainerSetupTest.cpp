@@ -26,6 +26,7 @@
 #include "app/shell/TextPromptService.h"
 #include "app/shell/ThemeColors.h"
 #include "app/shell/UriOpener.h"
+#include "app/viewmodels/StoreFinderViewModel.h"
 #include "core/services/ApiSettings.h"
 #include "core/services/ClientInfoProvider.h"
 #include "core/services/DeviceInfo.h"
@@ -230,6 +231,7 @@ TEST_F(IosContainerSetupTest, LaunchInstallsOnceAndCreatesTheApplication) {
 
         // The constructors that look their services up find them in the installed container.
         EXPECT_NO_THROW(OpeningHoursService(ServiceResolver::Resolve<IStoreListService>()));
+        EXPECT_TRUE(launched.Container->IsRegistered<StoreFinderViewModel>()) << "the view models joined it";
         EXPECT_NO_THROW(TextFitter());
 
         // As in a running app, every service is made; the installed container keeps them until the

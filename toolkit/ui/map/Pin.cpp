@@ -9,15 +9,26 @@ namespace toolkit::ui {
 Pin::Pin(QObject* parent) : QObject(parent) {}
 
 Pin::Pin(PinType type, ui::Position position, QString label, QString address, QObject* parent)
-    : QObject(parent), type_(type), position_(position), label_(std::move(label)), address_(std::move(address)) {}
+    : Pin(toolkit::MapPin{static_cast<toolkit::MapPin::PinKind>(type), position.Latitude, position.Longitude,
+                          std::move(label), std::move(address)},
+          parent) {}
 
-void Pin::SetType(PinType type) { toolkit::SetProperty(this, type_, type, &Pin::Changed); }
+Pin::Pin(toolkit::MapPin data, QObject* parent) : QObject(parent), data_(std::move(data)) {}
 
-void Pin::SetPosition(ui::Position position) { toolkit::SetProperty(this, position_, position, &Pin::Changed); }
+void Pin::SetType(PinType type) {
+    toolkit::SetProperty(this, data_.Kind, static_cast<toolkit::MapPin::PinKind>(type), &Pin::Changed);
+}
 
-void Pin::SetLabel(const QString& label) { toolkit::SetProperty(this, label_, label, &Pin::Changed); }
+void Pin::SetPosition(ui::Position position) {
+    if (Position() == position) return;
+    data_.Latitude = position.Latitude;
+    data_.Longitude = position.Longitude;
+    Q_EMIT Changed();
+}
 
-void Pin::SetAddress(const QString& address) { toolkit::SetProperty(this, address_, address, &Pin::Changed); }
+void Pin::SetLabel(const QString& label) { toolkit::SetProperty(this, data_.Label, label, &Pin::Changed); }
+
+void Pin::SetAddress(const QString& address) { toolkit::SetProperty(this, data_.Address, address, &Pin::Changed); }
 
 void Pin::SendClicked() { Q_EMIT Clicked(); }
 

@@ -1,15 +1,20 @@
 #pragma once
 
 #include <QtQml/qqmlregistration.h>
+
 #include <QObject>
 #include <QString>
 
+#include "toolkit/data/MapPin.h"
 #include "toolkit/ui/map/Position.h"
 
 namespace toolkit::ui {
 
 // A marker on a MapView. Its callout shows the label and the address; a tap
 // on the callout raises Clicked (and the map's PinClicked with this pin).
+// What it shows is a toolkit::MapPin record (made where the map view is not
+// seen); the Pin adds what drawing and tapping need: an identity to select
+// and a click signal.
 class Pin : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -20,19 +25,24 @@ class Pin : public QObject {
     Q_PROPERTY(QString address READ Address WRITE SetAddress NOTIFY Changed)
 
 public:
+    // The same codes as toolkit::MapPin::PinKind.
     enum class PinType { Generic = 0, Place = 1, SavedPin = 2, SearchResult = 3 };
     Q_ENUM(PinType)
 
     explicit Pin(QObject* parent = nullptr);
     Pin(PinType type, ui::Position position, QString label, QString address = {}, QObject* parent = nullptr);
+    explicit Pin(toolkit::MapPin data, QObject* parent = nullptr);
 
-    PinType Type() const { return type_; }
+    // The record the pin shows.
+    const toolkit::MapPin& Data() const { return data_; }
+
+    PinType Type() const { return static_cast<PinType>(data_.Kind); }
     void SetType(PinType type);
-    ui::Position Position() const { return position_; }
+    ui::Position Position() const { return {data_.Latitude, data_.Longitude}; }
     void SetPosition(ui::Position position);
-    QString Label() const { return label_; }
+    QString Label() const { return data_.Label; }
     void SetLabel(const QString& label);
-    QString Address() const { return address_; }
+    QString Address() const { return data_.Address; }
     void SetAddress(const QString& address);
 
     // Raises Clicked; the map calls it when the pin's callout is tapped.
@@ -43,10 +53,7 @@ Q_SIGNALS:
     void Clicked();
 
 private:
-    PinType type_ = PinType::Generic;
-    ui::Position position_;
-    QString label_;
-    QString address_;
+    toolkit::MapPin data_;
 };
 
 }  // namespace toolkit::ui

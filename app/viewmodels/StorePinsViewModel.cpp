@@ -1,0 +1,46 @@
+#include "app/viewmodels/StorePinsViewModel.h"
+
+#include "core/services/IStoreListService.h"
+#include "core/services/ServiceResolver.h"
+
+namespace brevinkart {
+
+StorePinsViewModel::StorePinsViewModel(QObject* parent)
+    : BaseViewModel(parent),
+      storeList_(ServiceResolver::Resolve<IStoreListService>()),
+      storesModel_(std::make_unique<toolkit::ListModelAdapter>(stores_)) {}
+
+StorePinsViewModel::~StorePinsViewModel() { storesModel_.reset(); }
+
+toolkit::Command* StorePinsViewModel::ReloadCommand() {
+    if (!reloadCommand_)
+        reloadCommand_ = new toolkit::Command([this]() -> QCoro::Task<void> { return ReloadStoresAsync(); }, this);
+    return reloadCommand_;
+}
+
+QCoro::Task<void> StorePinsViewModel::ReloadStoresAsync() {
+    if (IsBusy()) co_return;
+    {
+        BusyScope busy(*this);
+        while (!stores_.IsEmpty()) stores_.RemoveAt(stores_.Count() - 1);
+        for (const auto& store : storeList_->Stores().value_or(QList<std::shared_ptr<Store>>())) stores_.Add(store);
+    }
+    Q_EMIT StoresLoaded(this);
+}
+
+QCoro::Task<StorePinsViewModel::PinTable> StorePinsViewModel::BuildPinsAsync() {
+    pins_.clear();
+    for (const auto& store : stores_) {
+        if (!store->Position) continue;
+        toolkit::MapPin pin;
+        pin.Kind = toolkit::MapPin::PinKind::Place;
+        pin.Latitude = store->Position->Latitude;
+        pin.Longitude = store->Position->Longitude;
+        pin.Label = store->Name;
+        pin.Address = store->Info3;
+        pins_.append({pin, store});
+    }
+    co_return pins_;
+}
+
+}  // namespace brevinkart
