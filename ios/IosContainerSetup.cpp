@@ -8,9 +8,11 @@
 #include <stdexcept>
 
 #include "app/shell/AnalyticsService.h"
+#include "app/shell/CampaignBadgeSetting.h"
 #include "app/shell/CountedGroup.h"
 #include "app/shell/CurrentListService.h"
 #include "app/shell/ItemLookup.h"
+#include "app/shell/LocalizationService.h"
 #include "app/shell/LogService.h"
 #include "app/shell/OpeningHoursService.h"
 #include "app/shell/ProductDetailsModel.h"
@@ -21,6 +23,15 @@
 #include "app/shell/StoreItem.h"
 #include "app/shell/ThemeColors.h"
 #include "app/shell/UnhandledErrorReporting.h"
+#include "app/viewmodels/EmptyViewModel.h"
+#include "app/viewmodels/FeaturePage01ViewModel.h"
+#include "app/viewmodels/FeaturePage21ViewModel.h"
+#include "app/viewmodels/FeaturePage32ViewModel.h"
+#include "app/viewmodels/FeaturePage34ViewModel.h"
+#include "app/viewmodels/FeatureViewModel01.h"
+#include "app/viewmodels/FormKindChoiceViewModel.h"
+#include "app/viewmodels/ForwardPageViewModel.h"
+#include "app/viewmodels/RegionSelectionViewModel.h"
 #include "core/entities/CategoryEntry.h"
 #include "core/entities/Product.h"
 #include "core/entities/Store.h"
@@ -164,6 +175,22 @@ void IosContainerSetup::RegisterSharedServices(toolkit::ContainerBuilder& builde
                                                     container.Resolve<LogService>(),
                                                     [preferences] { return preferences; });
     });
+
+    // The region, contact, settings, stored item and message form view models,
+    // each new for its page, and the campaign-badge setting the settings page
+    // switches.
+    builder.RegisterSingleFactory<CampaignBadgeSetting>([](Container& container) {
+        return std::make_shared<CampaignBadgeSetting>(container.Resolve<SettingsStore>());
+    });
+    builder.Register<RegionSelectionViewModel>();
+    builder.Register<FeatureViewModel01>();
+    builder.Register<FeaturePage34ViewModel>();
+    builder.Register<FeaturePage01ViewModel>();
+    builder.Register<FeaturePage21ViewModel>();
+    builder.Register<ForwardPageViewModel>();
+    builder.Register<EmptyViewModel>();
+    builder.Register<FeaturePage32ViewModel>();
+    builder.Register<FormKindChoiceViewModel>();
 
     builder.RegisterSingleFactory<toolkit::ObjectMapper>([](Container&) {
         auto mapper = std::make_shared<toolkit::ObjectMapper>();
