@@ -71,6 +71,21 @@ namespace brevinkart::ios {
 
 namespace {
 
+// The view models, each new for its page. They join the installed container:
+// their base looks its services up through the service resolver.
+void RegisterViewModels(toolkit::ContainerBuilder& builder) {
+    // Region, contact, settings, stored item and message form.
+    builder.Register<RegionSelectionViewModel>();
+    builder.Register<FeatureViewModel01>();
+    builder.Register<FeaturePage34ViewModel>();
+    builder.Register<FeaturePage01ViewModel>();
+    builder.Register<FeaturePage21ViewModel>();
+    builder.Register<ForwardPageViewModel>();
+    builder.Register<EmptyViewModel>();
+    builder.Register<FeaturePage32ViewModel>();
+    builder.Register<FormKindChoiceViewModel>();
+}
+
 QString DatabaseFolder(const IosContainerSetup::Options& options) {
     if (!options.DatabaseFolder.isEmpty()) return options.DatabaseFolder;
     return QFileInfo(StorageSetup::DefaultDatabasePath()).path();
@@ -176,21 +191,10 @@ void IosContainerSetup::RegisterSharedServices(toolkit::ContainerBuilder& builde
                                                     [preferences] { return preferences; });
     });
 
-    // The region, contact, settings, stored item and message form view models,
-    // each new for its page, and the campaign-badge setting the settings page
-    // switches.
+    // The campaign-badge setting the settings page switches.
     builder.RegisterSingleFactory<CampaignBadgeSetting>([](Container& container) {
         return std::make_shared<CampaignBadgeSetting>(container.Resolve<SettingsStore>());
     });
-    builder.Register<RegionSelectionViewModel>();
-    builder.Register<FeatureViewModel01>();
-    builder.Register<FeaturePage34ViewModel>();
-    builder.Register<FeaturePage01ViewModel>();
-    builder.Register<FeaturePage21ViewModel>();
-    builder.Register<ForwardPageViewModel>();
-    builder.Register<EmptyViewModel>();
-    builder.Register<FeaturePage32ViewModel>();
-    builder.Register<FormKindChoiceViewModel>();
 
     builder.RegisterSingleFactory<toolkit::ObjectMapper>([](Container&) {
         auto mapper = std::make_shared<toolkit::ObjectMapper>();
@@ -226,6 +230,9 @@ std::shared_ptr<toolkit::Container> IosContainerSetup::Install(std::shared_ptr<t
 IosContainerSetup::Launched IosContainerSetup::Launch(const Options& options) {
     Launched launched;
     launched.Container = Install(BuildContainer(options));
+    toolkit::ContainerBuilder viewModels;
+    RegisterViewModels(viewModels);
+    launched.Container->Update(viewModels);
     // From here on a failure of fire-and-forget work is reported, never lost.
     InstallUnhandledErrorReporting(launched.Container->Resolve<AnalyticsService>());
     launched.Application = std::make_unique<toolkit::ui::Application>();

@@ -52,8 +52,8 @@ public:
     // container stays and is returned either way.
     static std::shared_ptr<toolkit::Container> Install(std::shared_ptr<toolkit::Container> container);
 
-    // Builds and installs the container, then creates the toolkit's application and the shell's
-    // App on the installed container. Call once, on the UI thread, with a QGuiApplication running.
+    // Builds and installs the container, adds the view models to it, then creates the toolkit's
+    // application and the shell's App on the installed container. Call once, on the UI thread, with a QGuiApplication running.
     static Launched Launch(const Options& options);
 };
 

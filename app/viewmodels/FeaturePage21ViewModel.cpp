@@ -14,11 +14,11 @@ FeaturePage21ViewModel::FeaturePage21ViewModel(std::shared_ptr<CampaignBadgeSett
       rowsModel_(new toolkit::ListModelAdapter(rows_, this)),
       rowTappedCommand_(new toolkit::Command(
           [this](const QVariant& parameter) {
-              return OnRowTappedAsync(qobject_cast<SettingRow*>(parameter.value<QObject*>()));
+              return RowTappedAsync(qobject_cast<SettingRow*>(parameter.value<QObject*>()));
           },
           this)),
       switchChangedCommand_(new toolkit::Command(
-          [this](const QVariant& parameter) { return OnSwitchChangedAsync(parameter.toBool()); }, this)) {
+          [this](const QVariant& parameter) { return SwitchChangedAsync(parameter.toBool()); }, this)) {
     toolkit::FireAndForget(RefreshAsync());
 }
 
@@ -63,7 +63,7 @@ QCoro::Task<void> FeaturePage21ViewModel::LoadRowsAsync() {
     }
 }
 
-QCoro::Task<void> FeaturePage21ViewModel::OnRowTappedAsync(QPointer<SettingRow> row) {
+QCoro::Task<void> FeaturePage21ViewModel::RowTappedAsync(QPointer<SettingRow> row) {
     if (!row) co_return;
     QPointer<FeaturePage21ViewModel> self(this);
     std::exception_ptr failure;
@@ -82,7 +82,7 @@ QCoro::Task<void> FeaturePage21ViewModel::OnRowTappedAsync(QPointer<SettingRow> 
     if (failure && self) RaiseError({StringResources::ErrorMessageText(), failure, {}});
 }
 
-QCoro::Task<void> FeaturePage21ViewModel::OnSwitchChangedAsync(bool value) {
+QCoro::Task<void> FeaturePage21ViewModel::SwitchChangedAsync(bool value) {
     QPointer<FeaturePage21ViewModel> self(this);
     const auto setting = switchSetting_;
     std::exception_ptr failure;

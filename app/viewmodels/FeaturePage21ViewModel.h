@@ -55,9 +55,11 @@ public:
     // analytics and leaves the rows made so far.
     QCoro::Task<void> LoadRowsAsync();
 
+    // The bodies of the two commands; a failure is raised through Error.
+    QCoro::Task<void> RowTappedAsync(QPointer<SettingRow> row);
+    QCoro::Task<void> SwitchChangedAsync(bool value);
+
 private:
-    QCoro::Task<void> OnRowTappedAsync(QPointer<SettingRow> row);
-    QCoro::Task<void> OnSwitchChangedAsync(bool value);
     void ClearRows();
 
     std::shared_ptr<CampaignBadgeSetting> switchSetting_;

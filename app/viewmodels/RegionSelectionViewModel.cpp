@@ -32,11 +32,9 @@ QList<RegionEntry> RegionSelectionViewModel::AllRegions() {
 }
 
 RegionSelectionViewModel::RegionSelectionViewModel(std::shared_ptr<IStoreListService> stores,
-                                                   std::shared_ptr<ICachedListServiceA> entries,
-                                                   std::shared_ptr<LocalizationService> localization)
+                                                   std::shared_ptr<ICachedListServiceA> entries)
     : stores_(std::move(stores)),
       cachedEntries_(std::move(entries)),
-      localization_(std::move(localization)),
       entriesModel_(new toolkit::ListModelAdapter(entries_, this)),
       selectRegionCommand_(
           new toolkit::Command([this](const QVariant& parameter) { return SelectRegionAsync(parameter); }, this)),
@@ -59,8 +57,8 @@ QString RegionSelectionViewModel::CurrentRegion() const {
 QCoro::Task<void> RegionSelectionViewModel::BuildRegionListAsync() {
     if (IsBusy()) co_return;
     BusyScope scope(*this);
+    const QString current = toolkit::CultureName(ServiceResolver::Resolve<LocalizationService>()->CurrentCulture());
     for (const RegionEntry& entry : AllRegions()) entries_.Add(entry);
-    const QString current = toolkit::CultureName(localization_->CurrentCulture());
     for (int i = 0; i < entries_.Count(); ++i) {
         if (entries_[i].Culture == current) {
             entries_.RemoveAt(i);
@@ -76,7 +74,7 @@ QCoro::Task<void> RegionSelectionViewModel::SelectRegionAsync(QVariant parameter
     if (parameter.metaType() == QMetaType::fromType<RegionEntry>()) {
         const RegionEntry entry = parameter.value<RegionEntry>();
         try {
-            localization_->ChangeLanguage(TextValue(entry.Culture));
+            ServiceResolver::Resolve<LocalizationService>()->ChangeLanguage(TextValue(entry.Culture));
         } catch (...) {
             // The language stays as it was: keep the pages, so the user can try again.
             isChoosing_ = false;

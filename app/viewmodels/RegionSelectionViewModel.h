@@ -19,7 +19,6 @@ namespace brevinkart {
 
 class ICachedListServiceA;
 class IStoreListService;
-class LocalizationService;
 
 // The region choice: six fixed regions, less the one whose culture is in
 // force. Choosing one switches the app's language, refreshes the two cached
@@ -31,7 +30,9 @@ class LocalizationService;
 // through Error before the rebuild. A choice made while another one runs is
 // ignored.
 //
-// UI thread. Made by the container for its page (the services come from it).
+// UI thread. Made by the container for its page (the list services come from
+// it); the localisation service is looked up when the list is built and when
+// a region is chosen.
 class RegionSelectionViewModel : public brevinkart::BaseViewModel {
     Q_OBJECT
     QML_ELEMENT
@@ -47,8 +48,7 @@ public:
     // The six regions, in list order, named in the current culture.
     static QList<RegionEntry> AllRegions();
 
-    RegionSelectionViewModel(std::shared_ptr<IStoreListService> stores, std::shared_ptr<ICachedListServiceA> entries,
-                             std::shared_ptr<LocalizationService> localization);
+    RegionSelectionViewModel(std::shared_ptr<IStoreListService> stores, std::shared_ptr<ICachedListServiceA> entries);
     ~RegionSelectionViewModel() override;
 
     const toolkit::ObservableCollection<RegionEntry>& Entries() const { return entries_; }
@@ -73,7 +73,6 @@ private:
 
     std::shared_ptr<IStoreListService> stores_;
     std::shared_ptr<ICachedListServiceA> cachedEntries_;
-    std::shared_ptr<LocalizationService> localization_;
     toolkit::ObservableCollection<RegionEntry> entries_;
     toolkit::ListModelAdapter* entriesModel_;
     toolkit::Command* selectRegionCommand_;

@@ -143,8 +143,8 @@ TEST_F(MessageFormTest, AFormOpenedModallyClosesWithAModalPop) {
 
     choice.SetSelectedEntry(QStringLiteral("not an entry"));
     EXPECT_TRUE(services.Pages->Requests.isEmpty());
-    choice.SetSelectedEntry(QVariant::fromValue(choice.Entries()[1]));
-    ASSERT_TRUE(testsupport::WaitUntil([&] { return harness.Navigation().ModalStack().size() == 1; }));
+    RunSync(choice.OpenForm(choice.Entries()[1]));
+    ASSERT_EQ(harness.Navigation().ModalStack().size(), 1);
     ASSERT_NE(form, nullptr);
     EXPECT_EQ(form->Kind(), 1);
     EXPECT_EQ(form->KindTitle(), StringResources::MessageKindTitle1());

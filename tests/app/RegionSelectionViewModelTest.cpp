@@ -37,7 +37,7 @@ struct ListLoads {
 
 class FakeStoreList : public IStoreListService {
 public:
-    explicit FakeStoreList(std::shared_ptr<QStringList> journal) : Loads{std::move(journal)} {}
+    explicit FakeStoreList(std::shared_ptr<QStringList> journal) { Loads.Journal = std::move(journal); }
     ListLoads Loads;
 
     void ClearCache() override {}
@@ -53,7 +53,7 @@ public:
 
 class FakeEntryList : public ICachedListServiceA {
 public:
-    explicit FakeEntryList(std::shared_ptr<QStringList> journal) : Loads{std::move(journal)} {}
+    explicit FakeEntryList(std::shared_ptr<QStringList> journal) { Loads.Journal = std::move(journal); }
     ListLoads Loads;
 
     void ClearCache() override {}
@@ -71,7 +71,7 @@ protected:
     }
 
     std::unique_ptr<RegionSelectionViewModel> Make() {
-        auto viewModel = std::make_unique<RegionSelectionViewModel>(stores, entries, services.Localization);
+        auto viewModel = std::make_unique<RegionSelectionViewModel>(stores, entries);
         QObject::connect(viewModel.get(), &BaseViewModel::Error, viewModel.get(),
                          [this](QObject*, const ViewModelErrorEventArgs& args) { errors.append(args); });
         return viewModel;

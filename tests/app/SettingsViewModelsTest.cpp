@@ -118,8 +118,7 @@ TEST_F(FeaturePage21ViewModelTest, ARowIsKnownByItsKindNotItsTitle) {
     EXPECT_FALSE(switchRow->IsOn());
     EXPECT_TRUE(services.Pages->Requests.isEmpty());
 
-    viewModel.RowTappedCommand()->Execute(QVariant::fromValue(viewModel.Rows()[0]));
-    ASSERT_TRUE(testsupport::WaitUntil([&] { return harness.Navigation().Depth() == 3; }));
+    RunSync(viewModel.RowTappedAsync(viewModel.Rows()[0]));
     EXPECT_EQ(services.Pages->Operations(), QStringList{"CreateRegionSelectionPage"});
     EXPECT_EQ(harness.Navigation().CurrentPage()->Title(), QStringLiteral("RegionSelectionPage"));
 

@@ -261,7 +261,9 @@ TEST_F(FeaturePage01ViewModelTest, RegistrationOutcomes) {
         EXPECT_EQ(viewModel.ErrorText(), c.errorText);
         EXPECT_EQ(shownErrors, c.shownErrors);
         EXPECT_EQ(items->Registrations.size(), c.sent ? 1 : 0);
-        if (c.sent) EXPECT_EQ(items->Registrations[0], (QStringList{c.number, QStringLiteral("4321")}));
+        if (c.sent) {
+            EXPECT_EQ(items->Registrations[0], (QStringList{c.number, QStringLiteral("4321")}));
+        }
         const QString top = harness.Navigation().CurrentPage()->Title();
         EXPECT_EQ(top, c.pushed.isEmpty() ? QStringLiteral("page") : c.pushed);
         EXPECT_EQ(completions, c.pushed.isEmpty() ? 0 : 1);
@@ -269,7 +271,9 @@ TEST_F(FeaturePage01ViewModelTest, RegistrationOutcomes) {
             ASSERT_EQ(services.Pages->Requests.size(), 1);
             EXPECT_EQ(services.Pages->Requests[0].Arguments[0].value<DataRecord06>().Key, QStringLiteral("stored 0"));
         }
-        for (const auto& event : services.Log->Events) EXPECT_FALSE(event.Label.contains(c.number.left(8)));
+        for (const auto& event : services.Log->Events) {
+            EXPECT_FALSE(!c.number.isEmpty() && event.Label.contains(c.number.left(8)));
+        }
         EXPECT_FALSE(viewModel.IsBusy());
         EXPECT_TRUE(errors.isEmpty());
     }

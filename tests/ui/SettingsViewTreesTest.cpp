@@ -124,9 +124,8 @@ public:
 };
 
 TEST_F(SettingsViewTreesTest, RegionList) {
-    auto& regions = Load("RegionSelectionView.qml",
-                         std::make_unique<RegionSelectionViewModel>(
-                             std::make_shared<NoStores>(), std::make_shared<NoEntries>(), services.Localization));
+    auto& regions = Load("RegionSelectionView.qml", std::make_unique<RegionSelectionViewModel>(
+                                                        std::make_shared<NoStores>(), std::make_shared<NoEntries>()));
     ASSERT_NE(Find("RegionList"), nullptr);
     EXPECT_EQ(Find("RegionList")->property("count").toInt(), regions.Entries().Count());
 }
