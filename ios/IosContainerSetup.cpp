@@ -11,6 +11,7 @@
 #include "app/controls/ApplicationResources.h"
 #include "app/shell/AnalyticsService.h"
 #include "app/shell/AppLog.h"
+#include "app/shell/CampaignBadgeSetting.h"
 #include "app/shell/CountedGroup.h"
 #include "app/shell/CultureStateService.h"
 #include "app/shell/CurrentListService.h"
@@ -31,8 +32,17 @@
 #include "app/shell/ThemeColors.h"
 #include "app/shell/UnhandledErrorReporting.h"
 #include "app/shell/UriOpener.h"
+#include "app/viewmodels/EmptyViewModel.h"
+#include "app/viewmodels/FeaturePage01ViewModel.h"
 #include "app/viewmodels/FeaturePage10ViewModel.h"
+#include "app/viewmodels/FeaturePage21ViewModel.h"
+#include "app/viewmodels/FeaturePage32ViewModel.h"
+#include "app/viewmodels/FeaturePage34ViewModel.h"
+#include "app/viewmodels/FeatureViewModel01.h"
+#include "app/viewmodels/FormKindChoiceViewModel.h"
+#include "app/viewmodels/ForwardPageViewModel.h"
 #include "app/viewmodels/MenuViewModel.h"
+#include "app/viewmodels/RegionSelectionViewModel.h"
 #include "app/viewmodels/StoreDetailsViewModel.h"
 #include "app/viewmodels/StoreFinderViewModel.h"
 #include "app/viewmodels/StoreListViewModel.h"
@@ -253,6 +263,11 @@ void IosContainerSetup::RegisterSharedServices(toolkit::ContainerBuilder& builde
                                                     [preferences] { return preferences; });
     });
 
+    // The campaign-badge setting the settings page switches.
+    builder.RegisterSingleFactory<CampaignBadgeSetting>([](Container& container) {
+        return std::make_shared<CampaignBadgeSetting>(container.Resolve<SettingsStore>());
+    });
+
     builder.RegisterSingleFactory<toolkit::ObjectMapper>([](Container&) {
         auto mapper = std::make_shared<toolkit::ObjectMapper>();
         RegisterObjectMappings(*mapper);
@@ -274,6 +289,17 @@ void IosContainerSetup::RegisterViewModels(toolkit::ContainerBuilder& builder) {
     builder.Register<StoreDetailsViewModel>();
     builder.Register<FeaturePage10ViewModel>();
     builder.Register<StorePinsViewModel>();
+
+    // Region, contact, settings, stored item and message form.
+    builder.Register<RegionSelectionViewModel>();
+    builder.Register<FeatureViewModel01>();
+    builder.Register<FeaturePage34ViewModel>();
+    builder.Register<FeaturePage01ViewModel>();
+    builder.Register<FeaturePage21ViewModel>();
+    builder.Register<ForwardPageViewModel>();
+    builder.Register<EmptyViewModel>();
+    builder.Register<FeaturePage32ViewModel>();
+    builder.Register<FormKindChoiceViewModel>();
 }
 
 std::shared_ptr<toolkit::Container> IosContainerSetup::BuildContainer(const Options& options) {

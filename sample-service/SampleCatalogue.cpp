@@ -386,6 +386,13 @@ void SampleCatalogue::BuildCards() {
         card.Holder = QStringLiteral("Holder %1").arg(k + 1);
         cards_.push_back(card);
     }
+    // One card with a number of the length the app registers.
+    SampleCard card;
+    card.Number = QStringLiteral("6001999900001234");
+    card.Code = QStringLiteral("4321");
+    card.Type = 1;
+    card.Holder = QStringLiteral("Holder 11");
+    cards_.push_back(card);
 }
 
 const SampleProduct* SampleCatalogue::FindProduct(qint64 id) const {

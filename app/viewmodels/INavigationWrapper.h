@@ -27,6 +27,11 @@ public:
     // popped when it is the top page, and in any case loses its binding
     // context. Nothing happens when no page has it.
     virtual QCoro::Task<void> ClosePageOfViewModelAsync(QObject* viewModel, bool animated = true) = 0;
+    // Takes the first page from the bottom whose binding context is
+    // `viewModel` out of the stack, wherever it stands (it is deleted once
+    // the event loop runs). Nothing happens when no page has it; the only
+    // page of a stack is not removed (std::invalid_argument).
+    virtual void RemovePageOfViewModel(QObject* viewModel) = 0;
 };
 
 }  // namespace brevinkart

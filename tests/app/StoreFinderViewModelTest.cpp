@@ -61,6 +61,7 @@ public:
     }
     QCoro::Task<toolkit::ui::Page*> PopModalAsync(bool) override { co_return nullptr; }
     QCoro::Task<void> ClosePageOfViewModelAsync(QObject*, bool) override { co_return; }
+    void RemovePageOfViewModel(QObject*) override {}
 
 Q_SIGNALS:
     void Released();

@@ -99,6 +99,34 @@ TEST(NavigationWrapper, ClosingThePageOfAViewModel) {
     }
 }
 
+TEST(NavigationWrapper, RemovingThePageOfAViewModelWhereverItStands) {
+    enum class Target { Top, Middle, Other, None };
+    struct Case {
+        const char* what;
+        Target target;
+        QStringList stackAfter;
+    };
+    const Case cases[] = {
+        {"middle page: taken out", Target::Middle, {"root", "top"}},
+        {"top page: taken out, the one below shows", Target::Top, {"root", "middle"}},
+        {"no page has it: nothing", Target::Other, {"root", "middle", "top"}},
+        {"null view model: nothing", Target::None, {"root", "middle", "top"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ShownStack stack;
+        QObject* const viewModels[] = {&stack.topViewModel, &stack.middleViewModel, &stack.otherViewModel, nullptr};
+        QPointer<Page> middle = stack.middle;
+
+        stack.wrapper->RemovePageOfViewModel(viewModels[static_cast<int>(c.target)]);
+
+        EXPECT_EQ(stack.Titles(), c.stackAfter);
+        EXPECT_EQ(stack.navigation->CurrentPage()->Title(), c.stackAfter.last());
+        FlushDeletes();
+        EXPECT_EQ(middle.isNull(), c.target == Target::Middle) << "a removed page goes with the event loop";
+    }
+}
+
 TEST_F(NavigationWrapperTest, ClosingTheTopPageWithAnimationWaitsForThePop) {
     QPointer<Page> closed = top;
     RunSync(wrapper->ClosePageOfViewModelAsync(&topViewModel, true));

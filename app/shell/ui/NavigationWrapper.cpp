@@ -66,4 +66,14 @@ QCoro::Task<void> NavigationWrapper::ClosePageOfViewModelAsync(QObject* viewMode
     }
 }
 
+void NavigationWrapper::RemovePageOfViewModel(QObject* viewModel) {
+    if (!viewModel) return;
+    NavigationProxy& navigation = Navigation();
+    for (Page* candidate : navigation.NavigationStack()) {
+        if (candidate->BindingContext() != viewModel) continue;
+        navigation.RemovePage(candidate);
+        return;
+    }
+}
+
 }  // namespace brevinkart

@@ -29,6 +29,7 @@ public:
     QCoro::Task<void> PushModalAsync(toolkit::ui::Page* page, bool animated = true) override;
     QCoro::Task<toolkit::ui::Page*> PopModalAsync(bool animated = true) override;
     QCoro::Task<void> ClosePageOfViewModelAsync(QObject* viewModel, bool animated = true) override;
+    void RemovePageOfViewModel(QObject* viewModel) override;
 
 private:
     toolkit::ui::NavigationProxy& Navigation() const;

@@ -1,0 +1,71 @@
+#include "app/viewmodels/FeaturePage32ViewModel.h"
+
+#include <QPointer>
+
+#include "app/shell/AppConstants.h"
+#include "app/shell/StringResources.h"
+#include "core/entities/DataRecord04.h"
+#include "toolkit/messaging/MessagingCenter.h"
+
+namespace brevinkart {
+
+QString FeaturePage32ViewModel::TitleOfKind(int kind) {
+    switch (kind) {
+        case 0:
+            return StringResources::MessageKindTitle0();
+        case 1:
+            return StringResources::MessageKindTitle1();
+        case 2:
+            return StringResources::MessageKindTitle2();
+        default:
+            return QString();
+    }
+}
+
+FeaturePage32ViewModel::FeaturePage32ViewModel(std::shared_ptr<IAttachmentPostService> messages)
+    : messages_(std::move(messages)),
+      sendCommand_(new toolkit::Command([this] { return SendAsync(); }, this)),
+      closeCommand_(new toolkit::Command([this] { return CloseAsync(); }, this)) {}
+
+FeaturePage32ViewModel::~FeaturePage32ViewModel() = default;
+
+void FeaturePage32ViewModel::SetKind(int value) {
+    if (SetProperty(kind_, value, &FeaturePage32ViewModel::KindChanged))
+        OnPropertyChanged(&FeaturePage32ViewModel::KindTitleChanged);
+}
+
+QCoro::Task<void> FeaturePage32ViewModel::SendAsync() {
+    if (IsBusy()) co_return;
+    QPointer<FeaturePage32ViewModel> self(this);
+    BusyScope scope(*this);
+    std::exception_ptr failure;
+    try {
+        auto record = std::make_shared<DataRecord04>();
+        record->Id = kind_;
+        record->Info1 = text1_;
+        record->Info2 = text2_;
+        record->Info3 = text3_;
+        const auto messages = messages_;
+        auto sending = messages->SendAsync(record, attachment_);
+        co_await std::move(sending);
+        if (!self) co_return;
+        toolkit::MessagingCenter::Send<QObject*>(this, AppConstants::AppObjectMessage, nullptr);
+        auto closing = CloseAsync();
+        co_await std::move(closing);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (failure && self) RaiseError({StringResources::ErrorMessageText(), failure, {}});
+}
+
+QCoro::Task<void> FeaturePage32ViewModel::CloseAsync() {
+    if (isModal_) {
+        auto pop = Navigation()->PopModalAsync(true);
+        co_await std::move(pop);
+    } else {
+        auto pop = Navigation()->PopAsync(true);
+        co_await std::move(pop);
+    }
+}
+
+}  // namespace brevinkart
