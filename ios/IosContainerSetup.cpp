@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "app/shell/AnalyticsService.h"
+#include "app/shell/CampaignBadgeSetting.h"
 #include "app/shell/CountedGroup.h"
 #include "app/shell/CurrentListService.h"
 #include "app/shell/ItemLookup.h"
@@ -21,6 +22,10 @@
 #include "app/shell/StoreItem.h"
 #include "app/shell/ThemeColors.h"
 #include "app/shell/UnhandledErrorReporting.h"
+#include "app/viewmodels/CategoryHeader.h"
+#include "app/viewmodels/CategoryViewModelA.h"
+#include "app/viewmodels/CategoryViewModelB.h"
+#include "app/viewmodels/ProductSearchViewModel.h"
 #include "core/entities/CategoryEntry.h"
 #include "core/entities/Product.h"
 #include "core/entities/Store.h"
@@ -28,6 +33,7 @@
 #include "core/services/ApiServiceA.h"
 #include "core/services/ApiSettings.h"
 #include "core/services/CachedListServiceA.h"
+#include "core/services/CategoryService.h"
 #include "core/services/ClientInfoProvider.h"
 #include "core/services/DeviceInfo.h"
 #include "core/services/DirectHttpService.h"
@@ -44,7 +50,6 @@
 #include "core/services/TextMeasurer.h"
 #include "ios/ApplicationVersionInfo.h"
 #include "ios/LogOnlyTracker.h"
-#include "toolkit/ui/Accent.h"
 #include "ios/QtDeviceInfo.h"
 #include "ios/QtDisplayInfo.h"
 #include "ios/QtTextMeasurer.h"
@@ -54,6 +59,7 @@
 #include "toolkit/device/PositioningGeolocator.h"
 #include "toolkit/device/WindowDeviceIdiom.h"
 #include "toolkit/json/JsonSerializer.h"
+#include "toolkit/ui/Accent.h"
 #include "toolkit/ui/toast/ToastNotifier.h"
 
 namespace brevinkart::ios {
@@ -165,6 +171,17 @@ void IosContainerSetup::RegisterSharedServices(toolkit::ContainerBuilder& builde
                                                     [preferences] { return preferences; });
     });
 
+    // The category tree of the category screens and the search facets.
+    builder.RegisterSingle<ListSource<CategoryEntry>, CategoryListSource>();
+    builder.RegisterSingleFactory<CategoryService>([](Container& container) {
+        return std::make_shared<CategoryService>(
+            container.Resolve<ListSource<CategoryEntry>>(), container.Resolve<ILocalObjectCache>(),
+            container.Resolve<RequestContext>(), container.Resolve<toolkit::IClock>());
+    });
+    builder.RegisterSingleFactory<CampaignBadgeSetting>([](Container& container) {
+        return std::make_shared<CampaignBadgeSetting>(container.Resolve<SettingsStore>());
+    });
+
     builder.RegisterSingleFactory<toolkit::ObjectMapper>([](Container&) {
         auto mapper = std::make_shared<toolkit::ObjectMapper>();
         RegisterObjectMappings(*mapper);
@@ -176,6 +193,16 @@ void IosContainerSetup::RegisterObjectMappings(toolkit::ObjectMapper& mapper) {
     mapper.Register<CategoryEntry, CountedEntry>();
     mapper.Register<Store, StoreItem>();
     mapper.Register<Product, ProductDetailsModel>();
+
+    // The category page's header.
+    mapper.Register<CategoryEntry, CategoryHeader>();
+}
+
+void IosContainerSetup::RegisterViewModels(toolkit::ContainerBuilder& builder) {
+    // The product search and the category screens.
+    builder.Register<ProductSearchViewModel>();
+    builder.Register<CategoryViewModelA>();
+    builder.Register<CategoryViewModelB>();
 }
 
 std::shared_ptr<toolkit::Container> IosContainerSetup::BuildContainer(const Options& options) {
@@ -187,6 +214,7 @@ std::shared_ptr<toolkit::Container> IosContainerSetup::BuildContainer(const Opti
     toolkit::ContainerBuilder builder;
     RegisterPlatformServices(builder, options);
     RegisterSharedServices(builder);
+    RegisterViewModels(builder);
     return builder.Build();
 }
 

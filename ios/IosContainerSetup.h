@@ -15,7 +15,7 @@ namespace brevinkart::ios {
 // container is installed in ServiceResolver, and the application objects are created on it.
 // New services are added to RegisterPlatformServices (what the host provides) or
 // RegisterSharedServices (the services of the core and the shell); object mappings to
-// RegisterObjectMappings.
+// RegisterObjectMappings; view models to RegisterViewModels.
 class IosContainerSetup {
 public:
     struct Options {
@@ -43,6 +43,9 @@ public:
     static void RegisterSharedServices(toolkit::ContainerBuilder& builder);
     // The (source, target) pairs the shell copies with the object mapper.
     static void RegisterObjectMappings(toolkit::ObjectMapper& mapper);
+    // The view models, each made anew for its page. They look their services up in the installed
+    // ServiceResolver, so they can be resolved only once the container is installed.
+    static void RegisterViewModels(toolkit::ContainerBuilder& builder);
 
     // Applies the API base, makes sure the database folder exists, and builds a container with
     // all registrations. Installs nothing; resolves nothing, so no request is sent.

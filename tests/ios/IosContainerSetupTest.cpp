@@ -8,6 +8,7 @@
 #include <typeindex>
 
 #include "app/shell/App.h"
+#include "app/shell/CampaignBadgeSetting.h"
 #include "app/shell/CountedGroup.h"
 #include "app/shell/CurrentListService.h"
 #include "app/shell/ItemLookup.h"
@@ -15,7 +16,9 @@
 #include "app/shell/ProductDetailsModel.h"
 #include "app/shell/StorageSelfCheck.h"
 #include "app/shell/StoreItem.h"
+#include "app/shell/ThemeColors.h"
 #include "core/services/ApiSettings.h"
+#include "core/services/CategoryService.h"
 #include "core/services/ClientInfoProvider.h"
 #include "core/services/DeviceInfo.h"
 #include "core/services/DisplayInfo.h"
@@ -33,9 +36,7 @@
 #include "core/services/SingleRequestServices.h"
 #include "core/services/TextFitter.h"
 #include "core/services/TextMeasurer.h"
-#include "app/shell/ThemeColors.h"
 #include "ios/IosContainerSetup.h"
-#include "toolkit/ui/Accent.h"
 #include "tests/support/LoopbackHttpServer.h"
 #include "tests/support/TempFolder.h"
 #include "toolkit/device/DeviceIdiom.h"
@@ -44,6 +45,7 @@
 #include "toolkit/device/IPermissionService.h"
 #include "toolkit/json/ITextSerializer.h"
 #include "toolkit/mapping/ObjectMapper.h"
+#include "toolkit/ui/Accent.h"
 #include "toolkit/ui/toast/IToastNotifier.h"
 
 namespace {
@@ -111,10 +113,18 @@ TEST_F(IosContainerSetupTest, BuiltContainerResolvesEveryRegistrationWithoutAReq
         &typeid(ItemLookup),
         &typeid(CurrentListService),
         &typeid(toolkit::ObjectMapper),
+        &typeid(CategoryService),
+        &typeid(CampaignBadgeSetting),
     };
     for (const std::type_info* type : needed) EXPECT_TRUE(registered.count(*type)) << toolkit::TypeName(*type);
 
+    // View models look their services up in the installed resolver: the launch test makes them.
+    toolkit::ContainerBuilder viewModels;
+    IosContainerSetup::RegisterViewModels(viewModels);
+    std::set<std::type_index> viewModelTypes;
+    for (const std::type_info& type : viewModels.Build()->RegisteredTypes()) viewModelTypes.insert(type);
     for (const std::type_info& type : container->RegisteredTypes()) {
+        if (viewModelTypes.count(type)) continue;
         try {
             EXPECT_NE(container->Resolve(type), nullptr) << toolkit::TypeName(type);
         } catch (const std::exception& error) {
