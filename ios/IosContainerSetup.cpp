@@ -32,6 +32,9 @@
 #include "app/shell/ThemeColors.h"
 #include "app/shell/UnhandledErrorReporting.h"
 #include "app/shell/UriOpener.h"
+#include "app/viewmodels/CategoryHeader.h"
+#include "app/viewmodels/CategoryViewModelA.h"
+#include "app/viewmodels/CategoryViewModelB.h"
 #include "app/viewmodels/EmptyViewModel.h"
 #include "app/viewmodels/FeaturePage01ViewModel.h"
 #include "app/viewmodels/FeaturePage10ViewModel.h"
@@ -42,6 +45,7 @@
 #include "app/viewmodels/FormKindChoiceViewModel.h"
 #include "app/viewmodels/ForwardPageViewModel.h"
 #include "app/viewmodels/MenuViewModel.h"
+#include "app/viewmodels/ProductSearchViewModel.h"
 #include "app/viewmodels/RegionSelectionViewModel.h"
 #include "app/viewmodels/StoreDetailsViewModel.h"
 #include "app/viewmodels/StoreFinderViewModel.h"
@@ -54,6 +58,7 @@
 #include "core/services/ApiServiceA.h"
 #include "core/services/ApiSettings.h"
 #include "core/services/CachedListServiceA.h"
+#include "core/services/CategoryService.h"
 #include "core/services/ClientInfoProvider.h"
 #include "core/services/DeviceInfo.h"
 #include "core/services/DirectHttpService.h"
@@ -263,6 +268,14 @@ void IosContainerSetup::RegisterSharedServices(toolkit::ContainerBuilder& builde
                                                     [preferences] { return preferences; });
     });
 
+    // The category tree of the category screens and the search facets.
+    builder.RegisterSingle<ListSource<CategoryEntry>, CategoryListSource>();
+    builder.RegisterSingleFactory<CategoryService>([](Container& container) {
+        return std::make_shared<CategoryService>(
+            container.Resolve<ListSource<CategoryEntry>>(), container.Resolve<ILocalObjectCache>(),
+            container.Resolve<RequestContext>(), container.Resolve<toolkit::IClock>());
+    });
+
     // The campaign-badge setting the settings page switches.
     builder.RegisterSingleFactory<CampaignBadgeSetting>([](Container& container) {
         return std::make_shared<CampaignBadgeSetting>(container.Resolve<SettingsStore>());
@@ -279,6 +292,9 @@ void IosContainerSetup::RegisterObjectMappings(toolkit::ObjectMapper& mapper) {
     mapper.Register<CategoryEntry, CountedEntry>();
     mapper.Register<Store, StoreItem>();
     mapper.Register<Product, ProductDetailsModel>();
+
+    // The category page's header.
+    mapper.Register<CategoryEntry, CategoryHeader>();
 }
 
 void IosContainerSetup::RegisterViewModels(toolkit::ContainerBuilder& builder) {
@@ -300,6 +316,11 @@ void IosContainerSetup::RegisterViewModels(toolkit::ContainerBuilder& builder) {
     builder.Register<EmptyViewModel>();
     builder.Register<FeaturePage32ViewModel>();
     builder.Register<FormKindChoiceViewModel>();
+
+    // The product search and the category screens.
+    builder.Register<ProductSearchViewModel>();
+    builder.Register<CategoryViewModelA>();
+    builder.Register<CategoryViewModelB>();
 }
 
 std::shared_ptr<toolkit::Container> IosContainerSetup::BuildContainer(const Options& options) {

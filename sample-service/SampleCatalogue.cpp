@@ -52,6 +52,24 @@ const TopCategory kTopCategories[] = {
 constexpr int kGardenId = 2063;
 const char* const kGardenLeaves[] = {"Seeds", "Soil", "Pots", "Garden tools", "Outdoor lights"};
 
+// Top-level categories added after the ones above (so the products above keep their numbers):
+// each holds two product lists directly, numbered Id * 10 + 1 and + 2. 2129 is the featured one.
+struct FlatCategory {
+    int Id;
+    const char* Name;
+    const char* Leaves[2];
+};
+const FlatCategory kFlatCategories[] = {
+    {1030, "Meat and fish", {"Fresh meat", "Fresh fish"}},
+    {1031, "Frozen food", {"Frozen vegetables", "Ice cream"}},
+    {1032, "Pantry", {"Pasta and rice", "Canned food"}},
+    {1033, "Sweets and snacks", {"Chocolate", "Crisps"}},
+    {1034, "Baby and child", {"Baby food", "Nappies"}},
+    {1035, "Health and beauty", {"Shampoo", "Toothpaste"}},
+    {1036, "Pets", {"Dog food", "Cat food"}},
+    {2129, "Seasonal", {"Christmas", "Summer"}},
+};
+
 const char* const kBrands[] = {"Nordic Farm",  "Green Valley", "Baker's Choice", "Blue Harbour",
                                "Sunny Fields", "Everyday",     "Premium Select", "Eco Nest"};
 const char* const kVariants[] = {"Classic", "Organic", "Large", "Small",  "Family pack", "Light", "Extra",
@@ -167,6 +185,10 @@ void SampleCatalogue::BuildCategories() {
             for (int l = 0; l < 5; ++l)
                 add(kGardenId + 10 * (l + 1), kGardenId, 3, kGardenId, QString::fromUtf8(kGardenLeaves[l]));
         }
+    }
+    for (const auto& top : kFlatCategories) {
+        add(top.Id, 0, 1, 0, QString::fromUtf8(top.Name));
+        for (int l = 0; l < 2; ++l) add(top.Id * 10 + l + 1, top.Id, 3, top.Id, QString::fromUtf8(top.Leaves[l]));
     }
 }
 

@@ -329,7 +329,7 @@ TEST_F(SampleServiceTest, EveryPageIndexIsServedAndOddNumbersAreRefused) {
         EXPECT_EQ(result->status, 200);
         const QJsonObject reply = Json(result).object();
         EXPECT_TRUE(reply.value(QStringLiteral("Items")).toArray().isEmpty());
-        EXPECT_EQ(reply.value(QStringLiteral("TotalCount")).toInteger(), 650);
+        EXPECT_EQ(reply.value(QStringLiteral("TotalCount")).toInteger(), 858);
     }
 
     auto client = Client();

@@ -10,6 +10,7 @@
 #include "app/controls/QmlConverter.h"
 #include "app/shell/AnalyticsService.h"
 #include "app/shell/App.h"
+#include "app/shell/CampaignBadgeSetting.h"
 #include "app/shell/CountedGroup.h"
 #include "app/shell/CultureStateService.h"
 #include "app/shell/CurrentListService.h"
@@ -28,6 +29,7 @@
 #include "app/shell/UriOpener.h"
 #include "app/viewmodels/StoreFinderViewModel.h"
 #include "core/services/ApiSettings.h"
+#include "core/services/CategoryService.h"
 #include "core/services/ClientInfoProvider.h"
 #include "core/services/DeviceInfo.h"
 #include "core/services/DisplayInfo.h"
@@ -143,6 +145,8 @@ TEST_F(IosContainerSetupTest, BuiltContainerResolvesEveryRegistrationWithoutAReq
         &typeid(LogService),
         &typeid(brevinkart::ios::IosImageFileCache),
         &typeid(brevinkart::ios::IosThrottledDownloader),
+        &typeid(CategoryService),
+        &typeid(CampaignBadgeSetting),
     };
     for (const std::type_info* type : needed) EXPECT_TRUE(registered.count(*type)) << toolkit::TypeName(*type);
 
