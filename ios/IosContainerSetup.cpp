@@ -21,6 +21,10 @@
 #include "app/shell/StoreItem.h"
 #include "app/shell/ThemeColors.h"
 #include "app/shell/UnhandledErrorReporting.h"
+#include "app/viewmodels/FeatureViewModel04.h"
+#include "app/viewmodels/ProductListItemViewModel.h"
+#include "app/viewmodels/ProductListViewModel.h"
+#include "app/viewmodels/SavedListsViewModel.h"
 #include "core/entities/CategoryEntry.h"
 #include "core/entities/Product.h"
 #include "core/entities/Store.h"
@@ -43,8 +47,8 @@
 #include "core/services/StoreListService.h"
 #include "core/services/TextMeasurer.h"
 #include "ios/ApplicationVersionInfo.h"
+#include "ios/ClipboardShareService.h"
 #include "ios/LogOnlyTracker.h"
-#include "toolkit/ui/Accent.h"
 #include "ios/QtDeviceInfo.h"
 #include "ios/QtDisplayInfo.h"
 #include "ios/QtTextMeasurer.h"
@@ -54,6 +58,7 @@
 #include "toolkit/device/PositioningGeolocator.h"
 #include "toolkit/device/WindowDeviceIdiom.h"
 #include "toolkit/json/JsonSerializer.h"
+#include "toolkit/ui/Accent.h"
 #include "toolkit/ui/toast/ToastNotifier.h"
 
 namespace brevinkart::ios {
@@ -103,7 +108,7 @@ void IosContainerSetup::RegisterPlatformServices(toolkit::ContainerBuilder& buil
     builder.RegisterSingle<toolkit::IGeolocator, toolkit::PositioningGeolocator>();
     builder.RegisterSingle<toolkit::IPermissionService, toolkit::CameraPermissionService>();
     builder.RegisterSingle<toolkit::IDeviceIdiom, toolkit::WindowDeviceIdiom>();
-    builder.RegisterSingle<toolkit::ui::IToastNotifier, toolkit::ui::ToastNotifier>();
+    builder.RegisterSingle<toolkit::IToastNotifier, toolkit::ui::ToastNotifier>();
     builder.RegisterSingle<TextMeasurer, QtTextMeasurer>();
     builder.RegisterSingle<DeviceInfo, QtDeviceInfo>();
     builder.RegisterFactory<DisplayInfo>([](Container&) { return PrimaryDisplay(); });
@@ -165,6 +170,11 @@ void IosContainerSetup::RegisterSharedServices(toolkit::ContainerBuilder& builde
                                                     [preferences] { return preferences; });
     });
 
+    // Sharing a saved list: no share sheet here, so the clipboard and a toast.
+    builder.RegisterSingleFactory<ShareService>([](Container& container) {
+        return std::make_shared<ClipboardShareService>(container.Resolve<toolkit::IToastNotifier>());
+    });
+
     builder.RegisterSingleFactory<toolkit::ObjectMapper>([](Container&) {
         auto mapper = std::make_shared<toolkit::ObjectMapper>();
         RegisterObjectMappings(*mapper);
@@ -176,6 +186,14 @@ void IosContainerSetup::RegisterObjectMappings(toolkit::ObjectMapper& mapper) {
     mapper.Register<CategoryEntry, CountedEntry>();
     mapper.Register<Store, StoreItem>();
     mapper.Register<Product, ProductDetailsModel>();
+}
+
+void IosContainerSetup::RegisterViewModels(toolkit::ContainerBuilder& builder) {
+    // Saved product lists.
+    builder.Register<ProductListViewModel>();
+    builder.Register<ProductListItemViewModel>();
+    builder.Register<SavedListsViewModel>();
+    builder.Register<FeatureViewModel04>();
 }
 
 std::shared_ptr<toolkit::Container> IosContainerSetup::BuildContainer(const Options& options) {
@@ -199,6 +217,9 @@ std::shared_ptr<toolkit::Container> IosContainerSetup::Install(std::shared_ptr<t
 IosContainerSetup::Launched IosContainerSetup::Launch(const Options& options) {
     Launched launched;
     launched.Container = Install(BuildContainer(options));
+    toolkit::ContainerBuilder viewModels;
+    RegisterViewModels(viewModels);
+    launched.Container->Update(viewModels);
     // From here on a failure of fire-and-forget work is reported, never lost.
     InstallUnhandledErrorReporting(launched.Container->Resolve<AnalyticsService>());
     launched.Application = std::make_unique<toolkit::ui::Application>();

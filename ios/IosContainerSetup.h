@@ -15,7 +15,7 @@ namespace brevinkart::ios {
 // container is installed in ServiceResolver, and the application objects are created on it.
 // New services are added to RegisterPlatformServices (what the host provides) or
 // RegisterSharedServices (the services of the core and the shell); object mappings to
-// RegisterObjectMappings.
+// RegisterObjectMappings; view models to RegisterViewModels.
 class IosContainerSetup {
 public:
     struct Options {
@@ -43,6 +43,10 @@ public:
     static void RegisterSharedServices(toolkit::ContainerBuilder& builder);
     // The (source, target) pairs the shell copies with the object mapper.
     static void RegisterObjectMappings(toolkit::ObjectMapper& mapper);
+    // The view models, each made anew for its page. View models look their services up in the
+    // installed container (ServiceResolver), so Launch adds them to the container only once it
+    // is installed; BuildContainer leaves them out.
+    static void RegisterViewModels(toolkit::ContainerBuilder& builder);
 
     // Applies the API base, makes sure the database folder exists, and builds a container with
     // all registrations. Installs nothing; resolves nothing, so no request is sent.
@@ -52,8 +56,8 @@ public:
     // container stays and is returned either way.
     static std::shared_ptr<toolkit::Container> Install(std::shared_ptr<toolkit::Container> container);
 
-    // Builds and installs the container, then creates the toolkit's application and the shell's
-    // App on the installed container. Call once, on the UI thread, with a QGuiApplication running.
+    // Builds and installs the container, adds the view models to it, then creates the toolkit's application and the
+    // shell's App on the installed container. Call once, on the UI thread, with a QGuiApplication running.
     static Launched Launch(const Options& options);
 };
 

@@ -15,6 +15,7 @@
 #include "app/shell/ProductDetailsModel.h"
 #include "app/shell/StorageSelfCheck.h"
 #include "app/shell/StoreItem.h"
+#include "app/shell/ThemeColors.h"
 #include "core/services/ApiSettings.h"
 #include "core/services/ClientInfoProvider.h"
 #include "core/services/DeviceInfo.h"
@@ -33,18 +34,17 @@
 #include "core/services/SingleRequestServices.h"
 #include "core/services/TextFitter.h"
 #include "core/services/TextMeasurer.h"
-#include "app/shell/ThemeColors.h"
 #include "ios/IosContainerSetup.h"
-#include "toolkit/ui/Accent.h"
 #include "tests/support/LoopbackHttpServer.h"
 #include "tests/support/TempFolder.h"
 #include "toolkit/device/DeviceIdiom.h"
 #include "toolkit/device/IConnectivity.h"
 #include "toolkit/device/IGeolocator.h"
 #include "toolkit/device/IPermissionService.h"
+#include "toolkit/device/IToastNotifier.h"
 #include "toolkit/json/ITextSerializer.h"
 #include "toolkit/mapping/ObjectMapper.h"
-#include "toolkit/ui/toast/IToastNotifier.h"
+#include "toolkit/ui/Accent.h"
 
 namespace {
 
@@ -91,7 +91,7 @@ TEST_F(IosContainerSetupTest, BuiltContainerResolvesEveryRegistrationWithoutAReq
         &typeid(toolkit::IGeolocator),
         &typeid(toolkit::IPermissionService),
         &typeid(toolkit::IDeviceIdiom),
-        &typeid(toolkit::ui::IToastNotifier),
+        &typeid(toolkit::IToastNotifier),
         &typeid(TextMeasurer),
         &typeid(DeviceInfo),
         &typeid(DisplayInfo),
