@@ -82,13 +82,11 @@ ProductListViewModel::ProductListViewModel(QObject* parent)
     productLists_ = ServiceResolver::Resolve<IProductListService>();
     api_ = ServiceResolver::Resolve<IApiServiceA>();
     settings_ = ServiceResolver::Resolve<SettingsStore>();
-    scan_ = ServiceResolver::Resolve<ScanService>();
     items_ = std::make_shared<RowCollection>();
     itemsModel_ = std::make_unique<toolkit::ListModelAdapter>(*items_);
     openingHours_ = ServiceResolver::Resolve<OpeningHoursService>();
     searchApi_ = ServiceResolver::Resolve<IApiServiceA>();
     toasts_ = ServiceResolver::Resolve<toolkit::IToastNotifier>();
-    campaignBadge_ = ServiceResolver::Resolve<CampaignBadgeSetting>();
     mapper_ = ServiceResolver::Resolve<toolkit::ObjectMapper>();
 
     addScannedProductCommand_ = new toolkit::Command([this] { return AddScannedProductAsync(); }, this);
@@ -218,7 +216,7 @@ QCoro::Task<void> ProductListViewModel::LoadRowsAsync() {
     BusyScope scope(*this);
     SetIsReady(false);
     try {
-        showCampaignBadge_ = campaignBadge_->IsSwitchRowAvailable();
+        showCampaignBadge_ = ServiceResolver::Resolve<CampaignBadgeSetting>()->IsSwitchRowAvailable();
         OnPropertyChanged(&ProductListViewModel::ShowCampaignBadgeChanged);
 
         auto settings = settings_;
@@ -534,7 +532,7 @@ QCoro::Task<void> ProductListViewModel::ScanAsync() {
     AnalyticsService& analytics = Analytics();
     SetIsScanning(true);
     try {
-        auto scan = scan_;
+        auto scan = ServiceResolver::Resolve<ScanService>();
         const QString text = co_await scan->ScanCodeAsync();
         if (self) HandleScannedCode(text);
     } catch (...) {

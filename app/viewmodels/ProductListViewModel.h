@@ -48,6 +48,9 @@ class ShareService;
 // RefreshAsync when shown again. A full load and a refresh never overlap: one waits for the
 // other, so rows are neither doubled nor lost.
 //
+// The scanner and the campaign-badge setting are looked up when first used, so the view model
+// can be made where the host has no scanner.
+//
 // Owner and thread: made by the container for its page, which owns it; UI thread only.
 class ProductListViewModel : public brevinkart::BaseViewModel {
     Q_OBJECT
@@ -259,14 +262,12 @@ private:
     std::optional<ProductListEntries> entries_;
     std::shared_ptr<IApiServiceA> api_;
     std::shared_ptr<SettingsStore> settings_;
-    std::shared_ptr<ScanService> scan_;
     std::shared_ptr<OpeningHoursService> openingHours_;
     QObject* pageTag_ = nullptr;
     std::shared_ptr<IApiServiceA> searchApi_;
     std::shared_ptr<Product> scannedProduct_;
     std::shared_ptr<CurrentListService> currentList_;
     PriceConverter priceConverter_;
-    std::shared_ptr<CampaignBadgeSetting> campaignBadge_;
     std::shared_ptr<Store> selectedStore_;
     std::shared_ptr<RowCollection> items_;
     std::unique_ptr<toolkit::ListModelAdapter> itemsModel_;

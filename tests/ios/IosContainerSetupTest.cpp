@@ -13,6 +13,7 @@
 #include "app/shell/ItemLookup.h"
 #include "app/shell/OpeningHoursService.h"
 #include "app/shell/ProductDetailsModel.h"
+#include "app/shell/ShareService.h"
 #include "app/shell/StorageSelfCheck.h"
 #include "app/shell/StoreItem.h"
 #include "app/shell/ThemeColors.h"
@@ -111,6 +112,7 @@ TEST_F(IosContainerSetupTest, BuiltContainerResolvesEveryRegistrationWithoutAReq
         &typeid(ItemLookup),
         &typeid(CurrentListService),
         &typeid(toolkit::ObjectMapper),
+        &typeid(ShareService),
     };
     for (const std::type_info* type : needed) EXPECT_TRUE(registered.count(*type)) << toolkit::TypeName(*type);
 
