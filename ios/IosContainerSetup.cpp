@@ -42,11 +42,15 @@
 #include "app/viewmodels/FeaturePage32ViewModel.h"
 #include "app/viewmodels/FeaturePage34ViewModel.h"
 #include "app/viewmodels/FeatureViewModel01.h"
+#include "app/viewmodels/FeatureViewModel04.h"
 #include "app/viewmodels/FormKindChoiceViewModel.h"
 #include "app/viewmodels/ForwardPageViewModel.h"
 #include "app/viewmodels/MenuViewModel.h"
+#include "app/viewmodels/ProductListItemViewModel.h"
+#include "app/viewmodels/ProductListViewModel.h"
 #include "app/viewmodels/ProductSearchViewModel.h"
 #include "app/viewmodels/RegionSelectionViewModel.h"
+#include "app/viewmodels/SavedListsViewModel.h"
 #include "app/viewmodels/StoreDetailsViewModel.h"
 #include "app/viewmodels/StoreFinderViewModel.h"
 #include "app/viewmodels/StoreListViewModel.h"
@@ -75,6 +79,7 @@
 #include "core/services/StoreListService.h"
 #include "core/services/TextMeasurer.h"
 #include "ios/ApplicationVersionInfo.h"
+#include "ios/ClipboardShareService.h"
 #include "ios/IosBarcodeScanService.h"
 #include "ios/IosDeviceInfo.h"
 #include "ios/IosDisplayInfo.h"
@@ -146,7 +151,7 @@ void IosContainerSetup::RegisterPlatformServices(toolkit::ContainerBuilder& buil
     builder.RegisterSingle<toolkit::IGeolocator, toolkit::PositioningGeolocator>();
     builder.RegisterSingle<toolkit::IPermissionService, toolkit::CameraPermissionService>();
     builder.RegisterSingle<toolkit::IDeviceIdiom, toolkit::WindowDeviceIdiom>();
-    builder.RegisterSingle<toolkit::ui::IToastNotifier, toolkit::ui::ToastNotifier>();
+    builder.RegisterSingle<toolkit::IToastNotifier, toolkit::ui::ToastNotifier>();
     builder.RegisterFactory<DisplayInfo>([](Container&) { return PrimaryDisplay(); });
 
     builder.RegisterSingle<PreferencesRole, SettingsPreferences>();
@@ -281,6 +286,11 @@ void IosContainerSetup::RegisterSharedServices(toolkit::ContainerBuilder& builde
         return std::make_shared<CampaignBadgeSetting>(container.Resolve<SettingsStore>());
     });
 
+    // Sharing a saved list: no share sheet here, so the clipboard and a toast.
+    builder.RegisterSingleFactory<ShareService>([](Container& container) {
+        return std::make_shared<ClipboardShareService>(container.Resolve<toolkit::IToastNotifier>());
+    });
+
     builder.RegisterSingleFactory<toolkit::ObjectMapper>([](Container&) {
         auto mapper = std::make_shared<toolkit::ObjectMapper>();
         RegisterObjectMappings(*mapper);
@@ -321,6 +331,12 @@ void IosContainerSetup::RegisterViewModels(toolkit::ContainerBuilder& builder) {
     builder.Register<ProductSearchViewModel>();
     builder.Register<CategoryViewModelA>();
     builder.Register<CategoryViewModelB>();
+
+    // Saved product lists.
+    builder.Register<ProductListViewModel>();
+    builder.Register<ProductListItemViewModel>();
+    builder.Register<SavedListsViewModel>();
+    builder.Register<FeatureViewModel04>();
 }
 
 std::shared_ptr<toolkit::Container> IosContainerSetup::BuildContainer(const Options& options) {

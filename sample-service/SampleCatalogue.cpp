@@ -105,6 +105,10 @@ const TownSeed kSouthTowns[] = {
     {"Sjobo", "24130", 57.690, 11.940},      {"Tomelilla", "24140", 57.750, 12.030},
 };
 
+// The stores the app falls back to in each market when the customer has chosen none.
+const TownSeed kDefaultNorthTowns[] = {{"Umeby", "90210", 63.830, 20.250}, {"Vasterby", "90220", 63.850, 20.280}};
+const TownSeed kDefaultSouthTowns[] = {{"Alnarp", "20210", 55.610, 13.010}, {"Bjarred", "20220", 55.600, 13.030}};
+
 const char* const kDayNames[] = {"Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday", "Sunday"};
 
 QString Ean13(qint64 seed) {
@@ -394,6 +398,11 @@ void SampleCatalogue::BuildStores() {
     };
     build(kNorthTowns, std::size(kNorthTowns), 101, QStringLiteral("north"));
     build(kSouthTowns, std::size(kSouthTowns), 201, QStringLiteral("south"));
+    build(&kDefaultNorthTowns[0], 1, 89, QStringLiteral("north"));
+    build(&kDefaultNorthTowns[1], 1, 130, QStringLiteral("north"));
+    build(&kDefaultSouthTowns[0], 1, 52, QStringLiteral("south"));
+    build(&kDefaultSouthTowns[1], 1, 219, QStringLiteral("south"));
+    std::sort(stores_.begin(), stores_.end(), [](const SampleStore& a, const SampleStore& b) { return a.Id < b.Id; });
 }
 
 void SampleCatalogue::BuildCards() {

@@ -71,7 +71,7 @@ TEST_F(FeatureServicesIntegrationTest, CachedListsLoadFromTheServiceAndThenFromT
     StoreListService stores(std::make_shared<StoreListSource>(api), cache, context);
     RunSync(stores.LoadAsync(false));
     ASSERT_TRUE(stores.Stores().has_value());
-    EXPECT_EQ(stores.Stores()->size(), 18);
+    EXPECT_EQ(stores.Stores()->size(), 20);
     const auto store = stores.FindById(105);
     ASSERT_NE(store, nullptr);
     EXPECT_FALSE(store->Name.isEmpty());

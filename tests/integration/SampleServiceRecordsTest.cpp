@@ -41,8 +41,10 @@ protected:
 
 TEST_F(SampleServiceRecordsTest, StoresAndCategoriesReadAsRecords) {
     const auto stores = Get<QList<std::shared_ptr<Store>>>("stores?region=south");
-    ASSERT_EQ(stores.size(), 18);
-    const auto& store = stores.first();
+    ASSERT_EQ(stores.size(), 20);
+    EXPECT_EQ(stores.first()->Id, 52) << "ordered by number";
+    const auto& store = stores.at(1);
+    EXPECT_EQ(store->Id, 201);
     EXPECT_EQ(store->Info5, QStringLiteral("south"));
     EXPECT_EQ(store->WeeklyHours.size(), 7);
     ASSERT_NE(store->Position, nullptr);

@@ -22,6 +22,7 @@
 #include "app/shell/OpeningHoursService.h"
 #include "app/shell/ProductDetailsModel.h"
 #include "app/shell/ScanService.h"
+#include "app/shell/ShareService.h"
 #include "app/shell/StorageSelfCheck.h"
 #include "app/shell/StoreItem.h"
 #include "app/shell/TextPromptService.h"
@@ -60,10 +61,10 @@
 #include "toolkit/device/IConnectivity.h"
 #include "toolkit/device/IGeolocator.h"
 #include "toolkit/device/IPermissionService.h"
+#include "toolkit/device/IToastNotifier.h"
 #include "toolkit/json/ITextSerializer.h"
 #include "toolkit/mapping/ObjectMapper.h"
 #include "toolkit/ui/Accent.h"
-#include "toolkit/ui/toast/IToastNotifier.h"
 
 namespace {
 
@@ -111,7 +112,7 @@ TEST_F(IosContainerSetupTest, BuiltContainerResolvesEveryRegistrationWithoutAReq
         &typeid(toolkit::IGeolocator),
         &typeid(toolkit::IPermissionService),
         &typeid(toolkit::IDeviceIdiom),
-        &typeid(toolkit::ui::IToastNotifier),
+        &typeid(toolkit::IToastNotifier),
         &typeid(TextMeasurer),
         &typeid(DeviceInfo),
         &typeid(DisplayInfo),
@@ -147,6 +148,7 @@ TEST_F(IosContainerSetupTest, BuiltContainerResolvesEveryRegistrationWithoutAReq
         &typeid(brevinkart::ios::IosThrottledDownloader),
         &typeid(CategoryService),
         &typeid(CampaignBadgeSetting),
+        &typeid(ShareService),
     };
     for (const std::type_info* type : needed) EXPECT_TRUE(registered.count(*type)) << toolkit::TypeName(*type);
 

@@ -4,7 +4,7 @@
 
 namespace testsupport {
 
-QCoro::Task<bool> RecordingToastNotifier::Notify(toolkit::ui::ToastKind kind, QString title, QString text,
+QCoro::Task<bool> RecordingToastNotifier::Notify(toolkit::ToastKind kind, QString title, QString text,
                                                  double durationSeconds, QVariant context, bool clickable) {
     Toasts.append({kind, std::move(title), std::move(text), durationSeconds, std::move(context), clickable});
     co_return TapResult;

@@ -4,7 +4,7 @@
 #include <QString>
 #include <QVariant>
 
-#include "toolkit/ui/toast/IToastNotifier.h"
+#include "toolkit/device/IToastNotifier.h"
 
 namespace testsupport {
 
@@ -12,12 +12,12 @@ namespace testsupport {
 // code that reports through toasts. Notify completes at once with
 // `TapResult` (false: the toast went away untapped); `Tap` plays a tap on a
 // recorded toast.
-class RecordingToastNotifier : public toolkit::ui::IToastNotifier {
+class RecordingToastNotifier : public toolkit::IToastNotifier {
     Q_OBJECT
 
 public:
     struct Record {
-        toolkit::ui::ToastKind Kind;
+        toolkit::ToastKind Kind;
         QString Title;
         QString Text;
         double DurationSeconds;
@@ -27,7 +27,7 @@ public:
 
     using IToastNotifier::IToastNotifier;
 
-    QCoro::Task<bool> Notify(toolkit::ui::ToastKind kind, QString title, QString text, double durationSeconds,
+    QCoro::Task<bool> Notify(toolkit::ToastKind kind, QString title, QString text, double durationSeconds,
                              QVariant context = {}, bool clickable = true) override;
 
     QList<Record> Toasts;

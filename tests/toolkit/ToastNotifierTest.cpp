@@ -9,8 +9,8 @@
 
 namespace {
 
+using toolkit::ToastKind;
 using toolkit::ui::Toast;
-using toolkit::ui::ToastKind;
 using toolkit::ui::ToastNotifier;
 
 TEST(ToastNotifier, AToastGoesAwayAfterItsDurationUntapped) {

@@ -14,7 +14,7 @@
 
 namespace {
 
-using toolkit::ui::ToastKind;
+using toolkit::ToastKind;
 using toolkit::ui::ToastNotifier;
 
 // The overlay over a map, as it appears over a page.

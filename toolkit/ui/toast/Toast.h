@@ -1,13 +1,14 @@
 #pragma once
 
 #include <QtQml/qqmlregistration.h>
+
 #include <QColor>
 #include <QObject>
 #include <QString>
 #include <QTimer>
 #include <QVariant>
 
-#include "toolkit/ui/toast/ToastKind.h"
+#include "toolkit/device/ToastKind.h"
 
 namespace toolkit::ui {
 

@@ -1,17 +1,18 @@
 #pragma once
 
 #include <QtQml/qqmlregistration.h>
+
 #include <QList>
 #include <QObject>
 
-#include "toolkit/ui/toast/IToastNotifier.h"
+#include "toolkit/device/IToastNotifier.h"
 #include "toolkit/ui/toast/Toast.h"
 
 namespace toolkit::ui {
 
 // The toasts on screen, newest first. A ToastOverlay in the window draws
 // them and reports taps through Tap.
-class ToastNotifier : public toolkit::ui::IToastNotifier {
+class ToastNotifier : public toolkit::IToastNotifier {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("the notifier comes from the container")

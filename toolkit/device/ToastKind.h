@@ -1,8 +1,8 @@
 #pragma once
 
-namespace toolkit::ui {
+namespace toolkit {
 
 // The kinds of toast, with the codes callers use.
 enum class ToastKind { Information = 0, Success = 1, Warning = 3 };
 
-}  // namespace toolkit::ui
+}  // namespace toolkit

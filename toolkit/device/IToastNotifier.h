@@ -5,9 +5,9 @@
 #include <QString>
 #include <QVariant>
 
-#include "toolkit/ui/toast/ToastKind.h"
+#include "toolkit/device/ToastKind.h"
 
-namespace toolkit::ui {
+namespace toolkit {
 
 // Shows short notices over the current screen.
 class IToastNotifier : public QObject {
@@ -29,4 +29,4 @@ Q_SIGNALS:
     void ToastClicked(const QVariant& context);
 };
 
-}  // namespace toolkit::ui
+}  // namespace toolkit
