@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "app/shell/AnalyticsService.h"
+#include "app/shell/CampaignBadgeSetting.h"
 #include "app/shell/CountedGroup.h"
 #include "app/shell/CurrentListService.h"
 #include "app/shell/ItemLookup.h"
@@ -21,6 +22,15 @@
 #include "app/shell/StoreItem.h"
 #include "app/shell/ThemeColors.h"
 #include "app/shell/UnhandledErrorReporting.h"
+#include "app/viewmodels/FeaturePage06ViewModel.h"
+#include "app/viewmodels/FeaturePage07ViewModel.h"
+#include "app/viewmodels/FeaturePage08ViewModel.h"
+#include "app/viewmodels/FeaturePage16ViewModel.h"
+#include "app/viewmodels/FeaturePage18ViewModel.h"
+#include "app/viewmodels/FeaturePage19ViewModel.h"
+#include "app/viewmodels/FeaturePage20ViewModel.h"
+#include "app/viewmodels/ProductDetailsViewModel.h"
+#include "app/viewmodels/ProductSheetViewModel.h"
 #include "core/entities/CategoryEntry.h"
 #include "core/entities/Product.h"
 #include "core/entities/Store.h"
@@ -44,7 +54,6 @@
 #include "core/services/TextMeasurer.h"
 #include "ios/ApplicationVersionInfo.h"
 #include "ios/LogOnlyTracker.h"
-#include "toolkit/ui/Accent.h"
 #include "ios/QtDeviceInfo.h"
 #include "ios/QtDisplayInfo.h"
 #include "ios/QtTextMeasurer.h"
@@ -54,6 +63,7 @@
 #include "toolkit/device/PositioningGeolocator.h"
 #include "toolkit/device/WindowDeviceIdiom.h"
 #include "toolkit/json/JsonSerializer.h"
+#include "toolkit/ui/Accent.h"
 #include "toolkit/ui/toast/ToastNotifier.h"
 
 namespace brevinkart::ios {
@@ -164,6 +174,21 @@ void IosContainerSetup::RegisterSharedServices(toolkit::ContainerBuilder& builde
                                                     container.Resolve<LogService>(),
                                                     [preferences] { return preferences; });
     });
+
+    builder.RegisterSingleFactory<CampaignBadgeSetting>([](Container& container) {
+        return std::make_shared<CampaignBadgeSetting>(container.Resolve<SettingsStore>());
+    });
+
+    // The product pages' view models: one each time a page asks.
+    builder.Register<ProductSheetViewModel>();
+    builder.Register<ProductDetailsViewModel>();
+    builder.Register<FeaturePage06ViewModel>();
+    builder.Register<FeaturePage07ViewModel>();
+    builder.Register<FeaturePage08ViewModel>();
+    builder.Register<FeaturePage16ViewModel>();
+    builder.Register<FeaturePage18ViewModel>();
+    builder.Register<FeaturePage19ViewModel>();
+    builder.Register<FeaturePage20ViewModel>();
 
     builder.RegisterSingleFactory<toolkit::ObjectMapper>([](Container&) {
         auto mapper = std::make_shared<toolkit::ObjectMapper>();

@@ -6,36 +6,13 @@
 #include "app/shell/OpeningHoursService.h"
 #include "core/services/CommonExtensions.h"
 #include "tests/support/FakeClock.h"
+#include "tests/support/FakeStoreListService.h"
 
 using namespace brevinkart;
 
 namespace {
 
-class FakeStoreList : public IStoreListService {
-public:
-    std::optional<QList<std::shared_ptr<Store>>> stores;
-    GeoCoordinate mapPosition;
-    int mapPositionWrites = 0;
-
-    std::optional<QList<std::shared_ptr<Store>>> Stores() const override { return stores; }
-    std::shared_ptr<Store> FindById(int id) const override {
-        if (!stores) return nullptr;
-        for (const auto& store : *stores)
-            if (store->Id == id) return store;
-        return nullptr;
-    }
-    GeoCoordinate MapPosition() const override { return mapPosition; }
-    void SetMapPosition(const GeoCoordinate& position) override {
-        if (!stores) return;
-        mapPosition = position;
-        ++mapPositionWrites;
-    }
-    GeoCoordinate GetMapPosition() const override { return mapPosition; }
-    void ClearCache() override { stores.reset(); }
-    QCoro::Task<void> LoadAsync(bool) override { co_return; }
-    QCoro::Task<void> LoadAsync(QString, bool) override { co_return; }
-    bool SaveCache() override { return stores.has_value(); }
-};
+using FakeStoreList = testsupport::FakeStoreListService;
 
 const QDate kChristmasEve(2026, 12, 24);  // a Thursday
 
