@@ -22,6 +22,7 @@
 #include "app/viewmodels/ProductSheetViewModel.h"
 #include "tests/support/EnglishTexts.h"
 #include "tests/support/ProductPageServices.h"
+#include "tests/support/RecordingNavigationWrapper.h"
 #include "tests/support/RunSync.h"
 
 using namespace brevinkart;
@@ -29,23 +30,7 @@ using testsupport::RunSync;
 
 namespace {
 
-// Records pushes; the pages stay with the page factory, which deletes them.
-class RecordingNavigation : public INavigationWrapper {
-public:
-    QList<toolkit::ui::Page*> Pushed;
-    QCoro::Task<void> PushAsync(toolkit::ui::Page* page, bool) override {
-        Pushed.append(page);
-        co_return;
-    }
-    QCoro::Task<toolkit::ui::Page*> PopAsync(bool) override { co_return nullptr; }
-    QCoro::Task<void> PopToRootAsync(bool) override { co_return; }
-    QCoro::Task<void> PushModalAsync(toolkit::ui::Page* page, bool) override {
-        Pushed.append(page);
-        co_return;
-    }
-    QCoro::Task<toolkit::ui::Page*> PopModalAsync(bool) override { co_return nullptr; }
-    QCoro::Task<void> ClosePageOfViewModelAsync(QObject*, bool) override { co_return; }
-};
+using RecordingNavigation = testsupport::RecordingNavigationWrapper;
 
 std::shared_ptr<ProductPrice> Price(int type, double amount, bool active = true, int number = 1) {
     auto price = std::make_shared<ProductPrice>();
