@@ -305,8 +305,10 @@ void ProductDetailsViewModel::SetStockText(const QString& text) {
 }
 
 std::optional<int> ProductDetailsViewModel::StoredStoreNumber() const {
-    if (!settings_->Exists(SettingsKeys::StoredStoreKey)) return std::nullopt;
-    return settings_->GetValue(SettingsKeys::StoredStoreKey, NumberValue()).Value;
+    // One read: the store answers an absent setting with the empty variant.
+    const QVariant stored = settings_->GetStoredValue(SettingsKeys::StoredStoreKey, QMetaType::fromType<NumberValue>());
+    if (!stored.isValid()) return std::nullopt;
+    return stored.value<NumberValue>().Value;
 }
 
 void ProductDetailsViewModel::LoadSelectedStore() {

@@ -80,7 +80,8 @@ QCoro::Task<bool> ProductSheetViewModel::LoadAsync() {
     std::exception_ptr failure;
     std::shared_ptr<brevinkart::Product> product;
     try {
-        if (settings_ && settings_->Exists(SettingsKeys::StoredStoreKey)) {
+        // One read: an absent setting answers the default, -1.
+        if (settings_) {
             const int stored = settings_->GetValue(SettingsKeys::StoredStoreKey, NumberValue()).Value;
             if (stored > 0) storeNumber = stored;
         }
