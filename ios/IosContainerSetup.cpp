@@ -37,7 +37,14 @@
 #include "app/viewmodels/CategoryViewModelB.h"
 #include "app/viewmodels/EmptyViewModel.h"
 #include "app/viewmodels/FeaturePage01ViewModel.h"
+#include "app/viewmodels/FeaturePage06ViewModel.h"
+#include "app/viewmodels/FeaturePage07ViewModel.h"
+#include "app/viewmodels/FeaturePage08ViewModel.h"
 #include "app/viewmodels/FeaturePage10ViewModel.h"
+#include "app/viewmodels/FeaturePage16ViewModel.h"
+#include "app/viewmodels/FeaturePage18ViewModel.h"
+#include "app/viewmodels/FeaturePage19ViewModel.h"
+#include "app/viewmodels/FeaturePage20ViewModel.h"
 #include "app/viewmodels/FeaturePage21ViewModel.h"
 #include "app/viewmodels/FeaturePage32ViewModel.h"
 #include "app/viewmodels/FeaturePage34ViewModel.h"
@@ -46,9 +53,11 @@
 #include "app/viewmodels/FormKindChoiceViewModel.h"
 #include "app/viewmodels/ForwardPageViewModel.h"
 #include "app/viewmodels/MenuViewModel.h"
+#include "app/viewmodels/ProductDetailsViewModel.h"
 #include "app/viewmodels/ProductListItemViewModel.h"
 #include "app/viewmodels/ProductListViewModel.h"
 #include "app/viewmodels/ProductSearchViewModel.h"
+#include "app/viewmodels/ProductSheetViewModel.h"
 #include "app/viewmodels/RegionSelectionViewModel.h"
 #include "app/viewmodels/SavedListsViewModel.h"
 #include "app/viewmodels/StoreDetailsViewModel.h"
@@ -286,10 +295,6 @@ void IosContainerSetup::RegisterSharedServices(toolkit::ContainerBuilder& builde
         return std::make_shared<CampaignBadgeSetting>(container.Resolve<SettingsStore>());
     });
 
-    // Sharing a saved list: no share sheet here, so the clipboard and a toast.
-    builder.RegisterSingleFactory<ShareService>([](Container& container) {
-        return std::make_shared<ClipboardShareService>(container.Resolve<toolkit::IToastNotifier>());
-    });
 
     builder.RegisterSingleFactory<toolkit::ObjectMapper>([](Container&) {
         auto mapper = std::make_shared<toolkit::ObjectMapper>();
@@ -337,6 +342,17 @@ void IosContainerSetup::RegisterViewModels(toolkit::ContainerBuilder& builder) {
     builder.Register<ProductListItemViewModel>();
     builder.Register<SavedListsViewModel>();
     builder.Register<FeatureViewModel04>();
+
+    // The product pages.
+    builder.Register<ProductSheetViewModel>();
+    builder.Register<ProductDetailsViewModel>();
+    builder.Register<FeaturePage06ViewModel>();
+    builder.Register<FeaturePage07ViewModel>();
+    builder.Register<FeaturePage08ViewModel>();
+    builder.Register<FeaturePage16ViewModel>();
+    builder.Register<FeaturePage18ViewModel>();
+    builder.Register<FeaturePage19ViewModel>();
+    builder.Register<FeaturePage20ViewModel>();
 }
 
 std::shared_ptr<toolkit::Container> IosContainerSetup::BuildContainer(const Options& options) {

@@ -288,6 +288,36 @@ QByteArray SampleCatalogue::ProductJson(const SampleProduct& p) const {
             QJsonArray{QJsonObject{{QStringLiteral("Title"), QStringLiteral("Product sheet")},
                                    {QStringLiteral("Address"), QStringLiteral("documents/%1-sheet.pdf").arg(p.Id)}}};
     const double average = 1.0 + ((n * 7) % 41) / 10.0;
+    // The facts list of products with section records: a single value, a group of several values
+    // and another single value.
+    QJsonObject sectionRecord{{QStringLiteral("Count"), n % 3}, {QStringLiteral("Title"), QStringLiteral("Recipes")}};
+    if (n % 3 != 0) {
+        auto attribute = [](int group, const QString& label, const QString& value, const QString& unit, bool multi,
+                            int order, int separator) {
+            return QJsonObject{{QStringLiteral("Group"), group},
+                               {QStringLiteral("Label"), label},
+                               {QStringLiteral("Value"), value},
+                               {QStringLiteral("Unit"), unit},
+                               {QStringLiteral("IsMultiValue"), multi},
+                               {QStringLiteral("Order"), order},
+                               {QStringLiteral("SeparatorKind"), separator}};
+        };
+        sectionRecord.insert(
+            QStringLiteral("Attributes"),
+            QJsonArray{
+                attribute(1, QStringLiteral("Weight"), QString::number(100 * (1 + n % 5)), QStringLiteral("g"), false,
+                          0, 0),
+                attribute(2, QStringLiteral("Allergens"), QStringLiteral("milk"), QString(), true, 1, 3),
+                attribute(2, QStringLiteral("Allergens"), QStringLiteral("nuts"), QString(), true, 2, 0),
+                attribute(3, QStringLiteral("Origin"), QString::fromUtf8(kOrigins[n % 7]), QString(), false, 0, 0)});
+    }
+    // Every fourth product has a video or two.
+    QJsonValue media(QJsonValue::Null);
+    if (n % 4 == 1) {
+        QJsonArray videos{QStringLiteral("https://video.brevinkart.example/products/%1.mp4").arg(p.Id)};
+        if (n % 8 == 1) videos.append(QStringLiteral("https://video.brevinkart.example/products/%1-b.mp4").arg(p.Id));
+        media = videos;
+    }
 
     QJsonObject o{
         {QStringLiteral("Info1"), p.Ean},
@@ -310,8 +340,7 @@ QByteArray SampleCatalogue::ProductJson(const SampleProduct& p) const {
                                                {QStringLiteral("Value2"), p.ReviewCount + p.QuestionCount},
                                                {QStringLiteral("Count1"), p.ReviewCount},
                                                {QStringLiteral("Count2"), p.QuestionCount}}},
-        {QStringLiteral("Info9"),
-         QJsonObject{{QStringLiteral("Count"), n % 3}, {QStringLiteral("Title"), QStringLiteral("Recipes")}}},
+        {QStringLiteral("Info9"), sectionRecord},
         {QStringLiteral("Flag1"), p.InAssortment},
         {QStringLiteral("Number1"), n % 4},
         {QStringLiteral("HasSectionA"), n % 2 == 0},
@@ -322,6 +351,7 @@ QByteArray SampleCatalogue::ProductJson(const SampleProduct& p) const {
         {QStringLiteral("Flag2"), n % 2 == 1},
         {QStringLiteral("Labels"), labels},
         {QStringLiteral("Info12"), documents},
+        {QStringLiteral("Info13"), media},
     };
     return QJsonDocument(o).toJson(QJsonDocument::Compact);
 }

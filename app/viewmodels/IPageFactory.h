@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QCoroTask>
+#include <QObject>
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
@@ -30,7 +31,7 @@ class FeaturePage32ViewModel;
 class FeaturePage34ViewModel;
 class FeatureViewModel05;
 class ProductListViewModel;
-class ProductLoaderViewModel;
+class ProductSheetViewModel;
 class ProductSearchViewModel;
 class RegionSelectionViewModel;
 class StoreDetailsViewModel;
@@ -41,6 +42,9 @@ template <class VM>
 struct CreatedPage {
     toolkit::ui::Page* Page = nullptr;
     VM* ViewModel = nullptr;
+    // The same view model as a QObject, for a caller that connects to its signals where its
+    // type is only declared.
+    QObject* ViewModelObject = nullptr;
 };
 
 // How view models make the pages they open, without seeing a page type. One
@@ -77,7 +81,7 @@ public:
     // The saved product list `listName`; without a name, the page for a new list.
     virtual CreatedPage<ProductListViewModel> CreateProductListPage(const std::optional<QString>& listName) = 0;
     // The page of one product: always the tabbed product page.
-    virtual CreatedPage<ProductLoaderViewModel> CreateProductPage(qint64 productId) = 0;
+    virtual CreatedPage<ProductSheetViewModel> CreateProductPage(qint64 productId) = 0;
 
     // The product section pages; the caller hands the section's view model
     // its details before the push.

@@ -6,36 +6,13 @@
 #include "app/shell/OpeningHoursService.h"
 #include "core/services/CommonExtensions.h"
 #include "tests/support/FakeClock.h"
+#include "tests/support/FakeStoreListService.h"
 
 using namespace brevinkart;
 
 namespace {
 
-class FakeStoreList : public IStoreListService {
-public:
-    std::optional<QList<std::shared_ptr<Store>>> stores;
-    GeoCoordinate mapPosition;
-    int mapPositionWrites = 0;
-
-    std::optional<QList<std::shared_ptr<Store>>> Stores() const override { return stores; }
-    std::shared_ptr<Store> FindById(int id) const override {
-        if (!stores) return nullptr;
-        for (const auto& store : *stores)
-            if (store->Id == id) return store;
-        return nullptr;
-    }
-    GeoCoordinate MapPosition() const override { return mapPosition; }
-    void SetMapPosition(const GeoCoordinate& position) override {
-        if (!stores) return;
-        mapPosition = position;
-        ++mapPositionWrites;
-    }
-    GeoCoordinate GetMapPosition() const override { return mapPosition; }
-    void ClearCache() override { stores.reset(); }
-    QCoro::Task<void> LoadAsync(bool) override { co_return; }
-    QCoro::Task<void> LoadAsync(QString, bool) override { co_return; }
-    bool SaveCache() override { return stores.has_value(); }
-};
+using FakeStoreList = testsupport::FakeStoreListService;
 
 const QDate kChristmasEve(2026, 12, 24);  // a Thursday
 
@@ -162,7 +139,7 @@ TEST(GetOpeningHours, SundayIsTheSeventhWeeklyEntryAndAShortListGivesNoHours) {
 }
 
 TEST_F(OpeningHoursServiceTest, DaysRunFromTodayAndUnknownStoresGiveNothing) {
-    storeList->stores = QList<std::shared_ptr<Store>>{MakeStore(7)};
+    storeList->StoreList = QList<std::shared_ptr<Store>>{MakeStore(7)};
 
     const auto today = service.GetTodayOpeningHours(7);
     ASSERT_TRUE(today.has_value());
@@ -187,7 +164,7 @@ TEST_F(OpeningHoursServiceTest, DistancesAreRecomputedOnlyWhenTheDeviceMoved) {
     auto near = MakeStore(1, GeoCoordinate{55.60, 13.00});
     auto unplaced = MakeStore(2);
     unplaced->Distance = 42;
-    storeList->stores = QList<std::shared_ptr<Store>>{near, unplaced};
+    storeList->StoreList = QList<std::shared_ptr<Store>>{near, unplaced};
     location->SetPosition(GeoCoordinate{55.70, 13.19});
 
     const auto first = service.GetStores();
@@ -197,16 +174,16 @@ TEST_F(OpeningHoursServiceTest, DistancesAreRecomputedOnlyWhenTheDeviceMoved) {
     EXPECT_DOUBLE_EQ(near->Distance, expected);
     EXPECT_GT(near->Distance, 10);
     EXPECT_EQ(unplaced->Distance, 42);
-    EXPECT_EQ(storeList->mapPosition, location->Position());
+    EXPECT_EQ(storeList->Position, location->Position());
 
     near->Distance = -1;  // a second read without moving leaves it alone
     service.GetStores();
     service.GetStoreSequence();
     EXPECT_EQ(near->Distance, -1);
-    EXPECT_EQ(storeList->mapPositionWrites, 1);
+    EXPECT_EQ(storeList->MapPositionWrites, 1);
 
     location->SetPosition(GeoCoordinate{55.60, 13.00});
     ASSERT_TRUE(service.GetStoreSequence().has_value());
     EXPECT_NEAR(near->Distance, 0, 1e-3);  // the formula is exact to about a metre
-    EXPECT_EQ(storeList->mapPosition, location->Position());
+    EXPECT_EQ(storeList->Position, location->Position());
 }

@@ -9,7 +9,9 @@
 #include "app/shell/PlatformCalls.h"
 #include "app/shell/StringResources.h"
 #include "tests/support/EnglishTexts.h"
+#include "tests/support/MemoryPreferences.h"
 #include "tests/support/RecordingLogService.h"
+#include "tests/support/RecordingProductListService.h"
 #include "tests/support/RunSync.h"
 #include "toolkit/NotImplementedError.h"
 
@@ -17,39 +19,8 @@ using namespace brevinkart;
 
 namespace {
 
-class MemoryPreferences : public PreferencesRole {
-public:
-    QMap<QString, QVariant> values;
-    bool Contains(const QString& key) const override { return values.contains(key); }
-    QVariant Value(const QString& key) const override { return values.value(key); }
-    void SetValue(const QString& key, const QVariant& value) override { values.insert(key, value); }
-    void Remove(const QString& key) override { values.remove(key); }
-};
-
-class RecordingLists : public IProductListService {
-public:
-    struct Call {
-        std::shared_ptr<ProductListEntry> entry;
-        QString listName;
-    };
-    QList<Call> calls;
-    bool fail = false;
-    QCoro::Task<void> AddOrIncrementAsync(std::shared_ptr<ProductListEntry> entry, QString listName) override {
-        if (fail) throw std::runtime_error("storage full");
-        calls.append({entry, listName});
-        co_return;
-    }
-    QCoro::Task<void> RemoveAsync(std::shared_ptr<ProductListEntry>, QString) override { co_return; }
-    QCoro::Task<void> DeleteListAsync(QString) override { co_return; }
-    QCoro::Task<bool> ContainsAsync(QString) override { co_return false; }
-    QCoro::Task<ProductListEntries> GetListAsync(QString) override { co_return ProductListEntries(); }
-    QCoro::Task<ProductLists> GetListsAsync() override { co_return ProductLists(); }
-    QCoro::Task<QString> ShareListAsync(QList<std::shared_ptr<DataRecord17>>) override { co_return QString(); }
-    QCoro::Task<std::shared_ptr<DataRecord16>> GetSharedListAsync(QString) override {
-        co_return std::shared_ptr<DataRecord16>();
-    }
-    QCoro::Task<void> ClearAsync() override { co_return; }
-};
+using MemoryPreferences = testsupport::MemoryPreferences;
+using RecordingLists = testsupport::RecordingProductListService;
 
 class CurrentListServiceTest : public testsupport::EnglishTexts {
 protected:

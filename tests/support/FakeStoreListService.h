@@ -11,13 +11,15 @@ namespace testsupport {
 
 // A store list the test fills: `Stores` is what is loaded (nullopt: nothing
 // yet). LoadAsync counts its calls and fails with `LoadFailure` when set;
-// the map position is kept only while a list is loaded, as the real one does.
+// the map position is kept only while a list is loaded, as the real one does,
+// and `MapPositionWrites` counts the writes it kept.
 class FakeStoreListService : public brevinkart::IStoreListService {
 public:
     std::optional<QList<std::shared_ptr<brevinkart::Store>>> StoreList;
     brevinkart::GeoCoordinate Position;
     std::exception_ptr LoadFailure;
     int Loads = 0;
+    int MapPositionWrites = 0;
 
     void ClearCache() override { StoreList.reset(); }
     std::optional<QList<std::shared_ptr<brevinkart::Store>>> Stores() const override { return StoreList; }
@@ -29,7 +31,9 @@ public:
     }
     brevinkart::GeoCoordinate MapPosition() const override { return Position; }
     void SetMapPosition(const brevinkart::GeoCoordinate& position) override {
-        if (StoreList) Position = position;
+        if (!StoreList) return;
+        Position = position;
+        ++MapPositionWrites;
     }
     brevinkart::GeoCoordinate GetMapPosition() const override { return Position; }
     QCoro::Task<void> LoadAsync(bool) override {

@@ -87,8 +87,8 @@ CreatedPage<ProductListViewModel> RecordingPageFactory::CreateProductListPage(co
                                         {listName ? QVariant(*listName) : QVariant()});
 }
 
-CreatedPage<ProductLoaderViewModel> RecordingPageFactory::CreateProductPage(qint64 productId) {
-    return Answer<ProductLoaderViewModel>("CreateProductPage", "ProductTabbedPage", {productId});
+CreatedPage<ProductSheetViewModel> RecordingPageFactory::CreateProductPage(qint64 productId) {
+    return Answer<ProductSheetViewModel>("CreateProductPage", "ProductTabbedPage", {productId});
 }
 
 CreatedPage<FeaturePage16ViewModel> RecordingPageFactory::CreateFeaturePage16() {

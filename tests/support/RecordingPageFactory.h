@@ -71,7 +71,7 @@ public:
                                                                                    int startIndex) override;
     brevinkart::CreatedPage<brevinkart::ProductListViewModel> CreateProductListPage(
         const std::optional<QString>& listName) override;
-    brevinkart::CreatedPage<brevinkart::ProductLoaderViewModel> CreateProductPage(qint64 productId) override;
+    brevinkart::CreatedPage<brevinkart::ProductSheetViewModel> CreateProductPage(qint64 productId) override;
     brevinkart::CreatedPage<brevinkart::FeaturePage16ViewModel> CreateFeaturePage16() override;
     brevinkart::CreatedPage<brevinkart::FeaturePage20ViewModel> CreateFeaturePage20() override;
     brevinkart::CreatedPage<brevinkart::FeaturePage07ViewModel> CreateFeaturePage07() override;
@@ -109,7 +109,8 @@ private:
                                        " makes another view-model type than the page has");
             made = found->Make();
         }
-        return {StandIn(pageName, std::move(made.Object)), static_cast<VM*>(made.Typed)};
+        QObject* object = made.Object.get();
+        return {StandIn(pageName, std::move(made.Object)), static_cast<VM*>(made.Typed), object};
     }
     toolkit::ui::Page* StandIn(const QString& pageName, std::shared_ptr<QObject> viewModel);
 
