@@ -12,7 +12,7 @@
 #include "core/services/ListServiceC.h"
 #include "core/services/SettingsRecord.h"
 #include "core/services/TextMeasurer.h"
-#include "ios/QtTextMeasurer.h"
+#include "ios/IosTextWidthMeasurer.h"
 #include "tests/support/QmlHarness.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/ViewModelServices.h"
@@ -55,7 +55,7 @@ protected:
         // The member price display: prices at 80 %.
         settings->SetValue(QLatin1String(ListServiceC::kFlagKey), FlagValue(false));
         services.Register<SettingsStore>(settings);
-        services.Register<TextMeasurer>(std::make_shared<ios::QtTextMeasurer>());
+        services.Register<TextMeasurer>(std::make_shared<ios::IosTextWidthMeasurer>());
         services.Location->SetRegion(QLocale(QStringLiteral("en-GB")));
         controls::FillApplicationResources(application.Resources());
         gallery = harness.Load(
