@@ -90,9 +90,15 @@ void RangeSliderView::componentComplete() {
     CreateChrome();
 }
 
-// In a window and with its values set from QML, not before.
+// Once in a window and complete, the drawing is made before the next frame: after the code that
+// made this item (Component.onCompleted included) has set it up.
 void RangeSliderView::CreateChrome() {
-    if (chrome_ || !window() || !isComponentComplete()) return;
+    if (!chrome_ && window() && isComponentComplete()) polish();
+}
+
+void RangeSliderView::updatePolish() {
+    QQuickItem::updatePolish();
+    if (chrome_ || !window()) return;
     const QVariantMap properties{
         {QStringLiteral("view"), QVariant::fromValue(this)},
         {QStringLiteral("from"), static_cast<double>(minimumValue_)},

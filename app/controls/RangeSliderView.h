@@ -18,9 +18,9 @@ bool IsUsableRange(double minimum, double maximum, double step);
 
 // A slider with two thumbs for a range of values. It keeps two pairs: the tracking pair follows
 // the thumbs while they are dragged, the committed pair changes when a thumb is let go (also
-// when it did not move). Minimum, maximum and step are read once, when the slider first shows in
-// a window; a new range needs a new slider. A slider without a usable range is disabled.
-// Drawn by RangeSliderChrome.qml, 40 high.
+// when it did not move). Minimum, maximum and step are read once, when the slider is first drawn
+// (so the code that makes it can still set them); a new range needs a new slider. A slider without a usable range is
+// disabled. Drawn by RangeSliderChrome.qml, 40 high.
 //
 // Every change of one of the seven values is also reported by its name through PropertyChanged;
 // writing a value equal to the present one reports nothing.
@@ -78,6 +78,7 @@ Q_SIGNALS:
 
 protected:
     void componentComplete() override;
+    void updatePolish() override;
     void itemChange(ItemChange change, const ItemChangeData& value) override;
     void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
 

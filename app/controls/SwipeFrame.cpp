@@ -45,9 +45,15 @@ void SwipeFrame::componentComplete() {
     CreateChrome();
 }
 
-// In a window and with its values set from QML, not before.
+// Once in a window and complete, the drawing is made before the next frame: after the code that
+// made this item (Component.onCompleted included) has set it up.
 void SwipeFrame::CreateChrome() {
-    if (chrome_ || !window() || !isComponentComplete()) return;
+    if (!chrome_ && window() && isComponentComplete()) polish();
+}
+
+void SwipeFrame::updatePolish() {
+    QQuickItem::updatePolish();
+    if (chrome_ || !window()) return;
     chrome_ = toolkit::ui::CreateItem(
         toolkit::ui::ModuleFileUrl(QStringLiteral("Brevinkart.Controls"), QStringLiteral("SwipeFrameChrome.qml")), this,
         {{QStringLiteral("frame"), QVariant::fromValue(this)}}, qmlContext(this));

@@ -8,8 +8,8 @@ namespace brevinkart::controls {
 
 // A framed container (a border, no shadow) that reports swipes made on it in four directions
 // through swipeLeft, swipeRight, swipeUp and swipeDown. The swipes are only watched: presses
-// still reach what the frame holds. Its detector is attached once, when the frame first shows in
-// a window, so every swipe is reported once. Drawn by SwipeFrameChrome.qml.
+// still reach what the frame holds. Its detector is attached once, when the frame is first drawn, so
+// every swipe is reported once. Drawn by SwipeFrameChrome.qml.
 class SwipeFrame : public QQuickItem {
     Q_OBJECT
     QML_ELEMENT
@@ -34,6 +34,7 @@ Q_SIGNALS:
 
 protected:
     void componentComplete() override;
+    void updatePolish() override;
     void itemChange(ItemChange change, const ItemChangeData& value) override;
     void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
 

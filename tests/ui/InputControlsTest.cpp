@@ -8,14 +8,24 @@
 #include <QTest>
 #include <functional>
 
+#include "app/controls/ApplicationResources.h"
 #include "app/controls/ExtendedTabbedPage.h"
+#include "app/controls/ProductFilterModel.h"
 #include "app/controls/RangeSliderView.h"
 #include "app/controls/SwipeFrame.h"
+#include "core/entities/FlagValue.h"
+#include "core/services/DataRepositoryA.h"
+#include "core/services/ListServiceC.h"
+#include "core/services/SettingsRecord.h"
 #include "tests/support/QmlHarness.h"
 #include "tests/support/RunSync.h"
+#include "tests/support/TempFolder.h"
+#include "tests/support/ViewModelServices.h"
+#include "toolkit/json/JsonSerializer.h"
 #include "toolkit/ui/Application.h"
 #include "toolkit/ui/ContentPage.h"
 #include "toolkit/ui/NavigationPage.h"
+#include "toolkit/ui/RegisterQmlTypes.h"
 #include "toolkit/ui/UiEngine.h"
 
 using namespace brevinkart;
@@ -63,6 +73,16 @@ void Type(QWindow* window, const QString& text) {
     for (QChar c : text) QTest::keyClick(window, c.toLatin1());
 }
 
+// The item named `name` among the visual descendants of `item`.
+template <typename T = QQuickItem>
+T* FindItem(QQuickItem* item, const QString& name) {
+    if (item->objectName() == name)
+        if (auto* found = qobject_cast<T*>(item)) return found;
+    for (QQuickItem* child : item->childItems())
+        if (T* found = FindItem<T>(child, name)) return found;
+    return nullptr;
+}
+
 QPoint CentreOf(const QQuickItem* item) {
     return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
 }
@@ -74,6 +94,7 @@ protected:
     InputsGallery() {
         gallery = harness.Load(
             QUrl::fromLocalFile(QStringLiteral(BREVINKART_SOURCE_DIR "/tests/ui/fixtures/InputsGallery.qml")));
+        harness.Grab();  // the controls make their drawings for the first frame
     }
 
     template <typename T = QQuickItem>
@@ -173,6 +194,7 @@ TEST_F(InputsGallery, TheSwipeFrameReportsALeftSwipeOnceAndNothingElse) {
 
 TEST_F(InputsGallery, TheSliderTracksWhileDraggedAndCommitsAtRelease) {
     gallery->setProperty("section", 1);
+    harness.Grab();
     auto* slider = Find<RangeSliderView>("Slider");
     auto* empty = Find<RangeSliderView>("EmptySlider");
     ASSERT_NE(slider, nullptr);
@@ -280,6 +302,65 @@ TEST_F(ExtendedTabs, SwipesStepTabsOnlyWhenEnabledAndNotInsideASidewaysList) {
     Swipe(left, 200);
     Swipe(left, 200);
     EXPECT_EQ(tabs->CurrentIndex(), 2) << "to the right: back, wrapping to the last";
+    EXPECT_TRUE(log.Warnings.isEmpty()) << log.Text().toStdString();
+}
+
+// The product filter panel on the application's real styles and texts.
+class FilterPanel : public ::testing::Test {
+protected:
+    FilterPanel() {
+        auto settings = std::make_shared<DataRepositoryA<SettingsRecord>>(
+            std::make_shared<toolkit::sqlite::LockedConnection>(folder.FilePath(QStringLiteral("app.db"))),
+            std::make_shared<toolkit::JsonSerializer>());
+        settings->SetValue(QLatin1String(ListServiceC::kFlagKey), FlagValue(false));
+        services.Register<SettingsStore>(settings);
+        controls::FillApplicationResources(application.Resources());
+        model = new controls::ProductFilterModel;
+        model->AddCategoryGroups({
+            {QStringLiteral("Tools"), {}, {{"Drills", 12, "drills"}, {"Saws", 3, "saws"}, {"Bits (HSS)", 4, "bits"}}},
+            {QStringLiteral("Garden"), {}, {{"Hoses", 7, "hoses"}}},
+        });
+        model->AddTextFacets({{"Bosch", 20, "bosch"}, {"Makita", 8, "makita"}});
+        QQmlComponent component(&harness.Engine(), toolkit::ui::ModuleFileUrl(QStringLiteral("Brevinkart.Controls"),
+                                                                              QStringLiteral("ProductFilterView.qml")));
+        panel.reset(qobject_cast<QQuickItem*>(
+            component.createWithInitialProperties({{QStringLiteral("filter"), QVariant::fromValue(model)}})));
+        EXPECT_TRUE(panel) << component.errorString().toStdString();
+        model->setParent(panel.get());
+        panel->setPosition(QPointF(125, 0));
+        panel->setHeight(667);
+        harness.Show(panel.get());
+        harness.Grab();
+    }
+
+    WarningLog log;
+    testsupport::TempFolder folder;
+    testsupport::ViewModelServices services;
+    toolkit::ui::Application application;
+    testsupport::QmlHarness harness;
+    controls::ProductFilterModel* model = nullptr;
+    std::unique_ptr<QQuickItem> panel;
+};
+
+TEST_F(FilterPanel, ShowsBothGroupsAChosenRowAndThePriceSlider) {
+    ASSERT_TRUE(panel);
+    QSignalSpy reports(model, &controls::ProductFilterModel::filterItemTapped);
+    model->SetPriceRange(0, 1200);
+    model->toggleList(1);
+    harness.Grab();
+    auto* row = FindItem(panel.get(), QStringLiteral("row_Saws"));
+    ASSERT_NE(row, nullptr);
+    QTest::mouseClick(&harness.Window(), Qt::LeftButton, {}, CentreOf(row));
+    ASSERT_EQ(reports.size(), 1) << "a tap on a row reports its entry";
+    EXPECT_EQ(reports[0][0], QVariant("saws"));
+    model->toggleList(1);
+    model->toggleList(2);
+    harness.Grab();
+    auto* slider = FindItem<RangeSliderView>(panel.get(), QStringLiteral("priceSlider"));
+    ASSERT_NE(slider, nullptr);
+    EXPECT_EQ(slider->MaximumValue(), 1200.0f);
+    EXPECT_EQ(model->PriceSlider(), slider);
+    harness.GrabToPng(QStringLiteral("inputs-filter-panel"));
     EXPECT_TRUE(log.Warnings.isEmpty()) << log.Text().toStdString();
 }
 
