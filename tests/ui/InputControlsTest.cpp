@@ -162,6 +162,16 @@ TEST_F(InputsGallery, AnEntryRefusesAWholeEditThatWouldPassItsMaximum) {
     EXPECT_TRUE(log.Warnings.isEmpty()) << log.Text().toStdString();
 }
 
+TEST_F(InputsGallery, ASwipeOnAnEntryIsReportedOnce) {
+    QQuickItem* entry = Find("BorderedLeft");
+    ASSERT_NE(entry, nullptr);
+    QSignalSpy left(entry, SIGNAL(swipedLeft()));
+    QSignalSpy right(entry, SIGNAL(swipedRight()));
+    Drag(&harness.Window(), CentreOf(entry) + QPoint(120, 0), QPoint(-240, 0), 5, 10);
+    EXPECT_EQ(left.count(), 1);
+    EXPECT_EQ(right.count(), 0);
+}
+
 TEST_F(InputsGallery, AQuantityEntryKeepsAWholeQuantity) {
     QQuickItem* entry = Find("QuantityEntry");
     ASSERT_NE(entry, nullptr);
