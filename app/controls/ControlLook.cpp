@@ -12,6 +12,7 @@ QColor ControlLook::TextColor() { return ThemeColors::ThemeColor16; }
 QColor ControlLook::SecondaryTextColor() { return ThemeColors::ThemeColor13; }
 QColor ControlLook::AccentColor() { return ThemeColors::AppBlue; }
 QColor ControlLook::RowColor() { return ThemeColors::ThemeColor07; }
+QColor ControlLook::PrimaryColor() { return ThemeColors::ThemeColor01; }
 QUrl ControlLook::SearchIcon() { return IconFiles::Url(IconFiles::SearchIcon); }
 QUrl ControlLook::ClearIcon() { return IconFiles::Url(IconFiles::CloseIcon); }
 

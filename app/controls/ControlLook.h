@@ -24,6 +24,8 @@ class ControlLook : public QObject {
     Q_PROPERTY(QColor secondaryTextColor READ SecondaryTextColor CONSTANT)
     Q_PROPERTY(QColor accentColor READ AccentColor CONSTANT)
     Q_PROPERTY(QColor rowColor READ RowColor CONSTANT)
+    // The theme's primary colour: slider thumbs and bars.
+    Q_PROPERTY(QColor primaryColor READ PrimaryColor CONSTANT)
     Q_PROPERTY(QUrl searchIcon READ SearchIcon CONSTANT)
     Q_PROPERTY(QUrl clearIcon READ ClearIcon CONSTANT)
 
@@ -37,6 +39,7 @@ public:
     static QColor SecondaryTextColor();
     static QColor AccentColor();
     static QColor RowColor();
+    static QColor PrimaryColor();
     static QUrl SearchIcon();
     static QUrl ClearIcon();
 };

@@ -1,0 +1,19 @@
+import QtQuick
+import Brevinkart.Controls
+
+// Keeps the text of a quantity entry a whole number up to the largest quantity: set `entry` to
+// the ExtendedEntry it watches. Each edit is corrected once; the correction is itself a change
+// that needs none.
+QtObject {
+    id: behavior
+
+    property ExtendedEntry entry
+
+    property Connections watcher: Connections {
+        target: behavior.entry
+        function onTextEdited() {
+            const normalized = EntryRules.normalizeQuantity(behavior.entry.textBeforeEdit(), behavior.entry.text)
+            if (normalized !== behavior.entry.text) behavior.entry.text = normalized
+        }
+    }
+}

@@ -1,0 +1,184 @@
+#include "app/controls/ProductFilterModel.h"
+
+#include "app/controls/RangeSliderView.h"
+#include "core/services/LocationService.h"
+#include "core/services/ServiceResolver.h"
+
+namespace brevinkart::controls {
+
+namespace {
+
+// The step of the price slider's thumbs.
+constexpr float kPriceStep = 10;
+
+}  // namespace
+
+FilterRow::FilterRow(int group, QString name, qint64 count, QVariant entry, bool isTitle, bool indented,
+                     QObject* parent)
+    : QObject(parent),
+      group_(group),
+      name_(std::move(name)),
+      count_(count),
+      entry_(std::move(entry)),
+      isTitle_(isTitle),
+      indented_(indented) {}
+
+QString FilterRow::Text() const {
+    if (isTitle_) return name_;
+    return name_ + QStringLiteral(" (") + QString::number(count_) + QLatin1Char(')');
+}
+
+void FilterRow::SetSelected(bool selected) {
+    if (selected == selected_) return;
+    selected_ = selected;
+    Q_EMIT SelectedChanged();
+}
+
+QString FilterRow::StyleKey() const {
+    if (isTitle_) return QStringLiteral("GroupTitleStyle");
+    return selected_ ? QStringLiteral("SelectedRowStyle") : QStringLiteral("RowStyle");
+}
+
+ProductFilterModel::ProductFilterModel(QObject* parent) : QObject(parent) {
+    if (ServiceResolver::IsSet())
+        if (auto location = ServiceResolver::TryResolve<LocationService>()) numberFormat_ = location->NumberFormat();
+}
+
+void ProductFilterModel::SetIsBusy(bool busy) {
+    if (busy == isBusy_) return;
+    isBusy_ = busy;
+    Q_EMIT IsBusyChanged();
+}
+
+void ProductFilterModel::AddCategoryGroups(const QList<FacetGroup>& groups) {
+    if (groups.isEmpty()) return;
+    for (const FacetGroup& group : groups) {
+        firstRows_.append(new FilterRow(1, group.Title, 0, group.Group, true, false, this));
+        for (const FacetValue& value : group.Items)
+            firstRows_.append(new FilterRow(1, value.Name, value.Count, value.Entry, false, true, this));
+    }
+    Q_EMIT FirstGroupRowsChanged();
+}
+
+void ProductFilterModel::ClearCategoryGroups() {
+    for (FilterRow* row : std::as_const(firstRows_)) row->deleteLater();
+    firstRows_.clear();
+    Q_EMIT FirstGroupRowsChanged();
+}
+
+void ProductFilterModel::AddTextFacets(const QList<FacetValue>& values) {
+    if (values.isEmpty()) return;
+    for (const FacetValue& value : values)
+        secondRows_.append(new FilterRow(2, value.Name, value.Count, value.Entry, false, false, this));
+    Q_EMIT SecondGroupRowsChanged();
+}
+
+void ProductFilterModel::ClearTextFacets() {
+    for (FilterRow* row : std::as_const(secondRows_)) row->deleteLater();
+    secondRows_.clear();
+    Q_EMIT SecondGroupRowsChanged();
+}
+
+QList<QObject*> ProductFilterModel::FirstGroupRowObjects() const { return {firstRows_.begin(), firstRows_.end()}; }
+
+QList<QObject*> ProductFilterModel::SecondGroupRowObjects() const { return {secondRows_.begin(), secondRows_.end()}; }
+
+void ProductFilterModel::tapRow(FilterRow* row) {
+    if (isBusy_ || !row || row->IsTitle()) return;
+    if (row->Group() == 1) {
+        first_.ValueText = row->Name();
+        first_.ListVisible = !first_.ListVisible;
+        ResetRows(firstRows_);
+        SelectRow(first_, row);
+        second_.ListVisible = false;
+    } else {
+        second_.ValueText = row->Name();
+        second_.ListVisible = !second_.ListVisible;
+        ResetRows(secondRows_);
+        SelectRow(second_, row);
+    }
+    Q_EMIT GroupStateChanged();
+    Q_EMIT filterItemTapped(row->Entry());
+}
+
+// The row itself decides, not its text: the same text in the other group, or a row made again
+// for a new result, is another row.
+void ProductFilterModel::SelectRow(GroupState& group, FilterRow* row) {
+    if (group.SelectedRow != row) {
+        row->SetSelected(true);
+        group.SelectedRow = row;
+        group.SelectedEntry = row->Entry();
+        group.ValueVisible = true;
+    } else if (group.ValueVisible) {
+        row->SetSelected(false);
+        group.ValueVisible = false;
+    } else {
+        row->SetSelected(true);
+        group.ValueVisible = true;
+    }
+}
+
+void ProductFilterModel::ResetRows(const QList<FilterRow*>& rows) {
+    for (FilterRow* row : rows) row->SetSelected(false);
+}
+
+void ProductFilterModel::clearGroup(int group) {
+    GroupState& state = group == 1 ? first_ : second_;
+    state.ValueVisible = false;
+    if (group == 1) second_.ListVisible = false;
+    ResetRows(group == 1 ? firstRows_ : secondRows_);
+    Q_EMIT GroupStateChanged();
+    Q_EMIT filterItemTapped(state.SelectedEntry);
+}
+
+void ProductFilterModel::toggleList(int group) {
+    GroupState& state = group == 1 ? first_ : second_;
+    state.ListVisible = !state.ListVisible;
+    Q_EMIT GroupStateChanged();
+}
+
+void ProductFilterModel::SetPriceRange(double minimum, double maximum) {
+    if (!(maximum > 0)) return;
+    sliderMinimum_ = minimum;
+    sliderMaximum_ = maximum;
+    lowerPriceText_ = FormatPrice(minimum);
+    upperPriceText_ = FormatPrice(maximum);
+    Q_EMIT PriceTextChanged();
+    ++sliderGeneration_;
+    Q_EMIT SliderGenerationChanged();
+}
+
+void ProductFilterModel::attachSlider(RangeSliderView* slider) {
+    if (!slider) return;
+    if (priceSlider_) disconnect(priceSlider_, nullptr, this, nullptr);
+    priceSlider_ = slider;
+    // Set before it is followed: building the slider reports nothing.
+    const auto maximum = static_cast<float>(sliderMaximum_);
+    const auto minimum = static_cast<float>(sliderMinimum_);
+    slider->SetMaximumValue(maximum);
+    slider->SetUpperValue(maximum);
+    slider->SetTrackingUpperValue(maximum);
+    slider->SetMinimumValue(minimum);
+    slider->SetLowerValue(minimum);
+    slider->SetTrackingLowerValue(minimum);
+    slider->SetStepValue(kPriceStep);
+    connect(slider, &RangeSliderView::PropertyChanged, this,
+            [this, slider](const QString& name) { OnSliderPropertyChanged(slider, name); });
+}
+
+void ProductFilterModel::OnSliderPropertyChanged(RangeSliderView* slider, const QString& name) {
+    if (name == QLatin1String("TrackingLowerValue")) {
+        if (isBusy_) return;
+        lowerPriceText_ = FormatPrice(slider->TrackingLowerValue());
+        Q_EMIT PriceTextChanged();
+    } else if (name == QLatin1String("TrackingUpperValue")) {
+        if (isBusy_) return;
+        upperPriceText_ = FormatPrice(slider->TrackingUpperValue());
+        Q_EMIT PriceTextChanged();
+    }
+    Q_EMIT priceSliderChanged(slider, name);
+}
+
+QString ProductFilterModel::FormatPrice(double value) const { return numberFormat_.toString(value, 'f', 0); }
+
+}  // namespace brevinkart::controls
