@@ -295,6 +295,10 @@ void IosContainerSetup::RegisterSharedServices(toolkit::ContainerBuilder& builde
         return std::make_shared<CampaignBadgeSetting>(container.Resolve<SettingsStore>());
     });
 
+    // Sharing a saved list: no share sheet here, so the clipboard and a toast.
+    builder.RegisterSingleFactory<ShareService>([](Container& container) {
+        return std::make_shared<ClipboardShareService>(container.Resolve<toolkit::IToastNotifier>());
+    });
 
     builder.RegisterSingleFactory<toolkit::ObjectMapper>([](Container&) {
         auto mapper = std::make_shared<toolkit::ObjectMapper>();
