@@ -1,6 +1,8 @@
 #include "app/controls/ProductFilterModel.h"
 
 #include "app/controls/RangeSliderView.h"
+#include "app/shell/CountedGroup.h"
+#include "app/shell/TextAndNumber.h"
 #include "core/services/LocationService.h"
 #include "core/services/ServiceResolver.h"
 
@@ -42,6 +44,67 @@ QString FilterRow::StyleKey() const {
 ProductFilterModel::ProductFilterModel(QObject* parent) : QObject(parent) {
     if (ServiceResolver::IsSet())
         if (auto location = ServiceResolver::TryResolve<LocationService>()) numberFormat_ = location->NumberFormat();
+}
+
+void ProductFilterModel::SetViewModel(ProductSearchViewModel* viewModel) {
+    if (!viewModel || viewModel_) return;
+    viewModel_ = viewModel;
+
+    // The search empties a facet list item by item and then fills it again: a removal empties
+    // the panel's group, an addition appends the new groups.
+    FollowFacetList(viewModel->CategoryFacetGroupsModel(), &ProductFilterModel::AddCategoryGroupsOf,
+                    &ProductFilterModel::ClearCategoryGroups);
+    FollowFacetList(viewModel->TextFacetItemsModel(), &ProductFilterModel::AddTextFacetsOf,
+                    &ProductFilterModel::ClearTextFacets);
+    // A result reports its price range by announcing the maximum, even when it is unchanged.
+    connect(viewModel, &ProductSearchViewModel::MaximumPriceChanged, this, [this] {
+        if (viewModel_) SetPriceRange(viewModel_->MinimumPrice(), viewModel_->MaximumPrice());
+    });
+    connect(viewModel, &ProductSearchViewModel::IsBusyChanged, this, [this] {
+        if (viewModel_) SetIsBusy(viewModel_->IsBusy());
+    });
+
+    SetIsBusy(viewModel->IsBusy());
+    AddCategoryGroupsOf(0, viewModel->CategoryFacetGroups().Count() - 1);
+    AddTextFacetsOf(0, viewModel->TextFacetItems().Count() - 1);
+    SetPriceRange(viewModel->MinimumPrice(), viewModel->MaximumPrice());
+    Q_EMIT ViewModelChanged();
+}
+
+void ProductFilterModel::FollowFacetList(QAbstractItemModel* list, void (ProductFilterModel::*add)(int, int),
+                                         void (ProductFilterModel::*clear)()) {
+    connect(list, &QAbstractItemModel::rowsInserted, this,
+            [this, add](const QModelIndex&, int first, int last) { (this->*add)(first, last); });
+    connect(list, &QAbstractItemModel::rowsRemoved, this, clear);
+    connect(list, &QAbstractItemModel::modelReset, this, [this, list, add, clear] {
+        (this->*clear)();
+        (this->*add)(0, list->rowCount() - 1);
+    });
+}
+
+void ProductFilterModel::AddCategoryGroupsOf(int first, int last) {
+    if (!viewModel_) return;
+    QList<FacetGroup> added;
+    for (int index = first; index <= last; ++index) {
+        const CountedGroup& group = viewModel_->CategoryFacetGroups().At(index);
+        FacetGroup facet;
+        facet.Title = group.Title.value<CountedEntry>().Name;
+        facet.Group = group.Title;
+        for (const CountedEntry& entry : group.Items)
+            facet.Items.append({entry.Name, entry.Count, QVariant::fromValue(entry)});
+        added.append(facet);
+    }
+    AddCategoryGroups(added);
+}
+
+void ProductFilterModel::AddTextFacetsOf(int first, int last) {
+    if (!viewModel_) return;
+    QList<FacetValue> added;
+    for (int index = first; index <= last; ++index) {
+        const TextAndNumber& item = viewModel_->TextFacetItems().At(index);
+        added.append({item.Info1.toString(), item.Number1, QVariant::fromValue(item)});
+    }
+    AddTextFacets(added);
 }
 
 void ProductFilterModel::SetIsBusy(bool busy) {

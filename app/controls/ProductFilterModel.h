@@ -10,6 +10,7 @@
 #include <QVariant>
 
 #include "app/controls/RangeSliderView.h"
+#include "app/viewmodels/ProductSearchViewModel.h"
 
 namespace brevinkart::controls {
 
@@ -88,6 +89,9 @@ class ProductFilterModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(bool isBusy READ IsBusy WRITE SetIsBusy NOTIFY IsBusyChanged)
+    // The search whose facets and price range the panel shows. The panel follows the first one it
+    // gets for the rest of its life; a later one is ignored.
+    Q_PROPERTY(brevinkart::ProductSearchViewModel* viewModel READ ViewModel WRITE SetViewModel NOTIFY ViewModelChanged)
     Q_PROPERTY(QList<QObject*> firstGroupRows READ FirstGroupRowObjects NOTIFY FirstGroupRowsChanged)
     Q_PROPERTY(QList<QObject*> secondGroupRows READ SecondGroupRowObjects NOTIFY SecondGroupRowsChanged)
     Q_PROPERTY(QString firstValueText READ FirstValueText NOTIFY GroupStateChanged)
@@ -108,6 +112,11 @@ public:
     bool IsBusy() const { return isBusy_; }
     void SetIsBusy(bool busy);
     void SetNumberFormat(const QLocale& format) { numberFormat_ = format; }
+
+    ProductSearchViewModel* ViewModel() const { return viewModel_; }
+    // Shows what the search already has, then follows its facet lists (groups added, list
+    // emptied), its price range and its busy flag.
+    void SetViewModel(ProductSearchViewModel* viewModel);
 
     // The view model's collections changed: groups or values were added, or the list was emptied.
     void AddCategoryGroups(const QList<FacetGroup>& groups);
@@ -142,6 +151,7 @@ public:
 
 Q_SIGNALS:
     void IsBusyChanged();
+    void ViewModelChanged();
     void FirstGroupRowsChanged();
     void SecondGroupRowsChanged();
     void GroupStateChanged();
@@ -165,6 +175,14 @@ private:
     static void ResetRows(const QList<FilterRow*>& rows);
     void OnSliderPropertyChanged(RangeSliderView* slider, const QString& name);
     QString FormatPrice(double value) const;
+    // Follows one of the search's facet lists: rows added are appended, a removal or a reset
+    // empties the panel's part (a reset then shows the whole list again).
+    void FollowFacetList(QAbstractItemModel* list, void (ProductFilterModel::*add)(int, int),
+                         void (ProductFilterModel::*clear)());
+    void AddCategoryGroupsOf(int first, int last);
+    void AddTextFacetsOf(int first, int last);
+
+    QPointer<ProductSearchViewModel> viewModel_;
 
     bool isBusy_ = false;
     QLocale numberFormat_;
