@@ -104,7 +104,9 @@ TEST_F(BaseViewModelTest, GuardedExecutionRunsReportsAndAlwaysClearsBusy) {
             }
             EXPECT_EQ(ran, c.expectRun);
             EXPECT_EQ(result, c.expectResult);
-            if (ran) EXPECT_TRUE(busyWhileRunning);
+            if (ran) {
+                EXPECT_TRUE(busyWhileRunning);
+            }
             EXPECT_FALSE(viewModel.IsBusy());
             if (c.expectResult) {
                 EXPECT_TRUE(errors.isEmpty());
@@ -113,7 +115,9 @@ TEST_F(BaseViewModelTest, GuardedExecutionRunsReportsAndAlwaysClearsBusy) {
                 EXPECT_EQ(errors[0].Message, brevinkart::StringResources::ErrorMessageText());
                 EXPECT_TRUE(errors[0].Details.isEmpty());
                 EXPECT_EQ(Holds<brevinkart::NoConnectionException>(errors[0].Exception), c.expectNoConnection);
-                if (!c.expectNoConnection) EXPECT_TRUE(Holds<std::runtime_error>(errors[0].Exception));
+                if (!c.expectNoConnection) {
+                    EXPECT_TRUE(Holds<std::runtime_error>(errors[0].Exception));
+                }
             }
         }
     }

@@ -1,9 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
-#include <QCoroFuture>
-#include <QFuture>
-#include <QPromise>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -17,6 +14,7 @@
 #include "core/services/SixRowLookup.h"
 #include "tests/support/FakeCategorySource.h"
 #include "tests/support/FakeSearchService.h"
+#include "tests/support/RecordingNavigationWrapper.h"
 #include "tests/support/RunSync.h"
 #include "tests/support/SearchScreenServices.h"
 #include "tests/support/TempFolder.h"
@@ -28,39 +26,6 @@ namespace {
 using namespace brevinkart;
 using testsupport::FakeCategorySource;
 using testsupport::RunSync;
-
-// A navigation whose pushes wait until the test lets them end, well or with
-// a failure; it takes each pushed page and releases it at the end.
-class HeldNavigation : public INavigationWrapper {
-public:
-    std::shared_ptr<testsupport::RecordingPageFactory> Pages;
-    QList<toolkit::ui::Page*> Pushed;
-
-    void Finish(std::exception_ptr failure = nullptr) {
-        failure_ = failure;
-        gate_->finish();
-    }
-
-    QCoro::Task<void> PushAsync(toolkit::ui::Page* page, bool) override {
-        Pushed.append(page);
-        gate_.emplace();
-        gate_->start();
-        QFuture<void> ended = gate_->future();
-        co_await ended;
-        Pages->ReleasePage(page);
-        if (failure_) std::rethrow_exception(failure_);
-    }
-    QCoro::Task<toolkit::ui::Page*> PopAsync(bool) override { co_return nullptr; }
-    QCoro::Task<void> PopToRootAsync(bool) override { co_return; }
-    QCoro::Task<void> PushModalAsync(toolkit::ui::Page*, bool) override { co_return; }
-    QCoro::Task<toolkit::ui::Page*> PopModalAsync(bool) override { co_return nullptr; }
-    QCoro::Task<void> ClosePageOfViewModelAsync(QObject*, bool) override { co_return; }
-    void RemovePageOfViewModel(QObject*) override {}
-
-private:
-    std::optional<QPromise<void>> gate_;
-    std::exception_ptr failure_;
-};
 
 class CategoryViewModelsTest : public ::testing::Test {
 protected:
@@ -238,8 +203,8 @@ TEST_F(CategoryViewModelsTest, OpeningACategoryIsOneAtATimeAndAlwaysEndsTheBusyS
     QList<std::exception_ptr> unhandled;
     toolkit::SetUnhandledErrorHandler([&](std::exception_ptr error) { unhandled.append(error); });
     CategoryViewModelB viewModel(screen.Categories, services.Location);
-    auto navigation = std::make_shared<HeldNavigation>();
-    navigation->Pages = services.Pages;
+    auto navigation = std::make_shared<testsupport::RecordingNavigationWrapper>();
+    navigation->Hold = true;
     viewModel.SetNavigation(navigation);
     toolkit::Command* open = viewModel.OpenCategoryCommand();
     EXPECT_EQ(viewModel.OpenCategoryCommand(), open);
@@ -249,14 +214,15 @@ TEST_F(CategoryViewModelsTest, OpeningACategoryIsOneAtATimeAndAlwaysEndsTheBusyS
     open->Execute(1031);  // a second tap during the push
     EXPECT_EQ(services.Pages->Operations(), QStringList{QStringLiteral("CreateCategoryPage")});
     EXPECT_EQ(services.Pages->Requests[0].Arguments, QVariantList{1030});
-    navigation->Finish();
+    navigation->Release();
     QCoreApplication::processEvents();
     EXPECT_FALSE(viewModel.IsBusy());
     EXPECT_TRUE(unhandled.isEmpty());
 
     // A push that fails is reported and leaves the screen usable.
     open->Execute(1033);
-    navigation->Finish(std::make_exception_ptr(std::runtime_error("push failed")));
+    navigation->Failure = std::make_exception_ptr(std::runtime_error("push failed"));
+    navigation->Release();
     QCoreApplication::processEvents();
     EXPECT_FALSE(viewModel.IsBusy());
     ASSERT_EQ(unhandled.size(), 1);

@@ -155,9 +155,11 @@ TEST_F(ProductFilterModelTest, TapsSelectDeselectAndClearOneRowPerGroup) {
         QVariantList reported;
         for (const auto& report : reports) reported.append(report[0]);
         EXPECT_EQ(reported, step.reported) << step.what;
-        for (FilterRow* row : model.FirstGroupRows() + model.SecondGroupRows())
-            if (!row->IsTitle())
+        for (FilterRow* row : model.FirstGroupRows() + model.SecondGroupRows()) {
+            if (!row->IsTitle()) {
                 EXPECT_EQ(row->StyleKey(), row->Selected() ? "SelectedRowStyle" : "RowStyle") << step.what;
+            }
+        }
     }
 }
 

@@ -13,6 +13,7 @@
 #include "app/viewmodels/ProductListItemViewModel.h"
 #include "app/viewmodels/ProductListViewModel.h"
 #include "app/viewmodels/SavedListsViewModel.h"
+#include "tests/support/RecordingNavigationWrapper.h"
 #include "tests/support/RunSync.h"
 #include "tests/support/SavedListServices.h"
 #include "tests/support/TempFolder.h"
@@ -48,37 +49,6 @@ std::shared_ptr<ProductDetailsModel> ModelWithPlaces(const QStringList& places) 
     for (const QString& place : places) model->Entries()->Add(TripleText{place, {}, {}});
     return model;
 }
-
-// Records what a view model asks of its page's navigation; completes at once.
-class RecordingNavigation : public INavigationWrapper {
-public:
-    QStringList Calls;
-    QCoro::Task<void> PushAsync(toolkit::ui::Page*, bool) override {
-        Calls << QStringLiteral("Push");
-        co_return;
-    }
-    QCoro::Task<toolkit::ui::Page*> PopAsync(bool) override {
-        Calls << QStringLiteral("Pop");
-        co_return nullptr;
-    }
-    QCoro::Task<void> PopToRootAsync(bool) override {
-        Calls << QStringLiteral("PopToRoot");
-        co_return;
-    }
-    QCoro::Task<void> PushModalAsync(toolkit::ui::Page*, bool) override {
-        Calls << QStringLiteral("PushModal");
-        co_return;
-    }
-    QCoro::Task<toolkit::ui::Page*> PopModalAsync(bool) override {
-        Calls << QStringLiteral("PopModal");
-        co_return nullptr;
-    }
-    QCoro::Task<void> ClosePageOfViewModelAsync(QObject*, bool) override {
-        Calls << QStringLiteral("Close");
-        co_return;
-    }
-    void RemovePageOfViewModel(QObject*) override { Calls << QStringLiteral("Remove"); }
-};
 
 // The saved-list view models over real saved lists in a temporary database, a scripted web
 // service and recording platform services.
@@ -498,7 +468,7 @@ TEST_F(SavedListTest, SavedListsCreateTheCurrentListAndReloadWithoutDuplicates) 
 
 TEST_F(SavedListTest, SavedListsFollowTheNewListPageAndSelectOrDeleteLists) {
     auto saved = std::make_unique<SavedListsViewModel>();
-    auto navigation = std::make_shared<RecordingNavigation>();
+    auto navigation = std::make_shared<testsupport::RecordingNavigationWrapper>();
     saved->SetNavigation(navigation);
     QPointer<ProductListViewModel> page;
     services.Pages->SetViewModelCreator<ProductListViewModel>(QStringLiteral("CreateProductListPage"), [&page] {
@@ -546,7 +516,7 @@ protected:
                          [this](QObject*, const ViewModelErrorEventArgs& args) { errors.append(args); });
         return viewModel;
     }
-    std::shared_ptr<RecordingNavigation> navigation = std::make_shared<RecordingNavigation>();
+    std::shared_ptr<testsupport::RecordingNavigationWrapper> navigation = std::make_shared<testsupport::RecordingNavigationWrapper>();
 };
 
 TEST_F(SharedListTest, SharedQuantitiesAreSavedAsTheyWere) {

@@ -42,7 +42,7 @@ TEST_F(CurrentListServiceTest, TheNameIsStoredAndFallsBackToTheDefault) {
     EXPECT_EQ(service.GetCurrentListName(), QStringLiteral("My shopping list"));
 
     // Something else wrote a number under the key: not a list name.
-    preferences->values.insert(CurrentListService::CurrentListKey, 12);
+    preferences->Values.insert(CurrentListService::CurrentListKey, 12);
     EXPECT_EQ(service.GetCurrentListName(), QStringLiteral("My shopping list"));
     StringResources::SetCulture(QLocale(QStringLiteral("sv_SE")));
     EXPECT_EQ(service.GetCurrentListName(), QStringLiteral("Min inköpslista"));

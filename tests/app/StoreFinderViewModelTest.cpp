@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
-#include <QCoroSignal>
 #include <QSignalSpy>
 #include <memory>
 #include <stdexcept>
@@ -16,6 +15,7 @@
 #include "core/entities/NumberValue.h"
 #include "core/entities/SearchRequest.h"
 #include "tests/support/EnglishTexts.h"
+#include "tests/support/RecordingNavigationWrapper.h"
 #include "tests/support/RunSync.h"
 #include "tests/support/StoreServices.h"
 #include "toolkit/messaging/MessagingCenter.h"
@@ -35,37 +35,6 @@ std::shared_ptr<Store> MakeStore(int id, const QString& name, std::optional<GeoC
     store->Distance = distance;
     return store;
 }
-
-// A navigation whose pushes the test holds and fails.
-class GatedNavigation : public QObject, public INavigationWrapper {
-    Q_OBJECT
-
-public:
-    QList<toolkit::ui::Page*> Pushed;
-    QList<toolkit::ui::Page*> PushedModally;
-    bool Hold = false;
-    std::exception_ptr Failure;
-
-    void Release() { Q_EMIT Released(); }
-
-    QCoro::Task<void> PushAsync(toolkit::ui::Page* page, bool) override {
-        Pushed.append(page);
-        if (Hold) co_await qCoro(this, &GatedNavigation::Released);
-        if (Failure) std::rethrow_exception(Failure);
-    }
-    QCoro::Task<toolkit::ui::Page*> PopAsync(bool) override { co_return nullptr; }
-    QCoro::Task<void> PopToRootAsync(bool) override { co_return; }
-    QCoro::Task<void> PushModalAsync(toolkit::ui::Page* page, bool) override {
-        PushedModally.append(page);
-        co_return;
-    }
-    QCoro::Task<toolkit::ui::Page*> PopModalAsync(bool) override { co_return nullptr; }
-    QCoro::Task<void> ClosePageOfViewModelAsync(QObject*, bool) override { co_return; }
-    void RemovePageOfViewModel(QObject*) override {}
-
-Q_SIGNALS:
-    void Released();
-};
 
 class StoreFinderViewModelTest : public testsupport::EnglishTexts {
 protected:
@@ -88,7 +57,8 @@ protected:
     }
 
     testsupport::StoreServices store;
-    std::shared_ptr<GatedNavigation> navigation = std::make_shared<GatedNavigation>();
+    std::shared_ptr<testsupport::RecordingNavigationWrapper> navigation =
+        std::make_shared<testsupport::RecordingNavigationWrapper>();
     std::unique_ptr<StoreFinderViewModel> viewModel;
 };
 
@@ -321,4 +291,3 @@ TEST_F(StoreFinderViewModelTest, ShortcutsRunTheirCommandAndTheRegionChoiceOpens
 
 }  // namespace
 
-#include "StoreFinderViewModelTest.moc"

@@ -27,6 +27,7 @@
 #include "core/services/SettingsStore.h"
 #include "tests/support/FakePermissionService.h"
 #include "tests/support/FakeScanService.h"
+#include "tests/support/MemoryPreferences.h"
 #include "tests/support/RecordingShareService.h"
 #include "tests/support/RecordingToastNotifier.h"
 #include "tests/support/ViewModelServices.h"
@@ -40,16 +41,6 @@
 // a database file, and fakes for the web service, the scanner, permissions, toasts and sharing.
 // Header-only; the including test program links the view models.
 namespace testsupport {
-
-// Preferences kept in memory.
-class InMemoryPreferences : public brevinkart::PreferencesRole {
-public:
-    QMap<QString, QVariant> Values;
-    bool Contains(const QString& key) const override { return Values.contains(key); }
-    QVariant Value(const QString& key) const override { return Values.value(key); }
-    void SetValue(const QString& key, const QVariant& value) override { Values.insert(key, value); }
-    void Remove(const QString& key) override { Values.remove(key); }
-};
 
 // The product operations of the web service as a test scripts them: current product data from
 // `Products`, searches from `SearchResults` (by query; none: an empty result), stock statuses
@@ -225,7 +216,7 @@ struct SavedListServices {
     std::shared_ptr<ScriptedShareLists> Lists;
     std::shared_ptr<ScriptedProductApi> Scripted = std::make_shared<ScriptedProductApi>();
     std::shared_ptr<brevinkart::IApiServiceA> Api;
-    std::shared_ptr<InMemoryPreferences> Preferences = std::make_shared<InMemoryPreferences>();
+    std::shared_ptr<MemoryPreferences> Preferences = std::make_shared<MemoryPreferences>();
     std::shared_ptr<brevinkart::CurrentListService> CurrentList;
     std::shared_ptr<FixedStoreList> StoreList = std::make_shared<FixedStoreList>();
     std::shared_ptr<brevinkart::OpeningHoursService> OpeningHours;

@@ -14,20 +14,11 @@
 #include "core/services/SettingsStore.h"
 #include "tests/support/FakePermissionService.h"
 #include "tests/support/FakeScanService.h"
+#include "tests/support/MemoryPreferences.h"
 #include "tests/support/ViewModelServices.h"
 #include "toolkit/mapping/ObjectMapper.h"
 
 namespace testsupport {
-
-// Platform preferences kept in memory.
-class MemoryPreferences : public brevinkart::PreferencesRole {
-public:
-    QMap<QString, QVariant> Values;
-    bool Contains(const QString& key) const override { return Values.contains(key); }
-    QVariant Value(const QString& key) const override { return Values.value(key); }
-    void SetValue(const QString& key, const QVariant& value) override { Values.insert(key, value); }
-    void Remove(const QString& key) override { Values.remove(key); }
-};
 
 // What the product search and category view models resolve, registered in
 // `services` for one test: the given web service and category source, and

@@ -16,33 +16,13 @@
 #include "tests/support/QmlHarness.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/ViewModelServices.h"
+#include "tests/support/WarningLog.h"
 #include "toolkit/json/JsonSerializer.h"
 #include "toolkit/ui/Application.h"
 
 using namespace brevinkart;
 
 namespace {
-
-// Every warning logged while a test runs; QML errors arrive as warnings.
-class WarningLog {
-public:
-    WarningLog() {
-        current_ = this;
-        previous_ = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& text) {
-            if (type == QtWarningMsg || type == QtCriticalMsg) current_->Warnings.append(text);
-            current_->previous_(type, context, text);
-        });
-    }
-    ~WarningLog() {
-        qInstallMessageHandler(previous_);
-        current_ = nullptr;
-    }
-    QStringList Warnings;
-
-private:
-    static inline WarningLog* current_ = nullptr;
-    QtMessageHandler previous_ = nullptr;
-};
 
 // The controls library on the application's real resources, drawn offscreen; each section of
 // the gallery is written to <build>/screenshots/controls-*.png for review.
@@ -69,7 +49,7 @@ protected:
         return found;
     }
 
-    WarningLog log;
+    testsupport::WarningLog log;
     testsupport::TempFolder folder;
     testsupport::ViewModelServices services;
     toolkit::ui::Application application;
@@ -90,7 +70,7 @@ TEST_F(ControlsGallery, EverySectionDrawsWithoutAWarning) {
     ASSERT_NE(chips, nullptr);
     EXPECT_EQ(chips->Items()->Count(), 8);
     EXPECT_GE(chips->RowCount(), 2) << "eight chips do not fit one row of a phone";
-    EXPECT_TRUE(log.Warnings.isEmpty()) << log.Warnings.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(log.Warnings().isEmpty()) << log.Text().toStdString();
 }
 
 TEST_F(ControlsGallery, NumberButtonWritesItsValueBackToItsSource) {
@@ -101,7 +81,7 @@ TEST_F(ControlsGallery, NumberButtonWritesItsValueBackToItsSource) {
     EXPECT_EQ(gallery->property("chosenQuantity").toInt(), 7);
     gallery->setProperty("chosenQuantity", 9);
     EXPECT_EQ(button->property("integerValue").toInt(), 9);
-    EXPECT_TRUE(log.Warnings.isEmpty()) << log.Warnings.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(log.Warnings().isEmpty()) << log.Text().toStdString();
 }
 
 TEST_F(ControlsGallery, RaiseSearchRequestedDeliversTheExactText) {

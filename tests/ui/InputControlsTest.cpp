@@ -21,6 +21,7 @@
 #include "tests/support/RunSync.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/ViewModelServices.h"
+#include "tests/support/WarningLog.h"
 #include "toolkit/json/JsonSerializer.h"
 #include "toolkit/ui/Application.h"
 #include "toolkit/ui/ContentPage.h"
@@ -34,28 +35,6 @@ using controls::RangeSliderView;
 using controls::SwipeFrame;
 
 namespace {
-
-// Every warning logged while a test runs; QML errors arrive as warnings.
-class WarningLog {
-public:
-    WarningLog() {
-        current_ = this;
-        previous_ = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& text) {
-            if (type == QtWarningMsg || type == QtCriticalMsg) current_->Warnings.append(text);
-            current_->previous_(type, context, text);
-        });
-    }
-    ~WarningLog() {
-        qInstallMessageHandler(previous_);
-        current_ = nullptr;
-    }
-    QString Text() const { return Warnings.join(QLatin1Char('\n')); }
-    QStringList Warnings;
-
-private:
-    static inline WarningLog* current_ = nullptr;
-    QtMessageHandler previous_ = nullptr;
-};
 
 // Presses at `from`, moves by `by` in `steps` moves `stepMs` apart, then releases (unless
 // `release` is false).
@@ -110,7 +89,7 @@ protected:
         QTest::keyClick(&harness.Window(), Qt::Key_End);
     }
 
-    WarningLog log;
+    testsupport::WarningLog log;
     testsupport::QmlHarness harness;
     QQuickItem* gallery = nullptr;
 };
@@ -129,7 +108,7 @@ TEST_F(InputsGallery, EntriesPickerAndFrameDrawWithoutAWarning) {
     EXPECT_EQ(Find("BorderedLeft")->property("font").value<QFont>().pixelSize(), 17);
     EXPECT_EQ(Find("Centred")->property("horizontalAlignment").toInt(), Qt::AlignHCenter);
     EXPECT_EQ(Find("RightNoBorder")->property("horizontalAlignment").toInt(), Qt::AlignRight);
-    EXPECT_TRUE(log.Warnings.isEmpty()) << log.Text().toStdString();
+    EXPECT_TRUE(log.Warnings().isEmpty()) << log.Text().toStdString();
 }
 
 TEST_F(InputsGallery, ChoosingInThePickerSetsTheItemText) {
@@ -159,7 +138,7 @@ TEST_F(InputsGallery, AnEntryRefusesAWholeEditThatWouldPassItsMaximum) {
     QTest::keyClick(&harness.Window(), Qt::Key_End);
     QTest::keyClick(&harness.Window(), Qt::Key_Backspace);
     EXPECT_EQ(entry->property("text").toString(), QStringLiteral("abcdefg"));
-    EXPECT_TRUE(log.Warnings.isEmpty()) << log.Text().toStdString();
+    EXPECT_TRUE(log.Warnings().isEmpty()) << log.Text().toStdString();
 }
 
 TEST_F(InputsGallery, ASwipeOnAnEntryIsReportedOnce) {
@@ -182,7 +161,7 @@ TEST_F(InputsGallery, AQuantityEntryKeepsAWholeQuantity) {
     EXPECT_EQ(entry->property("text").toString(), QStringLiteral("10000"));
     Type(&harness.Window(), QStringLiteral("0"));
     EXPECT_EQ(entry->property("text").toString(), QStringLiteral("10000")) << "the largest quantity is the cap";
-    EXPECT_TRUE(log.Warnings.isEmpty()) << log.Text().toStdString();
+    EXPECT_TRUE(log.Warnings().isEmpty()) << log.Text().toStdString();
 }
 
 TEST_F(InputsGallery, TheSwipeFrameReportsALeftSwipeOnceAndNothingElse) {
@@ -237,7 +216,7 @@ TEST_F(InputsGallery, TheSliderTracksWhileDraggedAndCommitsAtRelease) {
     EXPECT_EQ(slider->UpperValue(), 1000.0f);
 
     EXPECT_FALSE(empty->Chrome()->isEnabled()) << "a zero range cannot be dragged";
-    EXPECT_TRUE(log.Warnings.isEmpty()) << log.Text().toStdString();
+    EXPECT_TRUE(log.Warnings().isEmpty()) << log.Text().toStdString();
 }
 
 // An extended tabbed page as the application's page.
@@ -283,7 +262,7 @@ protected:
 
     void Swipe(QPoint from, int dx) { Drag(&app.Window(), from, QPoint(dx, 0), 5, 10); }
 
-    WarningLog log;
+    testsupport::WarningLog log;
     toolkit::ui::Application app;
     ExtendedTabbedPage* tabs = nullptr;
 };
@@ -295,7 +274,7 @@ TEST_F(ExtendedTabs, BadgesShowOnTheirTabs) {
     QDir().mkpath(testsupport::QmlHarness::ScreenshotFolder());
     image.save(QDir(testsupport::QmlHarness::ScreenshotFolder()).filePath(QStringLiteral("inputs-tabs-badges.png")));
     EXPECT_EQ(tabs->TabBadges(), (QStringList{"3", "", "new"}));
-    EXPECT_TRUE(log.Warnings.isEmpty()) << log.Text().toStdString();
+    EXPECT_TRUE(log.Warnings().isEmpty()) << log.Text().toStdString();
 }
 
 TEST_F(ExtendedTabs, SwipesStepTabsOnlyWhenEnabledAndNotInsideASidewaysList) {
@@ -312,7 +291,7 @@ TEST_F(ExtendedTabs, SwipesStepTabsOnlyWhenEnabledAndNotInsideASidewaysList) {
     Swipe(left, 200);
     Swipe(left, 200);
     EXPECT_EQ(tabs->CurrentIndex(), 2) << "to the right: back, wrapping to the last";
-    EXPECT_TRUE(log.Warnings.isEmpty()) << log.Text().toStdString();
+    EXPECT_TRUE(log.Warnings().isEmpty()) << log.Text().toStdString();
 }
 
 // The product filter panel on the application's real styles and texts.
@@ -343,7 +322,7 @@ protected:
         harness.Grab();
     }
 
-    WarningLog log;
+    testsupport::WarningLog log;
     testsupport::TempFolder folder;
     testsupport::ViewModelServices services;
     toolkit::ui::Application application;
@@ -371,7 +350,7 @@ TEST_F(FilterPanel, ShowsBothGroupsAChosenRowAndThePriceSlider) {
     EXPECT_EQ(slider->MaximumValue(), 1200.0f);
     EXPECT_EQ(model->PriceSlider(), slider);
     harness.GrabToPng(QStringLiteral("inputs-filter-panel"));
-    EXPECT_TRUE(log.Warnings.isEmpty()) << log.Text().toStdString();
+    EXPECT_TRUE(log.Warnings().isEmpty()) << log.Text().toStdString();
 }
 
 }  // namespace

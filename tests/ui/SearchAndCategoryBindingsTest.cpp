@@ -18,6 +18,7 @@
 #include "tests/support/SearchScreenServices.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/ViewModelServices.h"
+#include "tests/support/WarningLog.h"
 #include "toolkit/ui/RegisterQmlTypes.h"
 
 namespace {
@@ -25,29 +26,6 @@ namespace {
 using namespace brevinkart;
 using testsupport::FakeCategorySource;
 using testsupport::RunSync;
-
-// Collects every warning Qt prints while it lives (QML binding and type
-// errors among them).
-class WarningCollector {
-public:
-    WarningCollector() {
-        current_ = this;
-        previous_ = qInstallMessageHandler(&WarningCollector::Handle);
-    }
-    ~WarningCollector() {
-        qInstallMessageHandler(previous_);
-        current_ = nullptr;
-    }
-    QStringList Warnings;
-
-private:
-    static void Handle(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-        if (current_ && type != QtDebugMsg && type != QtInfoMsg) current_->Warnings.append(message);
-        if (current_ && current_->previous_) current_->previous_(type, context, message);
-    }
-    static inline WarningCollector* current_ = nullptr;
-    QtMessageHandler previous_ = nullptr;
-};
 
 // The page fixtures bind every member their pages bind, against the real view
 // models; any QML warning fails the test.
@@ -57,7 +35,7 @@ protected:
         App::SetIsConnected(true);
         toolkit::ui::PrepareQmlEngine(engine);
         QObject::connect(&engine, &QQmlEngine::warnings, [this](const QList<QQmlError>& list) {
-            for (const QQmlError& warning : list) collector.Warnings.append(warning.toString());
+            for (const QQmlError& warning : list) collector.Append(warning.toString());
         });
         screen.Mapper->Register<CategoryEntry, CategoryHeader>();
         source->Items = {FakeCategorySource::Entry(1030, 0, 1, QStringLiteral("Meat and fish")),
@@ -66,7 +44,7 @@ protected:
     }
     void TearDown() override {
         App::SetIsConnected(false);
-        for (const QString& warning : collector.Warnings) ADD_FAILURE() << warning.toStdString();
+        for (const QString& warning : collector.Warnings()) ADD_FAILURE() << warning.toStdString();
     }
 
     std::unique_ptr<QObject> Load(const QString& fixture, QObject* viewModel) {
@@ -82,7 +60,7 @@ protected:
         return root;
     }
 
-    WarningCollector collector;
+    testsupport::WarningLog collector;
     testsupport::TempFolder folder;
     testsupport::ViewModelServices services;
     std::shared_ptr<testsupport::FakeSearchService> search = std::make_shared<testsupport::FakeSearchService>();

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <QMutex>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -17,42 +16,12 @@
 #include "tests/support/QmlHarness.h"
 #include "tests/support/RunSync.h"
 #include "tests/support/StoreServices.h"
+#include "tests/support/WarningLog.h"
 
 namespace {
 
 using namespace brevinkart;
 using testsupport::RunSync;
-
-// Every warning Qt prints while it is alive, QML's among them.
-class WarningCollector {
-public:
-    WarningCollector() {
-        current_ = this;
-        previous_ = qInstallMessageHandler(&WarningCollector::Handle);
-    }
-    ~WarningCollector() {
-        qInstallMessageHandler(previous_);
-        current_ = nullptr;
-    }
-    QStringList Warnings() const {
-        QMutexLocker lock(&mutex_);
-        return warnings_;
-    }
-
-private:
-    static void Handle(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-        if (type == QtWarningMsg || type == QtCriticalMsg) {
-            QMutexLocker lock(&current_->mutex_);
-            current_->warnings_.append(message);
-        }
-        if (current_->previous_) current_->previous_(type, context, message);
-    }
-
-    static inline WarningCollector* current_ = nullptr;
-    QtMessageHandler previous_ = nullptr;
-    mutable QMutex mutex_;
-    QStringList warnings_;
-};
 
 std::shared_ptr<Store> MakeStore(int id, const QString& name, double latitude) {
     auto store = std::make_shared<Store>();
@@ -88,7 +57,7 @@ protected:
     }
 
     QStringList Warnings(const QString& file, QObject* viewModel) {
-        WarningCollector collector;
+        testsupport::WarningLog collector;
         testsupport::QmlHarness harness;
         QQmlComponent component(
             &harness.Engine(),
