@@ -56,7 +56,7 @@ struct BoundedReply::State {
 };
 
 BoundedReply::BoundedReply(QNetworkReply* reply, qint64 readLimit)
-    : state_(std::make_shared<State>(State{reply, readLimit})), reply_(reply) {
+    : state_(std::make_shared<State>(State{reply, readLimit, {}})), reply_(reply) {
     reply->setReadBufferSize(kReadBufferBytes);
     // The handlers live with the reply and keep the state alive as long.
     QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, [state = state_] { state->CheckLength(); });
