@@ -1,0 +1,13 @@
+import QtQuick
+import Brevinkart.ViewModels
+
+// The twin of PriceLineListView above it on the product pages: the same title and lines, for the
+// view model's member price lines.
+//
+// The line marked `qmllint disable type` reads a QList<QObject*> property, which qmllint 6.4 has
+// no type for.
+PriceLineListView {
+    id: root
+
+    lines: root.viewModel.memberPrices // qmllint disable type
+}
