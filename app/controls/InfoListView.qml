@@ -6,9 +6,9 @@ import Brevinkart.Controls
 // The information rows of the contact screen, one per contact item of the view model, without
 // scrolling: the row's key at the start and its value at the end, no space between rows.
 //
-// Lines marked `qmllint disable type` call `Resources.get`: the engine finds it on the
+// Lines marked `qmllint disable type` call `Resources.get` (the engine finds it on the
 // application's dictionary, but qmllint 6.4 does not see the members of the singleton that
-// stands for it.
+// stands for it) or read an item model, whose type qmllint 6.4 does not know.
 Item {
     id: root
 
@@ -21,7 +21,7 @@ Item {
         id: rows
         objectName: "Rows"
         width: root.width
-        itemsSource: root.viewModel.contactItems
+        itemsSource: root.viewModel.contactItems // qmllint disable type
         itemTemplate: Component {
             Item {
                 id: row

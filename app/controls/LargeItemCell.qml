@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
 import Brevinkart.Toolkit.Ui
-import Brevinkart.ViewModels
 import Brevinkart.Controls
 
 // The row cell of a saved product list, drawing a LargeItemCellBase for its `row`: the check

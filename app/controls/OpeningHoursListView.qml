@@ -6,9 +6,9 @@ import Brevinkart.Controls
 // The opening hours of a store page, one row per day of the view model's upcoming hours, without
 // scrolling: the day at the start and its hours at the end, 10 between rows.
 //
-// Lines marked `qmllint disable type` call `Resources.get`: the engine finds it on the
+// Lines marked `qmllint disable type` call `Resources.get` (the engine finds it on the
 // application's dictionary, but qmllint 6.4 does not see the members of the singleton that
-// stands for it.
+// stands for it) or read an item model, whose type qmllint 6.4 does not know.
 Item {
     id: root
 
@@ -22,7 +22,7 @@ Item {
         objectName: "Rows"
         width: root.width
         spacing: 10
-        itemsSource: root.viewModel.upcomingHours
+        itemsSource: root.viewModel.upcomingHours // qmllint disable type
         itemTemplate: Component {
             Item {
                 id: row

@@ -1,5 +1,4 @@
 import QtQuick
-import Brevinkart.ViewModels
 
 // The twin of PriceLineListView above it on the product pages: the same title and lines, for the
 // view model's member price lines.
