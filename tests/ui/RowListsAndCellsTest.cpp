@@ -4,6 +4,7 @@
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
+#include <QTest>
 #include <memory>
 #include <optional>
 
@@ -172,6 +173,32 @@ TEST_F(RowListsTest, InfoRowsFollowTheContactItemsWithoutSpacing) {
     EXPECT_EQ(RowTexts(*rows), (QStringList{row, row}));
     screen->Grab("info-filled");
     EXPECT_EQ(rows->ChildAt(1)->y(), rows->ChildAt(0)->height());
+    ExpectQuietEnd();
+}
+
+TEST_F(RowListsTest, AClickOnARowRunsTheCommandItWasMadeWith) {
+    FeatureViewModel01 viewModel;
+    viewModel.AddInfoItem();
+    ASSERT_TRUE(screen->Show("InfoListView.qml", With(&viewModel)));
+    auto* rows = screen->Find<RepeaterLayout>("Rows");
+    ASSERT_NE(rows, nullptr);
+    std::vector<QString> tapped;
+    toolkit::Command command([&](const QVariant& item) { tapped.push_back(item.value<KeyValueRow>().Value); });
+    rows->SetItemTappedCommand(&command);
+    viewModel.AddInfoItem();
+    screen->harness.Grab();
+    ASSERT_EQ(rows->Count(), 2);
+
+    const auto centreOf = [](const QQuickItem* item) {
+        return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+    };
+    QTest::mouseClick(&screen->harness.Window(), Qt::LeftButton, {}, centreOf(rows->ChildAt(0)));
+    EXPECT_TRUE(tapped.empty()) << "the first row was made before the command was set";
+    QTest::mouseClick(&screen->harness.Window(), Qt::LeftButton, {}, centreOf(rows->ChildAt(1)));
+    EXPECT_EQ(tapped, std::vector<QString>{viewModel.ContactItems().At(1).Value});
+    QTest::mouseClick(&screen->harness.Window(), Qt::LeftButton, {},
+                      rows->mapToScene(QPointF(10, rows->height() + 20)).toPoint());
+    EXPECT_EQ(tapped.size(), 1u) << "below the rows is no row";
     ExpectQuietEnd();
 }
 
