@@ -188,6 +188,12 @@ void RepeaterLayout::SetItemsSource(const QVariant& source) {
     if (value.metaType() == QMetaType::fromType<QJSValue>()) value = value.value<QJSValue>().toVariant();
     const bool changed = !(value == itemsSource_) || value.metaType() != itemsSource_.metaType();
     itemsSource_ = value;
+    if (!isComponentComplete()) {
+        // The template may be set later in the same declaration: the children wait for it.
+        sourcePending_ = true;
+        if (changed) Q_EMIT ItemsSourceChanged();
+        return;
+    }
 
     const auto filter = [this](const QVariant& item) { return Accepts(item) ? item : QVariant(); };
     if (IsNullItem(value)) {
@@ -209,6 +215,11 @@ void RepeaterLayout::SetItemsSource(const QVariant& source) {
         Follow(nullptr);
     }
     if (changed) Q_EMIT ItemsSourceChanged();
+}
+
+void RepeaterLayout::componentComplete() {
+    QQuickItem::componentComplete();
+    if (std::exchange(sourcePending_, false)) SetItemsSource(QVariant(itemsSource_));
 }
 
 void RepeaterLayout::SetItemsSource(toolkit::ObservableCollectionBase& collection) {

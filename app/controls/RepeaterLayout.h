@@ -56,9 +56,9 @@ public:
 // ItemCreated (itemCreated in QML) is raised for children that an incremental change of the
 // source made, not for a fill of the whole list.
 //
-// Setting `itemsSource` always builds the children anew; setting none keeps them and stops
-// following. A child that cannot be made is reported as a QML warning and left out, its place
-// kept. UI thread only.
+// Setting `itemsSource` always builds the children anew (in markup, once the declaration is
+// complete); setting none keeps them and stops following. A child that cannot be made is
+// reported as a QML warning and left out, its place kept. UI thread only.
 class RepeaterLayout : public QQuickItem {
     Q_OBJECT
     QML_ELEMENT
@@ -143,6 +143,7 @@ protected:
     virtual void OnItemCreated(QQuickItem* view, const QVariant& item);
     virtual void OnItemViewFactoryChanged(ItemViewFactory* oldValue, ItemViewFactory* newValue);
 
+    void componentComplete() override;
     void updatePolish() override;
     void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -174,6 +175,7 @@ private:
     std::vector<QQuickItem*> children_;
     QHash<const QQuickItem*, TapTarget> tapTargets_;
     int pressedChild_ = -1;
+    bool sourcePending_ = false;  // set in markup before the declaration was complete
 
     // Declared in this order so that the sync lets go of the source before the source goes.
     std::unique_ptr<Children> target_;

@@ -293,6 +293,19 @@ TEST_F(RepeaterTest, AListWithANullGivesOneChildPerItemWithTheItemAndTheCommand)
     EXPECT_EQ(tapped, std::vector<QVariant>{QStringLiteral("third")});
 }
 
+TEST_F(RepeaterTest, MarkupGetsItsChildrenOnceTheDeclarationIsComplete) {
+    QQmlComponent* markup = Template(
+        "RepeaterLayout { itemsSource: [1, null, 3]; spacing: 4\n"
+        "  itemTemplate: Component { Item { required property var bindingContext; height: 10 } } }");
+    std::unique_ptr<QObject> made(markup->create());
+    auto* repeater = qobject_cast<RepeaterLayout*>(made.get());
+    ASSERT_NE(repeater, nullptr) << markup->errorString().toStdString();
+    ASSERT_EQ(repeater->Count(), 2);
+    EXPECT_EQ(repeater->ChildAt(1)->property("bindingContext"), 3);
+    EXPECT_EQ(repeater->Spacing(), 4);
+    EXPECT_TRUE(warnings.isEmpty()) << warnings.join('\n').toStdString();
+}
+
 TEST_F(RepeaterTest, ATapRunsOnlyACommandThatCanExecute) {
     RepeaterLayout repeater;
     repeater.SetItemTemplate(row);
