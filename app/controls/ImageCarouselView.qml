@@ -11,6 +11,9 @@ Column {
     required property ProductDetailsViewModel viewModel
     // The pictures' addresses or names.
     property var images: root.viewModel.images
+    readonly property ImageCarouselModel model: ImageCarouselModel {
+        viewModel: root.viewModel
+    }
     readonly property alias carousel: carousel
     readonly property alias dots: dots
 
@@ -24,7 +27,7 @@ Column {
         imageSources: root.images
         selectedIndex: root.viewModel.selectedImageIndex
         onSelectedIndexChanged: root.viewModel.selectedImageIndex = carousel.selectedIndex
-        tapCommand: root.viewModel.openGalleryCommand
+        tapCommand: root.model.galleryCommand
         loadingText: LocalizedText.text("LoadingText")
     }
 

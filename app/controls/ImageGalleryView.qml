@@ -23,9 +23,12 @@ Item {
     }
 
     Image {
+        id: largeImage
         objectName: "LargeImage"
         width: root.width
         height: root.height - root.thumbnailHeight - 8
+        sourceSize.width: largeImage.width
+        sourceSize.height: largeImage.height
         fillMode: Image.PreserveAspectFit
         source: PictureSource.of(gallery.largeImage)
         TapHandler {

@@ -35,13 +35,12 @@ Item {
         property bool loading
         property string loadingText
 
-        width: root.width
-        height: root.height
-
         Image {
             anchors.fill: parent
             asynchronous: true
             fillMode: Image.PreserveAspectFit
+            sourceSize.width: picture.width
+            sourceSize.height: picture.height
             source: picture.source
         }
         LoadingOverlay {
@@ -64,6 +63,8 @@ Item {
 
         Picture {
             objectName: "previousPicture"
+            width: root.width
+            height: root.height
             x: -root.width
             source: controller.previousSource
             loading: controller.previousLoading
@@ -71,12 +72,16 @@ Item {
         }
         Picture {
             objectName: "centerPicture"
+            width: root.width
+            height: root.height
             source: controller.centerSource
             loading: controller.centerLoading
             loadingText: controller.loadingText
         }
         Picture {
             objectName: "nextPicture"
+            width: root.width
+            height: root.height
             x: root.width
             source: controller.nextSource
             loading: controller.nextLoading

@@ -8,7 +8,8 @@ import Brevinkart.Controls
 // The whole content of the start page: a header band with the headline, the product search box
 // and the two shortcut rows, the header picture, and below it either the card of the nearest
 // store or the no-store block with its button. Every action is a command of the store finder;
-// what the view decides itself is its StoreFinderViewController's.
+// what the view decides itself, and the running of those commands, is its
+// StoreFinderViewController's.
 //
 // The line marked `qmllint disable type` calls `Resources.get`, a member of the application's
 // dictionary that qmllint 6.4 does not see through the singleton standing for it. Lines marked
@@ -21,13 +22,6 @@ Item {
     readonly property StoreFinderViewController finder: StoreFinderViewController {
         viewModel: root.viewModel
     }
-    // The commands run from handlers, bound here too so that a wrong name shows when the view
-    // is made.
-    readonly property QtObject searchCommand: root.viewModel.searchCommand
-    readonly property QtObject directionsCommand: root.viewModel.directionsCommand
-    readonly property QtObject callStoreCommand: root.viewModel.callStoreCommand
-    readonly property QtObject openNearestStoreCommand: root.viewModel.openNearestStoreCommand
-    readonly property QtObject openStoresCommand: root.viewModel.openPageKind1Command
     readonly property var store: root.viewModel.nearestStore
 
     function styled(item: Item, key: string) {
@@ -75,7 +69,7 @@ Item {
                         color: ControlLook.textColor
                         text: root.viewModel.searchText
                         onTextEdited: root.viewModel.searchText = text
-                        onAccepted: root.viewModel.searchCommand.execute()
+                        onAccepted: root.finder.search()
                     }
                     // The entry of platforms without a search bar.
                     SearchTextEntry {
@@ -201,7 +195,7 @@ Item {
                         sourceSize.height: 32
                         source: root.finder.routeIcon
                         TapHandler {
-                            onTapped: root.viewModel.directionsCommand.execute()
+                            onTapped: root.finder.showDirections()
                         }
                     }
                     Label {
@@ -240,7 +234,7 @@ Item {
                         color: ControlLook.accentColor
                         font.pixelSize: 15
                         TapHandler {
-                            onTapped: root.viewModel.callStoreCommand.execute()
+                            onTapped: root.finder.callStore()
                         }
                     }
                     AppButton {
@@ -251,7 +245,7 @@ Item {
                         Layout.fillWidth: true
                         Layout.topMargin: 5
                         text: LocalizedText.text("NearestStoreButtonText")
-                        onClicked: root.viewModel.openNearestStoreCommand.execute()
+                        onClicked: root.finder.openNearestStore()
                         Component.onCompleted: root.styled(this, "WhiteButtonStyle")
                     }
                     AppButton {
@@ -263,7 +257,7 @@ Item {
                         text: LocalizedText.text("OtherStoresButtonText")
                         textColor: "white"
                         backgroundColor: ControlLook.accentColor
-                        onClicked: root.viewModel.openPageKind1Command.execute()
+                        onClicked: root.finder.openStores()
                     }
                 }
 
@@ -272,7 +266,7 @@ Item {
                     width: parent.width - 20
                     visible: root.finder.showsNoStore
                     text: LocalizedText.text("FindStoresButtonText")
-                    onClicked: root.viewModel.openPageKind1Command.execute()
+                    onClicked: root.finder.openStores()
                     Component.onCompleted: root.styled(this, "BlueButtonStyle")
                 }
             }

@@ -11,6 +11,14 @@
 
 namespace brevinkart::controls {
 
+namespace {
+
+void RunIfAble(toolkit::Command* command) {
+    if (command && command->CanExecute()) command->Execute();
+}
+
+}  // namespace
+
 StoreFinderViewController::StoreFinderViewController(QObject* parent)
     : QObject(parent), openingHoursConverter_(QmlConverter::LookupText(this)) {}
 
@@ -75,7 +83,27 @@ void StoreFinderViewController::chooseShortcut(int index) {
 void StoreFinderViewController::entrySearch(const QVariant& text) {
     if (!viewModel_) return;
     viewModel_->SetSearchText(text.typeId() == QMetaType::QString ? text.toString() : QString());
-    viewModel_->SearchCommand()->Execute();
+    RunIfAble(viewModel_->SearchCommand());
+}
+
+void StoreFinderViewController::search() {
+    if (viewModel_) RunIfAble(viewModel_->SearchCommand());
+}
+
+void StoreFinderViewController::showDirections() {
+    if (viewModel_) RunIfAble(viewModel_->DirectionsCommand());
+}
+
+void StoreFinderViewController::callStore() {
+    if (viewModel_) RunIfAble(viewModel_->CallStoreCommand());
+}
+
+void StoreFinderViewController::openNearestStore() {
+    if (viewModel_) RunIfAble(viewModel_->OpenNearestStoreCommand());
+}
+
+void StoreFinderViewController::openStores() {
+    if (viewModel_) RunIfAble(viewModel_->OpenPageKind1Command());
 }
 
 void StoreFinderViewController::OnSearchTextTooShort() {

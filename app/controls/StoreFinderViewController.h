@@ -77,6 +77,14 @@ public:
     // not a text searches with no text.
     Q_INVOKABLE void entrySearch(const QVariant& text);
 
+    // The card's and the search box's actions: each runs its command of the store finder when
+    // that can execute.
+    Q_INVOKABLE void search();
+    Q_INVOKABLE void showDirections();
+    Q_INVOKABLE void callStore();
+    Q_INVOKABLE void openNearestStore();
+    Q_INVOKABLE void openStores();
+
 Q_SIGNALS:
     void ViewModelChanged();
     void ShortcutsChanged();

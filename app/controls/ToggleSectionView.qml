@@ -26,6 +26,8 @@ Item {
         objectName: "MainImage"
         width: root.width
         height: 200
+        sourceSize.width: mainImage.width
+        sourceSize.height: mainImage.height
         fillMode: Image.PreserveAspectFit
         source: PictureSource.of(pager.mainImage)
         TapHandler {
