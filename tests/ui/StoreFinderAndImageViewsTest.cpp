@@ -344,7 +344,14 @@ TEST_F(StoreFinderAndImageViewsTest, PictureViewsDrawTheirPictures) {
     controller->completeSlide(-1);
     EXPECT_EQ(viewModel.SelectedImageIndex(), 1) << "the carousel writes the index back";
     EXPECT_EQ(Child(carousel, "Dots")->childItems().size(), 4);
-    harness.GrabToPng(QStringLiteral("media-a-image-carousel"));
+    // The picture in view is decoded off the UI thread.
+    auto* centre = Child(carousel, "centerPicture");
+    ASSERT_NE(centre, nullptr);
+    ASSERT_FALSE(centre->childItems().isEmpty());
+    QQuickItem* picture = centre->childItems().first();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return picture->property("status").toInt() == 1; }, 3000))
+        << "status " << picture->property("status").toInt();
+    EXPECT_FALSE(testsupport::QmlHarness::IsBlank(harness.GrabToPng(QStringLiteral("media-a-image-carousel"))));
     // Fewer pictures leave no surplus dots; one picture shows none.
     auto single = std::make_shared<ProductDetailsModel>();
     single->SetCollection4(names.mid(0, 1));
