@@ -31,7 +31,8 @@ class DetailRowsView : public brevinkart::controls::DrawnView {
     QML_ELEMENT
     Q_PROPERTY(QObject* bindingContext READ BindingContext WRITE SetBindingContext NOTIFY BindingContextChanged)
     Q_PROPERTY(bool isLoading READ IsLoading NOTIFY IsLoadingChanged)
-    Q_PROPERTY(QAbstractItemModel* rows READ RowsModel CONSTANT)
+    // The rows as a list model, typed QObject for QML's tools, which know no QAbstractItemModel.
+    Q_PROPERTY(QObject* rows READ RowsObject CONSTANT)
     Q_PROPERTY(int rowCount READ RowCount NOTIFY RowCountChanged)
 
 public:
@@ -52,6 +53,7 @@ public:
     // The documents shown, one a row, in order.
     const RowCollection& Rows() const { return rows_; }
     QAbstractItemModel* RowsModel() const { return rowsModel_.get(); }
+    QObject* RowsObject() const { return rowsModel_.get(); }
     int RowCount() const { return rows_.Count(); }
 
     // A tap on the link of row `row`: valueTapped with that row's document. A row that is not

@@ -27,7 +27,8 @@ Rectangle {
     Column {
         id: rows
         objectName: "Rows"
-        width: root.width
+        x: 8
+        width: root.width - 16
 
         Item {
             objectName: "BusyBox"

@@ -6,6 +6,11 @@ import Brevinkart.Controls
 // The drawing of a VideoPlayer: a dark 16:9 box. Where video plays here it holds the player with
 // a play/pause button and a position bar below the picture; elsewhere (and when playing fails)
 // the player is not made at all and the box shows the view's fixed text.
+//
+// Lines marked `qmllint disable unqualified` read this file's ids inside the loaded component:
+// the engine finds them there, but qmllint 6.4 looks an id up only in the component that uses
+// it. Lines marked `qmllint disable type` read the player's 64-bit times, a type qmllint 6.4
+// does not know.
 Rectangle {
     id: root
 
@@ -24,9 +29,9 @@ Rectangle {
 
             MediaPlayer {
                 id: player
-                source: root.view.playerSource
+                source: root.view.playerSource // qmllint disable unqualified
                 videoOutput: output
-                onErrorOccurred: root.view.reportPlaybackFailure()
+                onErrorOccurred: root.view.reportPlaybackFailure() // qmllint disable unqualified
             }
 
             VideoOutput {
@@ -44,15 +49,14 @@ Rectangle {
                 Button {
                     objectName: "PlayPause"
                     text: player.playbackState === MediaPlayer.PlayingState ? "\u275A\u275A" : "\u25B6"
-                    enabled: player.source.toString() !== ""
                     onClicked: player.playbackState === MediaPlayer.PlayingState ? player.pause() : player.play()
                 }
                 Slider {
                     objectName: "Position"
                     width: playerBox.width - 80
                     from: 0
-                    to: Math.max(1, player.duration)
-                    value: player.position
+                    to: Math.max(1, player.duration) // qmllint disable type
+                    value: player.position // qmllint disable type
                     enabled: player.seekable
                     onMoved: player.setPosition(value)
                 }
