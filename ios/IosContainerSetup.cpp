@@ -289,6 +289,10 @@ void IosContainerSetup::RegisterSharedServices(toolkit::ContainerBuilder& builde
             container.Resolve<ListSource<CategoryEntry>>(), container.Resolve<ILocalObjectCache>(),
             container.Resolve<RequestContext>(), container.Resolve<toolkit::IClock>());
     });
+    // The same tree by position, for the views that show a product's category path.
+    builder.RegisterSingleFactory<CategoryEntryList>([](Container& container) -> std::shared_ptr<CategoryEntryList> {
+        return container.Resolve<CategoryService>();
+    });
 
     // The campaign-badge setting the settings page switches.
     builder.RegisterSingleFactory<CampaignBadgeSetting>([](Container& container) {

@@ -566,6 +566,10 @@ std::vector<const SampleProduct*> SampleCatalogue::RelatedProducts(const SampleP
 QJsonArray SampleCatalogue::CategoriesJson() const {
     QJsonArray list;
     for (const auto& c : categories_) {
+        // The ids of the path from the top level down to the entry itself.
+        std::vector<int> path;
+        for (const SampleCategory* at = &c; at; at = at->ParentId ? FindCategory(at->ParentId) : nullptr)
+            path.insert(path.begin(), at->Id);
         list.append(QJsonObject{
             {QStringLiteral("Info1"), QStringLiteral("C%1").arg(c.Id)},
             {QStringLiteral("Id"), c.Id},
@@ -576,6 +580,8 @@ QJsonArray SampleCatalogue::CategoriesJson() const {
             {QStringLiteral("Name"), c.Name},
             {QStringLiteral("QueryText"), c.Kind == 3 ? QStringLiteral("@category=%1").arg(c.Id) : QString()},
             {QStringLiteral("Info3"), QStringLiteral("category-%1.png").arg(c.ParentId == 0 ? c.Id : c.FacetGroupId)},
+            {QStringLiteral("Level1Id"), path.size() > 0 ? path[0] : 0},
+            {QStringLiteral("Level2Id"), path.size() > 1 ? path[1] : 0},
         });
     }
     return list;

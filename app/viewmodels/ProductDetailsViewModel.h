@@ -85,6 +85,8 @@ class ProductDetailsViewModel : public brevinkart::BaseViewModel {
     Q_PROPERTY(bool hasRatingsB READ HasRatingsB NOTIFY HasRatingsBChanged)
     Q_PROPERTY(bool hasSectionRecords READ HasSectionRecords NOTIFY HasSectionRecordsChanged)
     Q_PROPERTY(bool hasAnySection READ HasAnySection NOTIFY HasAnySectionChanged)
+    Q_PROPERTY(
+        int categoryEntryIndex READ CategoryEntryIndex WRITE SetCategoryEntryIndex NOTIFY CategoryEntryIndexChanged)
     Q_PROPERTY(toolkit::Command* addToListCommand READ AddToListCommand CONSTANT)
     Q_PROPERTY(toolkit::Command* showStoresCommand READ ShowStoresCommand CONSTANT)
     Q_PROPERTY(toolkit::Command* openGalleryCommand READ OpenGalleryCommand CONSTANT)
@@ -128,6 +130,12 @@ public:
     void SetHasDetailValue(bool value);
     bool IsStoreListShown() const { return isStoreListShown_; }
     void SetIsStoreListShown(bool value) { isStoreListShown_ = value; }
+    // The position in the category entry list of the category whose path the page shows; -1 for
+    // none.
+    int CategoryEntryIndex() const { return categoryEntryIndex_; }
+    void SetCategoryEntryIndex(int index) {
+        SetProperty(categoryEntryIndex_, index, &ProductDetailsViewModel::CategoryEntryIndexChanged);
+    }
     int SelectedImageIndex() const { return selectedImageIndex_; }
     void SetSelectedImageIndex(int index) {
         SetProperty(selectedImageIndex_, index, &ProductDetailsViewModel::SelectedImageIndexChanged);
@@ -269,6 +277,7 @@ Q_SIGNALS:
     void HasRatingsBChanged();
     void HasSectionRecordsChanged();
     void HasAnySectionChanged();
+    void CategoryEntryIndexChanged();
 
 private:
     void SetStockText(const QString& text);
@@ -291,6 +300,7 @@ private:
 
     bool isStoreListShown_ = false;
     int selectedImageIndex_ = 0;
+    int categoryEntryIndex_ = -1;
     QStringList detailValue_;
     std::shared_ptr<ProductDetailsModel> details_;
     std::unique_ptr<ProductCollection> relatedProducts_;

@@ -20,6 +20,8 @@ struct CategoryEntry {
     Q_PROPERTY(QString Name MEMBER Name)
     Q_PROPERTY(QString QueryText MEMBER QueryText)
     Q_PROPERTY(QString Info3 MEMBER Info3)
+    Q_PROPERTY(int Level1Id MEMBER Level1Id)
+    Q_PROPERTY(int Level2Id MEMBER Level2Id)
 
 public:
     QString Info1;
@@ -31,6 +33,10 @@ public:
     QString Name;
     QString QueryText;
     QString Info3;  // image file name shown with the entry
+    // The ids of the first and second level of the path from the top down to the entry (the
+    // entry's own Id where it is that level, 0 where the path is shorter).
+    int Level1Id = 0;
+    int Level2Id = 0;
 };
 
 TOOLKIT_JSON_RECORD(CategoryEntry)

@@ -31,4 +31,13 @@ QList<CategoryEntry> CategoryService::GetChildren(int id) const {
     return children;
 }
 
+int CategoryService::Count() const { return list_.Loaded() ? static_cast<int>(list_.Loaded()->Items.size()) : 0; }
+
+std::optional<CategoryEntry> CategoryService::EntryAt(int index) const {
+    if (index < 0 || index >= Count()) return std::nullopt;
+    const auto& entry = list_.Loaded()->Items.at(index);
+    if (!entry) return std::nullopt;
+    return *entry;
+}
+
 }  // namespace brevinkart

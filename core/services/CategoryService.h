@@ -7,6 +7,7 @@
 
 #include "core/entities/CategoryEntry.h"
 #include "core/services/CachedList.h"
+#include "core/services/CategoryEntryList.h"
 #include "core/services/CategoryListCache.h"
 #include "core/services/ListSource.h"
 #include "core/services/RequestContext.h"
@@ -32,8 +33,11 @@ public:
 // Answers are copies: a caller that changes an entry (an image name for one
 // screen) changes nothing that others see.
 //
+// It is also the CategoryEntryList of the views that show a category path: the loaded list by
+// position (empty before a load).
+//
 // Owner: the container, one per application run. UI thread.
-class CategoryService {
+class CategoryService : public CategoryEntryList {
 public:
     static constexpr const char* kCacheKey = "cached-list/categories";
 
@@ -53,6 +57,9 @@ public:
     QList<CategoryEntry> GetChildren(int id) const;
 
     void ClearCache() { list_.ClearCache(); }
+
+    int Count() const override;
+    std::optional<CategoryEntry> EntryAt(int index) const override;
 
 private:
     std::shared_ptr<RequestContext> context_;

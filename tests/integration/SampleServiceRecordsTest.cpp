@@ -2,6 +2,7 @@
 
 #include <QNetworkAccessManager>
 #include <QUuid>
+#include <map>
 #include <memory>
 
 #include "core/entities/CategoryEntry.h"
@@ -62,6 +63,18 @@ TEST_F(SampleServiceRecordsTest, StoresAndCategoriesReadAsRecords) {
         EXPECT_EQ(category->QueryText, QStringLiteral("@category=%1").arg(category->Id));
     }
     EXPECT_EQ(leavesOf2063, 5);
+    // Each entry carries the ids of the levels above it: top, second level, own.
+    const std::map<int, std::pair<int, int>> levels{{1000, {1000, 0}}, {1100, {1000, 1100}}, {1110, {1000, 1100}},
+                                                    {2063, {2063, 0}}, {2073, {2063, 2073}}, {10301, {1030, 10301}}};
+    int checked = 0;
+    for (const auto& category : categories) {
+        const auto found = levels.find(category->Id);
+        if (found == levels.end()) continue;
+        ++checked;
+        EXPECT_EQ(category->Level1Id, found->second.first) << category->Id;
+        EXPECT_EQ(category->Level2Id, found->second.second) << category->Id;
+    }
+    EXPECT_EQ(checked, 6);
 
     const auto entries = Get<QList<std::shared_ptr<DataRecord04>>>("lists/entries?lang=sv-SE");
     ASSERT_FALSE(entries.isEmpty());

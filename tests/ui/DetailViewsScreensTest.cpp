@@ -1,0 +1,340 @@
+#include <gtest/gtest.h>
+
+#include <QCoroTimer>
+#include <QMutex>
+#include <QQmlComponent>
+#include <QQuickItem>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+#include <memory>
+#include <vector>
+
+#include "app/controls/ApplicationResources.h"
+#include "app/controls/DetailRowsView.h"
+#include "app/controls/InfoCardView.h"
+#include "app/controls/ItemContentViewA.h"
+#include "app/controls/ItemContentViewB.h"
+#include "app/controls/KeyValueGridView.h"
+#include "app/controls/VideoPlayer.h"
+#include "app/controls/WrapPanelView.h"
+#include "app/shell/IconFiles.h"
+#include "app/viewmodels/ProductDetailsViewModel.h"
+#include "core/services/CategoryEntryList.h"
+#include "core/services/DeviceInfo.h"
+#include "core/services/TextFitter.h"
+#include "core/services/TextMeasurer.h"
+#include "ios/IosTextWidthMeasurer.h"
+#include "tests/support/EnglishTexts.h"
+#include "tests/support/FakeDeviceIdiom.h"
+#include "tests/support/ProductPageServices.h"
+#include "tests/support/QmlHarness.h"
+#include "tests/support/RunSync.h"
+#include "tests/support/ViewModelServices.h"
+#include "toolkit/ui/Application.h"
+
+using namespace brevinkart;
+using namespace brevinkart::controls;
+
+namespace {
+
+// Every warning Qt prints while it is alive, QML's among them.
+class WarningCollector {
+public:
+    WarningCollector() {
+        current_ = this;
+        previous_ = qInstallMessageHandler(&WarningCollector::Handle);
+    }
+    ~WarningCollector() {
+        qInstallMessageHandler(previous_);
+        current_ = nullptr;
+    }
+    QString Text() const {
+        QMutexLocker lock(&mutex_);
+        return warnings_.join(QLatin1Char('\n'));
+    }
+
+private:
+    static void Handle(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+        if (type == QtWarningMsg || type == QtCriticalMsg) {
+            QMutexLocker lock(&current_->mutex_);
+            current_->warnings_.append(message);
+        }
+        if (current_->previous_) current_->previous_(type, context, message);
+    }
+
+    static inline WarningCollector* current_ = nullptr;
+    QtMessageHandler previous_ = nullptr;
+    mutable QMutex mutex_;
+    QStringList warnings_;
+};
+
+// The item named `name` among the visual descendants of `item` (a Repeater's rows are visual
+// children only).
+QQuickItem* FindItem(QQuickItem* item, const QString& name) {
+    if (!item) return nullptr;
+    if (item->objectName() == name) return item;
+    for (QQuickItem* child : item->childItems())
+        if (QQuickItem* found = FindItem(child, name)) return found;
+    return nullptr;
+}
+
+class ListedEntries : public CategoryEntryList {
+public:
+    std::vector<CategoryEntry> Entries;
+    int Count() const override { return static_cast<int>(Entries.size()); }
+    std::optional<CategoryEntry> EntryAt(int index) const override {
+        if (index < 0 || index >= Count()) return std::nullopt;
+        return Entries[index];
+    }
+};
+
+// A phone of the window's size at two pixels a point.
+class PhoneDisplay : public DisplayInfo {
+public:
+    int Height() const override { return 1334; }
+    int Width() const override { return 750; }
+    double Xdpi() const override { return 163; }
+    double Ydpi() const override { return 163; }
+    double WidthRequestInInches(double inches) const override { return inches * 163; }
+    double HeightRequestInInches(double inches) const override { return inches * 163; }
+};
+
+class UprightPhone : public DeviceInfo {
+public:
+    int Orientation() const override { return PortraitBit; }
+    std::shared_ptr<const DisplayInfo> Display() const override { return std::make_shared<PhoneDisplay>(); }
+};
+
+// A download that finishes only when the test lets it.
+class HeldDownloads : public IDirectHttpService {
+public:
+    // Held for a minute at most; Release.start(0) lets it go at once.
+    HeldDownloads() {
+        Release.setSingleShot(true);
+        Release.start(60000);
+    }
+    QCoro::Task<QByteArray> DownloadAsync(QString) override {
+        co_await Release;
+        co_return QByteArray("%PDF-1.4");
+    }
+    QTimer Release;
+};
+
+CategoryEntry PathEntry(int id, int level1, int level2, const char* path) {
+    CategoryEntry entry;
+    entry.Id = id;
+    entry.Kind = 3;
+    entry.Level1Id = level1;
+    entry.Level2Id = level2;
+    entry.QueryText = QString::fromUtf8(path);
+    return entry;
+}
+
+std::shared_ptr<Product> Drill(qint64 id, const char* name, const char* volts, const char* torque) {
+    auto product = std::make_shared<Product>();
+    product->Id = id;
+    product->Name = QString::fromUtf8(name);
+    for (const auto& [label, value, unit] :
+         {std::tuple{"Voltage", volts, "V"}, std::tuple{"Torque", torque, "Nm"}, std::tuple{"Battery", "2", "Ah"}}) {
+        auto record = std::make_shared<DataRecord12>();
+        record->Text1 = QString::fromUtf8(label);
+        record->Text2 = QString::fromUtf8(value);
+        record->Text3 = QString::fromUtf8(unit);
+        product->Labels.append(record);
+    }
+    return product;
+}
+
+// The detail views drawn offscreen on the real product details view model and the application's
+// real resources; every section is written to <build>/screenshots/media-b-*.png for review, and
+// any warning (a binding to a member the view model lacks among them) fails.
+class DetailViewsScreens : public testsupport::EnglishTexts {
+protected:
+    void SetUp() override {
+        EnglishTexts::SetUp();
+        services.Location->SetRegion(QLocale(QStringLiteral("en_GB")));
+        entries->Entries = {
+            PathEntry(1110, 1000, 1100, "Fruit and vegetables|Fruit|Apples"),
+            PathEntry(21130, 2063, 21130,
+                      "Outdoor lighting, lamps and garden decoration|Solar powered lights and lanterns"),
+        };
+        services.Register<CategoryEntryList>(entries);
+        services.Register<toolkit::IDeviceIdiom>(std::make_shared<testsupport::FakeDeviceIdiom>());
+        services.Register<DeviceInfo>(std::make_shared<UprightPhone>());
+        services.Register<TextMeasurer>(std::make_shared<ios::IosTextWidthMeasurer>());
+        services.Register<IDirectHttpService>(downloads);
+        controls::FillApplicationResources(application.Resources());
+        viewModel = std::make_unique<ProductDetailsViewModel>();
+        viewModel->SetProduct(Drill(1, "Drill 18 V", "18", "50"));
+
+        QQmlComponent component(
+            &harness.Engine(),
+            QUrl::fromLocalFile(QStringLiteral(BREVINKART_SOURCE_DIR "/tests/ui/fixtures/media-b/DetailViews.qml")));
+        ASSERT_TRUE(component.isReady()) << component.errorString().toStdString();
+        object.reset(component.createWithInitialProperties(
+            {{QStringLiteral("viewModel"), QVariant::fromValue(static_cast<QObject*>(viewModel.get()))}}));
+        ASSERT_NE(object, nullptr) << component.errorString().toStdString();
+        root = qobject_cast<QQuickItem*>(object.get());
+        ASSERT_NE(root, nullptr);
+        harness.Show(root);
+        harness.Grab();  // the views make their drawings for the first frame
+    }
+    void TearDown() override {
+        object.reset();
+        viewModel.reset();
+        EnglishTexts::TearDown();
+    }
+
+    template <typename T>
+    T* Find(const char* name) {
+        auto* found = root->findChild<T*>(QString::fromLatin1(name));
+        EXPECT_NE(found, nullptr) << name;
+        return found;
+    }
+
+    QImage Section(int section, const QString& screenshot) {
+        root->setProperty("section", section);
+        return harness.GrabToPng(screenshot);
+    }
+
+    WarningCollector warnings;
+    testsupport::ViewModelServices services;
+    testsupport::ProductPageServices product{services};
+    std::shared_ptr<ListedEntries> entries = std::make_shared<ListedEntries>();
+    std::shared_ptr<HeldDownloads> downloads = std::make_shared<HeldDownloads>();
+    toolkit::ui::Application application;
+    testsupport::QmlHarness harness;
+    std::unique_ptr<ProductDetailsViewModel> viewModel;
+    std::unique_ptr<QObject> object;
+    QQuickItem* root = nullptr;
+};
+
+TEST_F(DetailViewsScreens, DocumentRowsShowTheBusyBoxWhileADocumentLoads) {
+    auto* rows = Find<DetailRowsView>("DetailRows");
+    ASSERT_NE(rows, nullptr);
+    ASSERT_NE(rows->Chrome(), nullptr);
+    QQuickItem* busyBox = FindItem(rows->Chrome(), QStringLiteral("BusyBox"));
+    ASSERT_NE(busyBox, nullptr);
+    EXPECT_FALSE(busyBox->isVisible());
+    const qreal emptyHeight = rows->height();
+
+    viewModel->Documents().Add({QStringLiteral("Operating manual"), QStringLiteral("https://example.com/a.pdf")});
+    viewModel->Documents().Add({QStringLiteral("Safety data sheet"), QStringLiteral("https://example.com/b.pdf")});
+    QCoro::Task<void> opening = viewModel->OpenDocumentAsync(viewModel->Documents().At(0));
+    EXPECT_TRUE(busyBox->isVisible());
+    EXPECT_FALSE(testsupport::QmlHarness::IsBlank(Section(0, QStringLiteral("media-b-detail-rows-loading"))));
+
+    downloads->Release.start(0);
+    testsupport::RunSync(std::move(opening));
+    EXPECT_FALSE(busyBox->isVisible());
+    EXPECT_GT(rows->height(), emptyHeight) << "the view grows with its rows";
+    EXPECT_FALSE(testsupport::QmlHarness::IsBlank(Section(0, QStringLiteral("media-b-detail-rows-filled"))));
+
+    QSignalSpy taps(rows, &DetailRowsView::valueTapped);
+    QQuickItem* link = FindItem(FindItem(rows->Chrome(), QStringLiteral("Row1")), QStringLiteral("Link"));
+    ASSERT_NE(link, nullptr);
+    QTest::mouseClick(&harness.Window(), Qt::LeftButton, {},
+                      link->mapToScene({link->width() / 2, link->height() / 2}).toPoint());
+    ASSERT_EQ(taps.size(), 1) << "a tap on the link text reports its row";
+    EXPECT_EQ(taps[0][0].value<DocumentEntry>().Title, QStringLiteral("Safety data sheet"));
+    EXPECT_EQ(warnings.Text().toStdString(), "");
+}
+
+TEST_F(DetailViewsScreens, TheInfoCardsStylerGetsItsFiveElementsOnceInOrder) {
+    auto* card = Find<InfoCardView>("InfoCard");
+    ASSERT_NE(card, nullptr);
+    QStringList calls;
+    card->SetStylerArgument(QStringLiteral("first"));
+    card->SetElementStyler([&calls](QQuickItem* element, const QVariant& argument) {
+        calls.append((element ? element->objectName() : QStringLiteral("none")) + QLatin1Char(':') +
+                     argument.toString());
+    });
+    EXPECT_EQ(calls, (QStringList{"ImageBox:first", "CardImage:first", "TextBox:first", "CardLabel:first",
+                                  "TextFrame:first"}));
+    card->SetStylerArgument(QStringLiteral("second"));
+    EXPECT_EQ(calls.size(), 5) << "a new argument calls nothing";
+    card->SetElementStyler(nullptr);
+    EXPECT_EQ(calls.size(), 5);
+
+    card->SetImageFile(IconFiles::StarFullIcon);
+    EXPECT_EQ(card->ImageFile(), IconFiles::StarFullIcon);
+    EXPECT_EQ(card->ImageSource(), IconFiles::Url(IconFiles::StarFullIcon));
+    EXPECT_EQ(card->Element(QStringLiteral("CardImage"))->property("source").toUrl(), card->ImageSource());
+    card->SetImageFile(InfoCardView::DefaultImageFile());
+    EXPECT_EQ(card->Element(QStringLiteral("CardLabel"))->property("text").toString(),
+              QStringLiteral("Members save more"));
+    EXPECT_FALSE(testsupport::QmlHarness::IsBlank(Section(1, QStringLiteral("media-b-info-card"))));
+    EXPECT_EQ(warnings.Text().toStdString(), "");
+}
+
+TEST_F(DetailViewsScreens, AStylerSetBeforeTheCardIsDrawnWaitsForItsElements) {
+    InfoCardView card;
+    QStringList calls;
+    card.SetElementStyler([&calls](QQuickItem* element, const QVariant&) { calls.append(element->objectName()); });
+    EXPECT_TRUE(calls.isEmpty());
+    card.setParentItem(root);
+    harness.Grab();
+    EXPECT_EQ(calls, (QStringList{"ImageBox", "CardImage", "TextBox", "CardLabel", "TextFrame"}));
+    harness.Grab();
+    EXPECT_EQ(calls.size(), 5);
+    card.setParentItem(nullptr);
+}
+
+TEST_F(DetailViewsScreens, BothPathViewsShortAndFitted) {
+    auto* pathA = Find<ItemContentViewA>("PathA");
+    auto* pathB = Find<ItemContentViewB>("PathB");
+    ASSERT_TRUE(pathA && pathB);
+    viewModel->SetCategoryEntryIndex(0);
+    EXPECT_EQ(pathA->FirstLevelText(), QStringLiteral("Fruit and vegetables"));
+    EXPECT_EQ(pathB->ThirdLevelText(), QStringLiteral("Apples"));
+    EXPECT_FALSE(testsupport::QmlHarness::IsBlank(Section(2, QStringLiteral("media-b-category-path-short"))));
+    ASSERT_NE(pathB->PathWrapView(), nullptr);
+    const int shortRows = pathB->PathWrapView()->RowCount();
+
+    viewModel->SetCategoryEntryIndex(1);
+    EXPECT_TRUE(pathA->FirstLevelText().endsWith(TextFitter::Ellipsis)) << pathA->FirstLevelText().toStdString();
+    EXPECT_EQ(pathA->ThirdLevelText(), CategoryPathView::PlaceholderTexts[2]);
+    EXPECT_EQ(pathB->FirstLevelText(), QStringLiteral("Outdoor lighting, lamps and garden decoration"));
+    EXPECT_FALSE(testsupport::QmlHarness::IsBlank(Section(2, QStringLiteral("media-b-category-path-fitted"))));
+    EXPECT_GT(pathB->PathWrapView()->RowCount(), shortRows) << "the long names wrap";
+    EXPECT_EQ(warnings.Text().toStdString(), "");
+}
+
+TEST_F(DetailViewsScreens, TheVariantGridHighlightsTheProductShown) {
+    auto* grid = Find<KeyValueGridView>("VariantGrid");
+    ASSERT_NE(grid, nullptr);
+    viewModel->RelatedProducts().Add(Drill(2, "Drill 12 V", "12", "30"));
+    viewModel->RelatedProducts().Add(viewModel->Product());
+    viewModel->RelatedProducts().Add(Drill(3, "Drill 36 V", "36", "90"));
+    EXPECT_FALSE(testsupport::QmlHarness::IsBlank(Section(3, QStringLiteral("media-b-variant-grid"))));
+    EXPECT_TRUE(grid->Grid()->IsHighlighted(1));
+
+    QSignalSpy taps(grid, &KeyValueGridView::itemTapped);
+    QQuickItem* row = FindItem(grid->Chrome(), QStringLiteral("GridRow2"));
+    ASSERT_NE(row, nullptr);
+    QTest::mouseClick(&harness.Window(), Qt::LeftButton, {},
+                      row->mapToScene({row->width() * 0.75, row->height() / 2}).toPoint());
+    ASSERT_EQ(taps.size(), 1) << "a tap on a value cell taps its row";
+    EXPECT_EQ(taps[0][0].value<Product>().Id, 3);
+    EXPECT_EQ(warnings.Text().toStdString(), "");
+}
+
+TEST_F(DetailViewsScreens, TheVideoViewShowsADarkBoxAndItsTextWhereVideoCannotPlay) {
+    auto* video = Find<VideoPlayer>("Video");
+    ASSERT_NE(video, nullptr);
+    ASSERT_FALSE(VideoPlayer::CanPlayVideoHere()) << "the software renderer shows no video";
+    const QImage image = Section(4, QStringLiteral("media-b-video"));
+    EXPECT_FALSE(testsupport::QmlHarness::IsBlank(image));
+    EXPECT_NEAR(video->height(), video->width() * 9 / 16, 1);
+    QQuickItem* text = FindItem(video->Chrome(), QStringLiteral("UnavailableText"));
+    ASSERT_NE(text, nullptr);
+    EXPECT_TRUE(text->isVisible());
+    EXPECT_EQ(text->property("text").toString(), VideoPlayer::UnavailableText);
+    QQuickItem* loader = FindItem(video->Chrome(), QStringLiteral("PlayerLoader"));
+    ASSERT_NE(loader, nullptr);
+    EXPECT_FALSE(loader->property("active").toBool()) << "no player is made where it cannot play";
+    EXPECT_EQ(warnings.Text().toStdString(), "");
+}
+
+}  // namespace
