@@ -94,9 +94,7 @@ Item {
                     verticalAlignment: Text.AlignVCenter
                     font.pixelSize: 13
                 }
-                TapHandler {
-                    onTapped: root.view.raiseItemActionRequested(row.index) // qmllint disable unqualified
-                }
+                SwipeDelegate.onClicked: root.view.raiseItemActionRequested(row.index) // qmllint disable unqualified
             }
 
             contentItem: Item {
