@@ -40,7 +40,6 @@ Item {
             required property url imageSource
 
             readonly property int openRow: root.view.openRow // qmllint disable unqualified
-            readonly property real textX: 75
 
             objectName: "productRow"
             width: ListView.view.width
@@ -81,7 +80,7 @@ Item {
             swipe.right: Rectangle {
                 objectName: "actionButton"
                 width: 90
-                height: row.height
+                height: row.height // qmllint disable unqualified
                 anchors.right: parent.right
                 color: Qt.rgba(0.78, 0.78, 0.80, 1.0)
                 Label {
@@ -97,119 +96,17 @@ Item {
                 SwipeDelegate.onClicked: root.view.raiseItemActionRequested(row.index) // qmllint disable unqualified
             }
 
-            contentItem: Item {
-                Image {
-                    id: picture
-                    objectName: "productImage"
-                    x: 10
-                    y: 10
-                    width: 55
-                    height: 55
-                    fillMode: Image.PreserveAspectFit
-                    asynchronous: true
-                    source: row.imageSource
-                    opacity: picture.status === Image.Ready ? 1 : 0
-                    Behavior on opacity {
-                        NumberAnimation {
-                            duration: 500
-                        }
-                    }
-                }
-                BusyIndicator {
-                    x: 10 + (55 - width) / 2
-                    y: 10 + (55 - height) / 2
-                    width: 30
-                    height: 30
-                    running: picture.status === Image.Loading
-                    visible: picture.status === Image.Loading
-                }
-                Column {
-                    id: texts
-                    x: row.textX
-                    y: 10
-                    width: row.width - row.textX - 150
-                    Label {
-                        width: texts.width
-                        height: 20
-                        text: row.name
-                        elide: Text.ElideRight
-                        font.pixelSize: 15
-                        color: ControlLook.primaryColor
-                    }
-                    Label {
-                        objectName: "recordLine"
-                        width: texts.width
-                        height: 20
-                        visible: row.recordText !== ""
-                        text: row.recordText
-                        elide: Text.ElideRight
-                        font.pixelSize: 12
-                        color: ControlLook.secondaryTextColor
-                    }
-                    Label {
-                        width: texts.width
-                        height: 20
-                        text: row.secondaryText
-                        elide: Text.ElideRight
-                        font.pixelSize: 12
-                        color: ControlLook.secondaryTextColor
-                    }
-                }
-                Column {
-                    id: prices
-                    x: row.width - 125 - 20
-                    y: 10 + (row.recordText !== "" ? 40 : 20)
-                    width: 125
-                    Label {
-                        objectName: "priceLine"
-                        width: prices.width
-                        height: 20
-                        text: row.priceText
-                        textFormat: Text.StyledText
-                        horizontalAlignment: Text.AlignRight
-                        font.pixelSize: 14
-                        color: ControlLook.textColor
-                    }
-                    Label {
-                        objectName: "unitPriceLine"
-                        width: prices.width
-                        height: 20
-                        visible: row.unitPriceText !== ""
-                        text: row.unitPriceText
-                        horizontalAlignment: Text.AlignRight
-                        font.pixelSize: 10
-                        color: ControlLook.textColor
-                    }
-                }
-                Label {
-                    objectName: "badge"
-                    x: row.width - width - 20
-                    y: prices.y + prices.height
-                    visible: row.badgeText !== ""
-                    text: row.badgeText
-                    leftPadding: 5
-                    rightPadding: 5
-                    font.pixelSize: 14
-                    color: ControlLook.searchFieldColor
-                    background: Rectangle {
-                        color: row.badgeColor
-                    }
-                }
-                Row {
-                    x: row.textX
-                    y: prices.y + prices.height + 3
-                    spacing: 5
-                    Repeater {
-                        model: row.starStates
-                        StarIcon {
-                            id: star
-                            required property int modelData
-                            width: 10
-                            height: 10
-                            starState: star.modelData
-                        }
-                    }
-                }
+            contentItem: ProductRowContent {
+                rowWidth: row.width
+                name: row.name
+                recordText: row.recordText
+                secondaryText: row.secondaryText
+                priceText: row.priceText
+                unitPriceText: row.unitPriceText
+                badgeText: row.badgeText
+                badgeColor: row.badgeColor
+                starStates: row.starStates
+                imageSource: row.imageSource
             }
         }
     }

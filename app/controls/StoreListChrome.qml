@@ -7,6 +7,9 @@ import Brevinkart.Controls
 //
 // The lines marked `qmllint disable unqualified` read this file's root id inside the delegate:
 // the engine finds it there, but qmllint 6.4 looks an id up only in the delegate that uses it.
+//
+// The line marked `qmllint disable type` reads a QAbstractItemModel property, which qmllint 6.4
+// has no type for (the engine takes it as the list's model).
 Item {
     id: root
 
@@ -19,7 +22,7 @@ Item {
         clip: true
         reuseItems: true
         boundsBehavior: Flickable.StopAtBounds
-        model: root.list.items
+        model: root.list.items // qmllint disable type
 
         delegate: StoreCell {
             id: cell
