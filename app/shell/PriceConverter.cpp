@@ -33,13 +33,18 @@ QString PriceConverter::Convert(const QVariant& value) const {
 
 QString PriceConverter::Convert(const QString& price) const {
     if (price.isEmpty()) return price;
+    return Convert(price, ShowsReducedPrices());
+}
+
+QString PriceConverter::Convert(const QString& price, bool showsReducedPrices) const {
+    if (price.isEmpty()) return price;
     const QString opening = QLatin1String(kOpeningMark);
     const QString closing = QLatin1String(kClosingMark);
     const bool marked = price.contains(opening);
     QString amountText = price;
     if (marked) amountText.remove(opening).remove(closing);
 
-    if (!ShowsReducedPrices()) return price;
+    if (!showsReducedPrices) return price;
 
     const QLocale format = location_->NumberFormat();
     bool ok = false;

@@ -31,10 +31,14 @@ public:
     // number once its marks are removed is returned unchanged.
     QString Convert(const QVariant& value) const;
     QString Convert(const QString& price) const;
+    // The same with the setting already read (ShowsReducedPrices), for code
+    // that converts many prices at once and reads the setting once for all.
+    QString Convert(const QString& price, bool showsReducedPrices) const;
 
-private:
+    // Reads the stored price-display setting (one storage read).
     bool ShowsReducedPrices() const;
 
+private:
     std::shared_ptr<LocationService> location_;
     std::shared_ptr<SettingsStore> settings_;
 };

@@ -21,12 +21,18 @@ namespace toolkit {
 //
 // Execute runs the body whether or not CanExecute holds (callers and bindings
 // check CanExecute first); ChangeCanExecute tells them to check again.
+//
+// ExecuteAsync runs the same body for a caller that must know how it ended
+// (a confirmation shown only after the action succeeded): it completes when
+// the body's task completes and rethrows the body's failure instead of handing
+// it to FireAndForget.
 class Command : public QObject {
     Q_OBJECT
 
 public:
     using Body = std::function<void(const QVariant&)>;
     using Check = std::function<bool(const QVariant&)>;
+    using AsyncBody = std::function<QCoro::Task<void>(const QVariant&)>;
 
     template <typename F>
     requires(!std::convertible_to<F, QObject*>) explicit Command(F body, QObject* parent = nullptr)
@@ -39,6 +45,11 @@ public:
     Command(Body body, Check canExecute, QObject* parent);
 
     void Execute(const QVariant& parameter = {});
+    // Runs the body and completes when it has: a task body is awaited, a plain
+    // body runs at once. Its failure is thrown to the awaiting caller. Like
+    // Execute, it does not ask CanExecute. The command may be destroyed while
+    // the task waits: the body lives on in the task.
+    QCoro::Task<void> ExecuteAsync(QVariant parameter = {});
     bool CanExecute(const QVariant& parameter = {}) const;
 
     // Raises CanExecuteChanged.
@@ -53,28 +64,37 @@ Q_SIGNALS:
     void CanExecuteChanged();
 
 private:
+    // A plain body has no async form; a task body has both (Execute hands the
+    // task to FireAndForget, ExecuteAsync awaits it).
+    struct Bodies {
+        Body Plain;
+        AsyncBody Async;
+    };
+
+    Command(Bodies bodies, Check canExecute, QObject* parent);
+
     template <typename F>
-    static Body WrapBody(F body) {
+    static Bodies WrapBody(F body) {
         if constexpr (std::is_invocable_v<F&, const QVariant&>) {
             using R = std::invoke_result_t<F&, const QVariant&>;
             if constexpr (std::is_same_v<R, QCoro::Task<void>>) {
-                return [body = std::make_shared<F>(std::move(body))](const QVariant& parameter) {
-                    FireAndForget(RunTaskBody(body, parameter));
-                };
+                auto shared = std::make_shared<F>(std::move(body));
+                AsyncBody async = [shared](const QVariant& parameter) { return RunTaskBody(shared, parameter); };
+                return {[async](const QVariant& parameter) { FireAndForget(async(parameter)); }, async};
             } else {
                 static_assert(std::is_void_v<R>, "a command body returns nothing or QCoro::Task<void>");
-                return [body = std::move(body)](const QVariant& parameter) mutable { body(parameter); };
+                return {[body = std::move(body)](const QVariant& parameter) mutable { body(parameter); }, {}};
             }
         } else {
             static_assert(std::is_invocable_v<F&>, "a command body takes the parameter (const QVariant&) or nothing");
             using R = std::invoke_result_t<F&>;
             if constexpr (std::is_same_v<R, QCoro::Task<void>>) {
-                return [body = std::make_shared<F>(std::move(body))](const QVariant&) {
-                    FireAndForget(RunTaskBody(body));
-                };
+                auto shared = std::make_shared<F>(std::move(body));
+                AsyncBody async = [shared](const QVariant&) { return RunTaskBody(shared); };
+                return {[async](const QVariant& parameter) { FireAndForget(async(parameter)); }, async};
             } else {
                 static_assert(std::is_void_v<R>, "a command body returns nothing or QCoro::Task<void>");
-                return [body = std::move(body)](const QVariant&) mutable { body(); };
+                return {[body = std::move(body)](const QVariant&) mutable { body(); }, {}};
             }
         }
     }
@@ -105,6 +125,7 @@ private:
     }
 
     Body body_;
+    AsyncBody asyncBody_;
     Check canExecute_;
 };
 

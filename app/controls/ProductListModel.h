@@ -1,0 +1,137 @@
+#pragma once
+
+#include <QtQml/qqmlregistration.h>
+
+#include <QAbstractListModel>
+#include <QColor>
+#include <QLocale>
+#include <QMetaObject>
+#include <QPointer>
+#include <QString>
+#include <QUrl>
+#include <QVariant>
+#include <array>
+#include <functional>
+#include <vector>
+
+#include "core/entities/Product.h"
+
+namespace brevinkart::controls {
+
+// What the rows of a product list are drawn with that does not change from row to row: read
+// once for every reset of the list, not once per row (the price setting is a storage read).
+struct ProductRowSettings {
+    QLocale NumberFormat = QLocale::c();
+    // The customer's price display: shown prices go through the price converter's reduction.
+    bool ShowsReducedPrices = false;
+    // The deployment shows campaign badges (the same setting the product search reads).
+    bool ShowsCampaignBadge = false;
+    // Turns a price text into the price shown; none leaves it as written.
+    std::function<QString(const QString& price, bool showsReducedPrices)> ConvertPrice;
+};
+
+// One product row, everything its drawing shows, made from the product alone.
+struct ProductRow {
+    int Height = 75;
+    QString Name;
+    // The label with the lowest SortOrder as one line; empty: the line is hidden.
+    QString RecordText;
+    QString SecondaryText;
+    // Styled text: the current price, or, with an ordinary price, the current price in the offer
+    // colour followed by the ordinary price struck through. Empty without a price.
+    QString PriceText;
+    // The price per unit of the product's quantity; empty (hidden) without a usable quantity.
+    QString UnitPriceText;
+    // Empty: no badge.
+    QString BadgeText;
+    QColor BadgeColor;
+    std::array<int, 5> Stars{};
+    // The picture through the host's image cache; empty without a usable address.
+    QUrl ImageSource;
+    // The product as the list holds it, for the item events.
+    QVariant Item;
+};
+
+// The rows of ProductListView: one ProductRow per product of a source list model (a view
+// model's ListModelAdapter, whose `modelData` role holds each Product). Every row is computed
+// here, in C++, when it enters the list; the drawing only places the texts.
+//
+// Changes of the source arrive as the same row changes here (inserted, removed, moved, data
+// changed), so a list that grows page by page keeps its scroll position; only a reset of the
+// source, or a new source, resets this model and reads the settings again. A source that is
+// destroyed leaves the model empty.
+//
+// Owner and thread: the list control that shows it; UI thread.
+class ProductListModel : public QAbstractListModel {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("made by ProductListView")
+
+public:
+    enum Role {
+        RowHeightRole = Qt::UserRole + 1,
+        NameRole,
+        RecordTextRole,
+        SecondaryTextRole,
+        PriceTextRole,
+        UnitPriceTextRole,
+        BadgeTextRole,
+        BadgeColorRole,
+        StarStatesRole,
+        ImageSourceRole,
+        ItemRole,
+    };
+
+    // Row heights: the base, with a record line, and what a quantity adds.
+    static constexpr int BaseHeight = 75;
+    static constexpr int RecordHeight = 95;
+    static constexpr int QuantityExtraHeight = 20;
+    // The texts between the three texts of the record line.
+    static inline const QString FirstRecordSeparator = QStringLiteral(": ");
+    static inline const QString SecondRecordSeparator = QStringLiteral(", ");
+    // The ordinary price is written between the price converter's marks, which the drawing shows
+    // struck through.
+    static inline const QString OrdinaryPriceOpening = QStringLiteral("<s>");
+    static inline const QString OrdinaryPriceClosing = QStringLiteral("</s>");
+
+    // Reads the settings through the services of the service resolver (number format, price
+    // setting, campaign setting); a service that is not registered leaves its default.
+    explicit ProductListModel(QObject* parent = nullptr);
+    // Reads the settings with `readSettings` at every reset.
+    ProductListModel(std::function<ProductRowSettings()> readSettings, QObject* parent = nullptr);
+    ~ProductListModel() override;
+
+    // The row of `product` under `settings`.
+    static ProductRow MakeRow(const Product& product, const ProductRowSettings& settings);
+    // The product a source row's value holds: a Product value or a shared Product; null for
+    // anything else.
+    static const Product* ProductOf(const QVariant& value);
+
+    QAbstractItemModel* Source() const { return source_; }
+    // Follows `source` from now on (null: no rows); a reset of this model.
+    void SetSource(QAbstractItemModel* source);
+
+    const ProductRow& Row(int row) const { return rows_.at(static_cast<size_t>(row)); }
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    QHash<int, QByteArray> roleNames() const override;
+
+private:
+    void Rebuild();
+    ProductRow RowOfSource(int sourceRow) const;
+    void OnInserted(const QModelIndex& parent, int first, int last);
+    void OnRemoved(const QModelIndex& parent, int first, int last);
+    void OnMoved(const QModelIndex& parent, int start, int end, const QModelIndex& destination, int row);
+    void OnDataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight);
+    void OnReset();
+
+    std::function<ProductRowSettings()> readSettings_;
+    ProductRowSettings settings_;
+    QPointer<QAbstractItemModel> source_;
+    std::vector<QMetaObject::Connection> connections_;
+    int itemRole_ = -1;
+    std::vector<ProductRow> rows_;
+};
+
+}  // namespace brevinkart::controls

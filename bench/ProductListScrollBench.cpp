@@ -1,0 +1,178 @@
+// Scrolling the product list: 10,000 products drawn offscreen with the software renderer, the
+// list moved down by a fixed step each frame and the frame rendered. The same is done with a
+// plain ListView of Text rows as high as the product rows, and the product list's 99th-percentile
+// frame time is reported as a ratio to the plain list's (target: at most 1.5), with the slowest
+// frame of each (target: none over 16.7 ms).
+//
+// Run from a Release build: build-release/bench/ProductListScrollBench
+#include <benchmark/benchmark.h>
+
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QQmlComponent>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+#include <vector>
+
+#include "app/controls/ProductListView.h"
+#include "core/entities/Product.h"
+#include "tests/support/QmlHarness.h"
+#include "toolkit/data/ListModelAdapter.h"
+#include "toolkit/data/ObservableCollection.h"
+
+namespace {
+
+using namespace brevinkart;
+
+constexpr int kProducts = 10000;
+constexpr int kFrames = 1500;
+constexpr qreal kStep = 40;  // pixels per frame: about half a row
+
+std::shared_ptr<ProductPrice> MakePrice(double amount, int type) {
+    auto price = std::make_shared<ProductPrice>();
+    price->Amount = amount;
+    price->PriceType = type;
+    price->IsActive = true;
+    return price;
+}
+
+// Rows of one height (no labels, no quantity) with what a search result carries: prices, some
+// offers and campaigns, ratings. No pictures: the cache is not what is measured.
+std::shared_ptr<Product> MakeProduct(int i) {
+    auto product = std::make_shared<Product>();
+    product->Id = 4100000000 + i;
+    product->Name = QStringLiteral("Product %1 with a name long enough to elide").arg(i);
+    product->Subtitle = QStringLiteral("Brand %1").arg(i % 37);
+    product->Price = MakePrice(10 + i % 500, 7);
+    if (i % 3 == 0) {
+        product->OrdinaryPrice = MakePrice(20 + i % 500, 12);
+        product->IsOffer = true;
+        product->IsCampaign = i % 6 == 0;
+    }
+    product->Rating = std::make_shared<RatingSummary>();
+    product->Rating->Average = (i % 11) * 0.5;
+    return product;
+}
+
+const char* const kPlainList = R"(
+import QtQuick
+ListView {
+    model: 10000
+    delegate: Text {
+        required property int index
+        width: ListView.view.width
+        height: 75
+        text: "Product " + index
+    }
+}
+)";
+
+const char* const kProductList = R"(
+import QtQuick
+import Brevinkart.Controls
+ProductListView {
+    property var products
+    items: products
+}
+)";
+
+struct Frames {
+    std::vector<double> milliseconds;
+    double Percentile(double p) const {
+        std::vector<double> sorted = milliseconds;
+        std::sort(sorted.begin(), sorted.end());
+        const size_t at = std::min(sorted.size() - 1, static_cast<size_t>(p * static_cast<double>(sorted.size())));
+        return sorted[at];
+    }
+    double Max() const { return *std::max_element(milliseconds.begin(), milliseconds.end()); }
+};
+
+Frames plainFrames;
+Frames productFrames;
+
+// The ListView a loaded root is or holds.
+QQuickItem* FindListView(QQuickItem* item) {
+    if (QByteArray(item->metaObject()->className()).startsWith("QQuickListView")) return item;
+    for (QQuickItem* child : item->childItems())
+        if (QQuickItem* found = FindListView(child)) return found;
+    return nullptr;
+}
+
+void Scroll(benchmark::State& state, const char* qml, QObject* products, Frames& frames) {
+    testsupport::QmlHarness harness;
+    QQmlComponent component(&harness.Engine());
+    component.setData(qml, QUrl::fromLocalFile(QStringLiteral("ScrollBench.qml")));
+    if (!component.isReady()) {
+        state.SkipWithError(component.errorString().toStdString().c_str());
+        return;
+    }
+    QVariantMap initial;
+    if (products) initial.insert(QStringLiteral("products"), QVariant::fromValue(products));
+    std::unique_ptr<QObject> object(initial.isEmpty() ? component.create()
+                                                      : component.createWithInitialProperties(initial));
+    auto* root = qobject_cast<QQuickItem*>(object.get());
+    if (!root) {
+        state.SkipWithError(component.errorString().toStdString().c_str());
+        return;
+    }
+    harness.Show(root);
+    harness.Grab();
+    QQuickItem* list = FindListView(root);
+    if (!list) {
+        state.SkipWithError("no list view");
+        return;
+    }
+    harness.Grab();
+    frames.milliseconds.clear();
+    qreal y = 0;
+    for (auto _ : state) {
+        QElapsedTimer timer;
+        timer.start();
+        y += kStep;
+        list->setProperty("contentY", y);
+        QCoreApplication::processEvents();
+        const QImage frame = harness.Window().grabWindow();
+        benchmark::DoNotOptimize(frame.constBits());
+        const double ms = static_cast<double>(timer.nsecsElapsed()) / 1e6;
+        frames.milliseconds.push_back(ms);
+        state.SetIterationTime(ms / 1000);
+    }
+    state.counters["p50_ms"] = frames.Percentile(0.50);
+    state.counters["p99_ms"] = frames.Percentile(0.99);
+    state.counters["max_ms"] = frames.Max();
+}
+
+void BM_ScrollPlainTextList(benchmark::State& state) { Scroll(state, kPlainList, nullptr, plainFrames); }
+
+void BM_ScrollProductList(benchmark::State& state) {
+    std::vector<std::shared_ptr<Product>> all;
+    all.reserve(kProducts);
+    for (int i = 0; i < kProducts; ++i) all.push_back(MakeProduct(i));
+    toolkit::ObservableCollection<std::shared_ptr<Product>> products(std::move(all));
+    toolkit::ListModelAdapter adapter(products);
+    Scroll(state, kProductList, &adapter, productFrames);
+}
+
+}  // namespace
+
+BENCHMARK(BM_ScrollPlainTextList)->Iterations(kFrames)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ScrollProductList)->Iterations(kFrames)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QT_QUICK_BACKEND", "software");
+    QGuiApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    if (!plainFrames.milliseconds.empty() && !productFrames.milliseconds.empty()) {
+        const double ratio = productFrames.Percentile(0.99) / plainFrames.Percentile(0.99);
+        std::printf("p99 frame time: product list %.2f ms, plain list %.2f ms, ratio %.2f (target <= 1.5)\n",
+                    productFrames.Percentile(0.99), plainFrames.Percentile(0.99), ratio);
+        std::printf("slowest frame: product list %.2f ms, plain list %.2f ms (target <= 16.7)\n", productFrames.Max(),
+                    plainFrames.Max());
+    }
+}
