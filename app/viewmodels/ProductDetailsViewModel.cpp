@@ -390,6 +390,9 @@ QCoro::Task<void> ProductDetailsViewModel::LoadRelatedProducts() {
 
 void ProductDetailsViewModel::BuildDocumentList() {
     if (!product_) return;
+    // A page asks again each time it loads: the list is the product's documents once, not once
+    // per asking.
+    if (documents_->Count() > 0) documents_->Clear();
     const QUrl base = ApiSettings::BaseAddress();
     for (const QJsonValue& value : product_->Info12.toArray()) {
         const QJsonObject o = value.toObject();

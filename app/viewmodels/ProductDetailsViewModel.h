@@ -209,7 +209,8 @@ public:
     void UpdateStatusText();
     // Fetches the related products of the product; nothing while busy.
     QCoro::Task<void> LoadRelatedProducts();
-    // Appends the product's documents, untitled ones under the default title.
+    // Lists the product's documents (in place of those listed before), untitled ones under the
+    // default title.
     void BuildDocumentList();
     // Downloads the document and hands it to the document opener under a plain file name taken
     // from its address (never a path); IsDocumentLoading while it runs.

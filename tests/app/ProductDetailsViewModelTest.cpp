@@ -252,6 +252,7 @@ TEST_F(ProductViewModelsTest, ADocumentIsOpenedUnderItsNameAndAFailedDownloadEnd
                                           {QStringLiteral("Address"), QStringLiteral("documents/gone.pdf")}}};
     auto viewModel = DetailsFor(item);
     viewModel->BuildDocumentList();
+    viewModel->BuildDocumentList();  // a page that loads again
     ASSERT_EQ(viewModel->Documents().Count(), 2);
     EXPECT_EQ(viewModel->Documents()[0].Title, StringResources::DocumentDefaultTitleA());
     EXPECT_TRUE(viewModel->HasDocuments());
