@@ -147,7 +147,7 @@ std::shared_ptr<Product> Drill(qint64 id, const char* name, const char* volts, c
 }
 
 // The detail views drawn offscreen on the real product details view model and the application's
-// real resources; every section is written to <build>/screenshots/media-b-*.png for review, and
+// real resources; every section is written to <build>/screenshots/details-*.png for review, and
 // any warning (a binding to a member the view model lacks among them) fails.
 class DetailViewsScreens : public testsupport::EnglishTexts {
 protected:
@@ -170,7 +170,7 @@ protected:
 
         QQmlComponent component(
             &harness.Engine(),
-            QUrl::fromLocalFile(QStringLiteral(BREVINKART_SOURCE_DIR "/tests/ui/fixtures/media-b/DetailViews.qml")));
+            QUrl::fromLocalFile(QStringLiteral(BREVINKART_SOURCE_DIR "/tests/ui/fixtures/details/DetailViews.qml")));
         ASSERT_TRUE(component.isReady()) << component.errorString().toStdString();
         object.reset(component.createWithInitialProperties(
             {{QStringLiteral("viewModel"), QVariant::fromValue(static_cast<QObject*>(viewModel.get()))}}));
@@ -223,13 +223,13 @@ TEST_F(DetailViewsScreens, DocumentRowsShowTheBusyBoxWhileADocumentLoads) {
     viewModel->Documents().Add({QStringLiteral("Safety data sheet"), QStringLiteral("https://example.com/b.pdf")});
     QCoro::Task<void> opening = viewModel->OpenDocumentAsync(viewModel->Documents().At(0));
     EXPECT_TRUE(busyBox->isVisible());
-    EXPECT_FALSE(testsupport::QmlHarness::IsBlank(Section(0, QStringLiteral("media-b-detail-rows-loading"))));
+    EXPECT_FALSE(testsupport::QmlHarness::IsBlank(Section(0, QStringLiteral("details-detail-rows-loading"))));
 
     downloads->Release.start(0);
     testsupport::RunSync(std::move(opening));
     EXPECT_FALSE(busyBox->isVisible());
     EXPECT_GT(rows->height(), emptyHeight) << "the view grows with its rows";
-    EXPECT_FALSE(testsupport::QmlHarness::IsBlank(Section(0, QStringLiteral("media-b-detail-rows-filled"))));
+    EXPECT_FALSE(testsupport::QmlHarness::IsBlank(Section(0, QStringLiteral("details-detail-rows-filled"))));
 
     QSignalSpy taps(rows, &DetailRowsView::valueTapped);
     QQuickItem* link = FindItem(FindItem(rows->Chrome(), QStringLiteral("Row1")), QStringLiteral("Link"));
@@ -264,7 +264,7 @@ TEST_F(DetailViewsScreens, TheInfoCardsStylerGetsItsFiveElementsOnceInOrder) {
     card->SetImageFile(InfoCardView::DefaultImageFile());
     EXPECT_EQ(card->Element(QStringLiteral("CardLabel"))->property("text").toString(),
               QStringLiteral("Members save more"));
-    EXPECT_FALSE(testsupport::QmlHarness::IsBlank(Section(1, QStringLiteral("media-b-info-card"))));
+    EXPECT_FALSE(testsupport::QmlHarness::IsBlank(Section(1, QStringLiteral("details-info-card"))));
     EXPECT_EQ(warnings.Text().toStdString(), "");
 }
 
@@ -288,7 +288,7 @@ TEST_F(DetailViewsScreens, BothPathViewsShortAndFitted) {
     viewModel->SetCategoryEntryIndex(0);
     EXPECT_EQ(pathA->FirstLevelText(), QStringLiteral("Fruit and vegetables"));
     EXPECT_EQ(pathB->ThirdLevelText(), QStringLiteral("Apples"));
-    EXPECT_FALSE(testsupport::QmlHarness::IsBlank(Section(2, QStringLiteral("media-b-category-path-short"))));
+    EXPECT_FALSE(testsupport::QmlHarness::IsBlank(Section(2, QStringLiteral("details-category-path-short"))));
     ASSERT_NE(pathB->PathWrapView(), nullptr);
     const int shortRows = pathB->PathWrapView()->RowCount();
 
@@ -296,7 +296,7 @@ TEST_F(DetailViewsScreens, BothPathViewsShortAndFitted) {
     EXPECT_TRUE(pathA->FirstLevelText().endsWith(TextFitter::Ellipsis)) << pathA->FirstLevelText().toStdString();
     EXPECT_EQ(pathA->ThirdLevelText(), CategoryPathView::PlaceholderTexts[2]);
     EXPECT_EQ(pathB->FirstLevelText(), QStringLiteral("Outdoor lighting, lamps and garden decoration"));
-    EXPECT_FALSE(testsupport::QmlHarness::IsBlank(Section(2, QStringLiteral("media-b-category-path-fitted"))));
+    EXPECT_FALSE(testsupport::QmlHarness::IsBlank(Section(2, QStringLiteral("details-category-path-fitted"))));
     EXPECT_GT(pathB->PathWrapView()->RowCount(), shortRows) << "the long names wrap";
     EXPECT_EQ(warnings.Text().toStdString(), "");
 }
@@ -307,7 +307,7 @@ TEST_F(DetailViewsScreens, TheVariantGridHighlightsTheProductShown) {
     viewModel->RelatedProducts().Add(Drill(2, "Drill 12 V", "12", "30"));
     viewModel->RelatedProducts().Add(viewModel->Product());
     viewModel->RelatedProducts().Add(Drill(3, "Drill 36 V", "36", "90"));
-    EXPECT_FALSE(testsupport::QmlHarness::IsBlank(Section(3, QStringLiteral("media-b-variant-grid"))));
+    EXPECT_FALSE(testsupport::QmlHarness::IsBlank(Section(3, QStringLiteral("details-variant-grid"))));
     EXPECT_TRUE(grid->Grid()->IsHighlighted(1));
 
     QSignalSpy taps(grid, &KeyValueGridView::itemTapped);
@@ -324,7 +324,7 @@ TEST_F(DetailViewsScreens, TheVideoViewShowsADarkBoxAndItsTextWhereVideoCannotPl
     auto* video = Find<VideoPlayer>("Video");
     ASSERT_NE(video, nullptr);
     ASSERT_FALSE(VideoPlayer::CanPlayVideoHere()) << "the software renderer shows no video";
-    const QImage image = Section(4, QStringLiteral("media-b-video"));
+    const QImage image = Section(4, QStringLiteral("details-video"));
     EXPECT_FALSE(testsupport::QmlHarness::IsBlank(image));
     EXPECT_NEAR(video->height(), video->width() * 9 / 16, 1);
     QQuickItem* text = FindItem(video->Chrome(), QStringLiteral("UnavailableText"));

@@ -82,7 +82,7 @@ private:
 };
 
 QUrl Fixture(const QString& name) {
-    return QUrl::fromLocalFile(QStringLiteral(BREVINKART_SOURCE_DIR "/tests/ui/fixtures/lists-a/") + name);
+    return QUrl::fromLocalFile(QStringLiteral(BREVINKART_SOURCE_DIR "/tests/ui/fixtures/listviews/") + name);
 }
 
 // The visual descendants of `item` named `name`, in tree order (a ListView's delegates are
@@ -244,7 +244,7 @@ TEST_F(ProductListViewsTest, RowsOfEveryKindDrawAtTheirHeights) {
     const QList<int> heights{75, 75, 75, 95, 115};
     for (int i = 0; i < 5; ++i) EXPECT_EQ(rows[i]->height(), heights[i]) << "row " << i;
     EXPECT_EQ(view->Rows()->Row(2).PriceText, QString()) << "no price, no price text";
-    EXPECT_FALSE(testsupport::QmlHarness::IsBlank(harness.GrabToPng(QStringLiteral("lists-a-product-rows"))));
+    EXPECT_FALSE(testsupport::QmlHarness::IsBlank(harness.GrabToPng(QStringLiteral("listviews-product-rows"))));
     EXPECT_EQ(log.Text(), "");
 }
 
@@ -270,7 +270,7 @@ TEST_F(ProductListViewsTest, TapsSwipesAndTheActionButton) {
 
     SwipeOpen(rows[0]);
     EXPECT_EQ(view->OpenRow(), 0);
-    harness.GrabToPng(QStringLiteral("lists-a-product-swipe-open"));
+    harness.GrabToPng(QStringLiteral("listviews-product-swipe-open"));
     SwipeOpen(rows[2]);
     EXPECT_EQ(view->OpenRow(), 2);
     testsupport::SpinEventLoop(400ms);
@@ -406,7 +406,7 @@ TEST_F(StoreListViewsTest, BothModesDrawEveryStatusAndSwitchAtOnce) {
     for (QQuickItem* row : rows) EXPECT_EQ(row->height(), 50);
     EXPECT_EQ(FindOne(rows[1], QStringLiteral("storeDistance"))->property("text").toString(), QStringLiteral("2.4 km"));
     EXPECT_FALSE(FindOne(rows[4], QStringLiteral("statusSpinner"))->isVisible()) << "plain rows show no status";
-    EXPECT_FALSE(testsupport::QmlHarness::IsBlank(harness.GrabToPng(QStringLiteral("lists-a-store-rows-plain"))));
+    EXPECT_FALSE(testsupport::QmlHarness::IsBlank(harness.GrabToPng(QStringLiteral("listviews-store-rows-plain"))));
 
     view->SetShowStatus(true);
     harness.Grab();
@@ -415,7 +415,7 @@ TEST_F(StoreListViewsTest, BothModesDrawEveryStatusAndSwitchAtOnce) {
     EXPECT_TRUE(FindOne(rows[4], QStringLiteral("statusSpinner"))->isVisible()) << "status 4 is still open";
     EXPECT_FALSE(FindOne(rows[4], QStringLiteral("statusImage"))->isVisible());
     EXPECT_TRUE(FindOne(rows[2], QStringLiteral("statusImage"))->isVisible());
-    EXPECT_FALSE(testsupport::QmlHarness::IsBlank(harness.GrabToPng(QStringLiteral("lists-a-store-rows-status"))));
+    EXPECT_FALSE(testsupport::QmlHarness::IsBlank(harness.GrabToPng(QStringLiteral("listviews-store-rows-status"))));
 
     items[4]->SetStatus(2);
     harness.Grab();
@@ -452,7 +452,7 @@ TEST_F(StoreListViewsTest, ATapSelectsTheRowAndEveryCellAppears) {
     ASSERT_EQ(selected.size(), 1);
     EXPECT_EQ(selected[0], items[3].get());
     EXPECT_EQ(view->SelectedRow(), 3) << "the row stays selected";
-    harness.GrabToPng(QStringLiteral("lists-a-store-row-selected"));
+    harness.GrabToPng(QStringLiteral("listviews-store-row-selected"));
 
     StoreCollection other({MakeItem(9, QStringLiteral("Fir"), 0)});
     toolkit::ListModelAdapter otherAdapter(other);
@@ -549,7 +549,7 @@ TEST_F(ListBindingsTest, ThePriceCellDrawsAndConfirmsOnlyAnAddThatSucceeded) {
     ASSERT_TRUE(cell);
     EXPECT_EQ(FindOne(root.get(), QStringLiteral("cellSecondPrice"))->property("text").toString(),
               QStringLiteral("(49.90)"));
-    EXPECT_FALSE(testsupport::QmlHarness::IsBlank(harness.GrabToPng(QStringLiteral("lists-a-price-cell"))));
+    EXPECT_FALSE(testsupport::QmlHarness::IsBlank(harness.GrabToPng(QStringLiteral("listviews-price-cell"))));
 
     // Press and hold: the context menu with the add action.
     QTest::mousePress(&harness.Window(), Qt::LeftButton, {}, QPoint(180, 50));
@@ -559,7 +559,7 @@ TEST_F(ListBindingsTest, ThePriceCellDrawsAndConfirmsOnlyAnAddThatSucceeded) {
     auto* menu = cell->Chrome()->findChild<QObject*>(QStringLiteral("cellMenu"));
     ASSERT_TRUE(menu);
     EXPECT_TRUE(menu->property("visible").toBool());
-    harness.GrabToPng(QStringLiteral("lists-a-price-cell-menu"));
+    harness.GrabToPng(QStringLiteral("listviews-price-cell-menu"));
     auto* action = cell->Chrome()->findChild<QObject*>(QStringLiteral("addToListItem"));
     ASSERT_TRUE(action);
     QMetaObject::invokeMethod(action, "triggered");

@@ -84,7 +84,7 @@ public:
     }
     void Grab(const char* name) {
         if (shown) shown->setHeight(std::max<qreal>(shown->implicitHeight(), 1));
-        const QImage image = harness.GrabToPng(QStringLiteral("lists-b-") + QString::fromLatin1(name));
+        const QImage image = harness.GrabToPng(QStringLiteral("rows-") + QString::fromLatin1(name));
         EXPECT_FALSE(testsupport::QmlHarness::IsBlank(image)) << name;
     }
 
@@ -164,7 +164,7 @@ TEST_F(RowListsTest, InfoRowsFollowTheContactItemsWithoutSpacing) {
     auto* rows = screen->Find<RepeaterLayout>("Rows");
     ASSERT_NE(rows, nullptr);
     EXPECT_EQ(rows->Count(), 0) << "an empty list shows no rows";
-    screen->harness.GrabToPng(QStringLiteral("lists-b-info-empty"));
+    screen->harness.GrabToPng(QStringLiteral("rows-info-empty"));
 
     viewModel.AddInfoItem();
     viewModel.AddInfoItem();
@@ -208,7 +208,7 @@ TEST_F(RowListsTest, OpeningHoursShowEveryUpcomingDayTenApart) {
     auto* rows = screen->Find<RepeaterLayout>("Rows");
     ASSERT_NE(rows, nullptr);
     EXPECT_EQ(rows->Count(), 0);
-    screen->harness.GrabToPng(QStringLiteral("lists-b-hours-empty"));
+    screen->harness.GrabToPng(QStringLiteral("rows-hours-empty"));
 
     viewModel.SetStoreId(1);
     testsupport::RunSync(viewModel.LoadAsync());
@@ -335,7 +335,7 @@ TEST_F(PriceLinesTest, AnEmptyListShowsOnlyTheTitle) {
         EXPECT_TRUE(title->property("font").value<QFont>().bold());
         EXPECT_EQ(view->property("bottomPadding").toReal(), 10);
     }
-    screen->harness.GrabToPng(QStringLiteral("lists-b-prices-empty"));
+    screen->harness.GrabToPng(QStringLiteral("rows-prices-empty"));
     ExpectQuietEnd();
 }
 

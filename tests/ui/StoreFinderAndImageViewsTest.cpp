@@ -165,14 +165,14 @@ TEST_F(StoreFinderAndImageViewsTest, TheCardAndTheNoStoreBlockSwap) {
     EXPECT_EQ(Child(view, "Address")->property("text").toString(), QStringLiteral("Storgatan 1"));
     EXPECT_FALSE(Child(view, "OpeningHours")->property("text").toString().isEmpty());
     EXPECT_EQ(Child(view, "Distance")->property("text").toString(), finder.DistanceText());
-    EXPECT_FALSE(testsupport::QmlHarness::IsBlank(harness.GrabToPng(QStringLiteral("media-a-store-finder-card"))));
+    EXPECT_FALSE(testsupport::QmlHarness::IsBlank(harness.GrabToPng(QStringLiteral("pictures-store-finder-card"))));
 
     // Without a position the no-store block shows, as it does without a nearest store.
     finder.SetHasPosition(false);
     EXPECT_FALSE(card->isVisible());
     EXPECT_TRUE(block->isVisible());
     EXPECT_TRUE(button->isVisible());
-    harness.GrabToPng(QStringLiteral("media-a-store-finder-no-store"));
+    harness.GrabToPng(QStringLiteral("pictures-store-finder-no-store"));
     finder.SetHasPosition(true);
     EXPECT_TRUE(card->isVisible());
     finder.SetNearestStore(nullptr);
@@ -310,7 +310,7 @@ TEST_F(StoreFinderAndImageViewsTest, PictureViewsDrawTheirPictures) {
     QMetaObject::invokeMethod(strip, "addImages", Q_ARG(QVariant, QVariant(names.mid(0, 4))));
     QMetaObject::invokeMethod(strip, "addImages", Q_ARG(QVariant, QVariant(names.mid(2, 4))));
     EXPECT_EQ(strip->property("strip").value<ImageStripModel*>()->Images(), names);
-    EXPECT_FALSE(testsupport::QmlHarness::IsBlank(harness.GrabToPng(QStringLiteral("media-a-image-strip"))));
+    EXPECT_FALSE(testsupport::QmlHarness::IsBlank(harness.GrabToPng(QStringLiteral("pictures-image-strip"))));
     items.clear();
 
     QQuickItem* pager = Make(QStringLiteral("ToggleSectionView.qml"), {}, QSizeF(375, 244));
@@ -321,7 +321,7 @@ TEST_F(StoreFinderAndImageViewsTest, PictureViewsDrawTheirPictures) {
     EXPECT_TRUE(Child(pager, "PreviousArrow")->isVisible());
     EXPECT_TRUE(Child(pager, "NextArrow")->isVisible());
     EXPECT_EQ(Child(pager, "DotRow")->childItems().size(), 4) << "three dots and their repeater";
-    harness.GrabToPng(QStringLiteral("media-a-image-pager"));
+    harness.GrabToPng(QStringLiteral("pictures-image-pager"));
     items.clear();
 
     testsupport::ProductPageServices product{store.Services};
@@ -351,7 +351,7 @@ TEST_F(StoreFinderAndImageViewsTest, PictureViewsDrawTheirPictures) {
     QQuickItem* picture = centre->childItems().first();
     EXPECT_TRUE(QTest::qWaitFor([&] { return picture->property("status").toInt() == 1; }, 3000))
         << "status " << picture->property("status").toInt();
-    EXPECT_FALSE(testsupport::QmlHarness::IsBlank(harness.GrabToPng(QStringLiteral("media-a-image-carousel"))));
+    EXPECT_FALSE(testsupport::QmlHarness::IsBlank(harness.GrabToPng(QStringLiteral("pictures-image-carousel"))));
     // Fewer pictures leave no surplus dots; one picture shows none.
     auto single = std::make_shared<ProductDetailsModel>();
     single->SetCollection4(names.mid(0, 1));
@@ -398,7 +398,7 @@ TEST_F(StoreFinderAndImageViewsTest, TappingTheGalleryPushesTheCarouselOfTheWhol
     harness.Show(navigation.get());
     navigation->SendAppearing();
     QMetaObject::invokeMethod(gallery, "showImages", Q_ARG(QVariant, QVariant(names)));
-    harness.GrabToPng(QStringLiteral("media-a-image-gallery"));
+    harness.GrabToPng(QStringLiteral("pictures-image-gallery"));
 
     auto* thumbnails = Child(gallery, "Thumbnails");
     QTest::mouseClick(&harness.Window(), Qt::LeftButton, {}, thumbnails->mapToScene(QPointF(20, 20)).toPoint());
