@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <QCoroTimer>
-#include <QMutex>
 #include <QQmlComponent>
 #include <QQuickItem>
 #include <QSignalSpy>
@@ -31,43 +30,13 @@
 #include "tests/support/QmlHarness.h"
 #include "tests/support/RunSync.h"
 #include "tests/support/ViewModelServices.h"
+#include "tests/support/WarningLog.h"
 #include "toolkit/ui/Application.h"
 
 using namespace brevinkart;
 using namespace brevinkart::controls;
 
 namespace {
-
-// Every warning Qt prints while it is alive, QML's among them.
-class WarningCollector {
-public:
-    WarningCollector() {
-        current_ = this;
-        previous_ = qInstallMessageHandler(&WarningCollector::Handle);
-    }
-    ~WarningCollector() {
-        qInstallMessageHandler(previous_);
-        current_ = nullptr;
-    }
-    QString Text() const {
-        QMutexLocker lock(&mutex_);
-        return warnings_.join(QLatin1Char('\n'));
-    }
-
-private:
-    static void Handle(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-        if (type == QtWarningMsg || type == QtCriticalMsg) {
-            QMutexLocker lock(&current_->mutex_);
-            current_->warnings_.append(message);
-        }
-        if (current_->previous_) current_->previous_(type, context, message);
-    }
-
-    static inline WarningCollector* current_ = nullptr;
-    QtMessageHandler previous_ = nullptr;
-    mutable QMutex mutex_;
-    QStringList warnings_;
-};
 
 // The item named `name` among the visual descendants of `item` (a Repeater's rows are visual
 // children only).
@@ -198,7 +167,7 @@ protected:
         return harness.GrabToPng(screenshot);
     }
 
-    WarningCollector warnings;
+    testsupport::WarningLog warnings;
     testsupport::ViewModelServices services;
     testsupport::ProductPageServices product{services};
     std::shared_ptr<ListedEntries> entries = std::make_shared<ListedEntries>();

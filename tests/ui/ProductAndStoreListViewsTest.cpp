@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
-#include <QMutex>
 #include <QNetworkAccessManager>
 #include <QQmlComponent>
 #include <QQuickItem>
@@ -36,6 +35,7 @@
 #include "tests/support/SearchScreenServices.h"
 #include "tests/support/StoreServices.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/WarningLog.h"
 #include "toolkit/async/FireAndForget.h"
 #include "toolkit/data/ListModelAdapter.h"
 #include "toolkit/data/ObservableCollection.h"
@@ -51,35 +51,6 @@ using testsupport::RunSync;
 
 using ProductCollection = toolkit::ObservableCollection<std::shared_ptr<Product>>;
 using StoreCollection = toolkit::ObservableCollection<std::shared_ptr<StoreItem>>;
-
-// Every warning Qt prints while it lives, QML's among them.
-class WarningLog {
-public:
-    WarningLog() {
-        current_ = this;
-        previous_ = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& text) {
-            if (type == QtWarningMsg || type == QtCriticalMsg) {
-                QMutexLocker lock(&current_->mutex_);
-                current_->warnings_.append(text);
-            }
-            current_->previous_(type, context, text);
-        });
-    }
-    ~WarningLog() {
-        qInstallMessageHandler(previous_);
-        current_ = nullptr;
-    }
-    std::string Text() const {
-        QMutexLocker lock(&mutex_);
-        return warnings_.join(QLatin1Char('\n')).toStdString();
-    }
-
-private:
-    static inline WarningLog* current_ = nullptr;
-    QtMessageHandler previous_ = nullptr;
-    mutable QMutex mutex_;
-    QStringList warnings_;
-};
 
 QUrl Fixture(const QString& name) {
     return QUrl::fromLocalFile(QStringLiteral(BREVINKART_SOURCE_DIR "/tests/ui/fixtures/listviews/") + name);
@@ -186,7 +157,7 @@ protected:
         testsupport::SpinEventLoop(400ms);
     }
 
-    WarningLog log;
+    testsupport::WarningLog log;
     testsupport::ViewModelServices services;
     testsupport::TempFolder folder;
     testsupport::LoopbackHttpServer server;
@@ -245,7 +216,7 @@ TEST_F(ProductListViewsTest, RowsOfEveryKindDrawAtTheirHeights) {
     for (int i = 0; i < 5; ++i) EXPECT_EQ(rows[i]->height(), heights[i]) << "row " << i;
     EXPECT_EQ(view->Rows()->Row(2).PriceText, QString()) << "no price, no price text";
     EXPECT_FALSE(testsupport::QmlHarness::IsBlank(harness.GrabToPng(QStringLiteral("listviews-product-rows"))));
-    EXPECT_EQ(log.Text(), "");
+    EXPECT_EQ(log.Text().toStdString(), "");
 }
 
 TEST_F(ProductListViewsTest, TapsSwipesAndTheActionButton) {
@@ -287,7 +258,7 @@ TEST_F(ProductListViewsTest, TapsSwipesAndTheActionButton) {
     EXPECT_EQ(view->OpenRow(), -1);
     EXPECT_EQ(rows[2]->property("swipe").value<QObject*>()->property("position").toDouble(), 0.0);
     EXPECT_EQ(selected, QList<qint64>{2}) << "the button is no tap on the row";
-    EXPECT_EQ(log.Text(), "");
+    EXPECT_EQ(log.Text().toStdString(), "");
 }
 
 TEST_F(ProductListViewsTest, EveryBoundCellAppearsAlsoWhenReusedAndPagingKeepsThePosition) {
@@ -336,7 +307,7 @@ TEST_F(ProductListViewsTest, EveryBoundCellAppearsAlsoWhenReusedAndPagingKeepsTh
     products.Add(MakeProduct(61, QStringLiteral("Late")));
     EXPECT_EQ(list->property("count").toInt(), 1);
     view->SetItems(nullptr);
-    EXPECT_EQ(log.Text(), "");
+    EXPECT_EQ(log.Text().toStdString(), "");
 }
 
 std::shared_ptr<StoreItem> MakeItem(int id, const QString& name, int status) {
@@ -390,7 +361,7 @@ protected:
         harness.Grab();
     }
 
-    WarningLog log;
+    testsupport::WarningLog log;
     testsupport::StoreServices stores;
     testsupport::QmlHarness harness{QSize(375, 400)};
     StoreCollection items;
@@ -426,7 +397,7 @@ TEST_F(StoreListViewsTest, BothModesDrawEveryStatusAndSwitchAtOnce) {
     view->SetShowStatus(false);
     harness.Grab();
     for (QQuickItem* row : ShownRows(root, QStringLiteral("storeRow"))) EXPECT_EQ(row->height(), 50);
-    EXPECT_EQ(log.Text(), "");
+    EXPECT_EQ(log.Text().toStdString(), "");
 }
 
 TEST_F(StoreListViewsTest, ATapSelectsTheRowAndEveryCellAppears) {
@@ -459,7 +430,7 @@ TEST_F(StoreListViewsTest, ATapSelectsTheRowAndEveryCellAppears) {
     view->SetItems(&otherAdapter);
     harness.Grab();
     EXPECT_EQ(ShownRows(root, QStringLiteral("storeRow")).size(), 1) << "a replaced list re-points the rows";
-    EXPECT_EQ(log.Text(), "");
+    EXPECT_EQ(log.Text().toStdString(), "");
 }
 
 // The lists and the price cell as the pages bind them, against the real view models.
@@ -483,14 +454,14 @@ protected:
     }
 
     std::string Load(const QString& file, const QVariantMap& properties) {
-        WarningLog log;
+        testsupport::WarningLog log;
         testsupport::QmlHarness harness;
         std::unique_ptr<QQuickItem> item(LoadInto(harness, file, properties));
         if (!item) return "not loaded";
         harness.Grab();
         harness.Grab();
         item.reset();
-        return log.Text();
+        return log.Text().toStdString();
     }
 
     testsupport::StoreServices store;
@@ -538,7 +509,7 @@ TEST_F(ListBindingsTest, ThePriceCellDrawsAndConfirmsOnlyAnAddThatSucceeded) {
     product.Rating = std::make_shared<RatingSummary>();
     product.Rating->Average = 3.5;
 
-    WarningLog log;
+    testsupport::WarningLog log;
     testsupport::QmlHarness harness(QSize(375, 300));
     std::unique_ptr<QQuickItem> root(LoadInto(
         harness, QStringLiteral("PriceCellRow.qml"),
@@ -566,7 +537,7 @@ TEST_F(ListBindingsTest, ThePriceCellDrawsAndConfirmsOnlyAnAddThatSucceeded) {
     ASSERT_TRUE(testsupport::WaitUntil([&] { return !unhandled.empty(); }));
     testsupport::SpinEventLoop(50ms);
     EXPECT_TRUE(toasts->Toasts.isEmpty()) << "the add failed: no confirmation";
-    EXPECT_EQ(log.Text(), "");
+    EXPECT_EQ(log.Text().toStdString(), "");
 }
 
 }  // namespace

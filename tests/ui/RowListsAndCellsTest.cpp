@@ -31,6 +31,7 @@
 #include "tests/support/SavedListServices.h"
 #include "tests/support/StoreServices.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/WarningLog.h"
 #include "toolkit/data/Command.h"
 #include "toolkit/json/JsonSerializer.h"
 #include "toolkit/ui/Application.h"
@@ -40,28 +41,6 @@ using namespace brevinkart;
 using namespace brevinkart::controls;
 
 namespace {
-
-// Every warning logged while it lives; QML's warnings arrive as warnings.
-class WarningLog {
-public:
-    WarningLog() {
-        current_ = this;
-        previous_ = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& text) {
-            if (type == QtWarningMsg || type == QtCriticalMsg) current_->Warnings.append(text);
-            current_->previous_(type, context, text);
-        });
-    }
-    ~WarningLog() {
-        qInstallMessageHandler(previous_);
-        current_ = nullptr;
-    }
-    std::string Text() const { return Warnings.join(QLatin1Char('\n')).toStdString(); }
-    QStringList Warnings;
-
-private:
-    static inline WarningLog* current_ = nullptr;
-    QtMessageHandler previous_ = nullptr;
-};
 
 // The application's resources and an offscreen phone window that shows one view of the
 // controls module at a time, made against a real view model.
@@ -149,10 +128,10 @@ protected:
     // from the whole test.
     void ExpectQuietEnd() {
         screen->shown.reset();
-        EXPECT_TRUE(log.Warnings.isEmpty()) << log.Text();
+        EXPECT_TRUE(log.Warnings().isEmpty()) << log.Text().toStdString();
     }
 
-    WarningLog log;
+    testsupport::WarningLog log;
     testsupport::TempFolder folder;
     testsupport::StoreServices store;
     std::optional<Screen> screen;
@@ -311,10 +290,10 @@ protected:
     void ExpectQuietEnd() {
         second.reset();
         screen->shown.reset();
-        EXPECT_TRUE(log.Warnings.isEmpty()) << log.Text();
+        EXPECT_TRUE(log.Warnings().isEmpty()) << log.Text().toStdString();
     }
 
-    WarningLog log;
+    testsupport::WarningLog log;
     testsupport::ViewModelServices services;
     testsupport::ProductPageServices product{services};
     std::optional<Screen> screen;
@@ -386,10 +365,10 @@ protected:
 
     void ExpectQuietEnd() {
         screen->shown.reset();
-        EXPECT_TRUE(log.Warnings.isEmpty()) << log.Text();
+        EXPECT_TRUE(log.Warnings().isEmpty()) << log.Text().toStdString();
     }
 
-    WarningLog log;
+    testsupport::WarningLog log;
     testsupport::ViewModelServices services;
     testsupport::TempFolder folder;
     testsupport::SavedListServices lists{services, folder.FilePath(QStringLiteral("app.db"))};

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <QMutex>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQmlProperty>
@@ -29,6 +28,7 @@
 #include "tests/support/RecordingToastNotifier.h"
 #include "tests/support/RunSync.h"
 #include "tests/support/StoreServices.h"
+#include "tests/support/WarningLog.h"
 #include "toolkit/ui/Application.h"
 #include "toolkit/ui/ContentPage.h"
 #include "toolkit/ui/NavigationPage.h"
@@ -39,37 +39,6 @@ namespace {
 using namespace brevinkart;
 using namespace brevinkart::controls;
 using testsupport::RunSync;
-
-// Every warning Qt prints while it is alive, QML's among them.
-class WarningCollector {
-public:
-    WarningCollector() {
-        current_ = this;
-        previous_ = qInstallMessageHandler(&WarningCollector::Handle);
-    }
-    ~WarningCollector() {
-        qInstallMessageHandler(previous_);
-        current_ = nullptr;
-    }
-    std::string Text() const {
-        QMutexLocker lock(&mutex_);
-        return warnings_.join(QLatin1Char('\n')).toStdString();
-    }
-
-private:
-    static void Handle(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-        if (type == QtWarningMsg || type == QtCriticalMsg) {
-            QMutexLocker lock(&current_->mutex_);
-            current_->warnings_.append(message);
-        }
-        if (current_->previous_) current_->previous_(type, context, message);
-    }
-
-    static inline WarningCollector* current_ = nullptr;
-    QtMessageHandler previous_ = nullptr;
-    mutable QMutex mutex_;
-    QStringList warnings_;
-};
 
 std::shared_ptr<Store> MakeStore(int id, const QString& name, double latitude) {
     auto store = std::make_shared<Store>();
@@ -131,7 +100,7 @@ protected:
         return queries;
     }
 
-    WarningCollector warnings;
+    testsupport::WarningLog warnings;
     testsupport::StoreServices store;
     std::shared_ptr<testsupport::RecordingToastNotifier> toasts =
         std::make_shared<testsupport::RecordingToastNotifier>();
@@ -179,7 +148,7 @@ TEST_F(StoreFinderAndImageViewsTest, TheCardAndTheNoStoreBlockSwap) {
     EXPECT_FALSE(card->isVisible());
     EXPECT_TRUE(block->isVisible());
     EXPECT_EQ(Child(view, "StoreName")->property("text").toString(), QString());
-    EXPECT_EQ(warnings.Text(), "");
+    EXPECT_EQ(warnings.Text().toStdString(), "");
 }
 
 TEST_F(StoreFinderAndImageViewsTest, ASearchTextTooShortOnceTrimmedShowsTheNoticeInstead) {
@@ -231,7 +200,7 @@ TEST_F(StoreFinderAndImageViewsTest, ASearchTextTooShortOnceTrimmedShowsTheNotic
     // Not a text: the search runs with no text, which is too short.
     controller->entrySearch(QVariant(7));
     EXPECT_TRUE(finder.SearchText().isEmpty());
-    EXPECT_EQ(warnings.Text(), "");
+    EXPECT_EQ(warnings.Text().toStdString(), "");
 }
 
 TEST_F(StoreFinderAndImageViewsTest, AShortcutChosenTwiceRunsTwiceAndLeavesNoSelection) {
@@ -269,7 +238,7 @@ TEST_F(StoreFinderAndImageViewsTest, AShortcutChosenTwiceRunsTwiceAndLeavesNoSel
     EXPECT_EQ(list->property("currentIndex").toInt(), -1);
     controller->chooseShortcut(5);
     EXPECT_EQ(store.Services.Pages->Requests.size(), 2) << "a row that does not exist runs nothing";
-    EXPECT_EQ(warnings.Text(), "");
+    EXPECT_EQ(warnings.Text().toStdString(), "");
 }
 
 TEST_F(StoreFinderAndImageViewsTest, TheNoStoreTextsSayWhetherThereIsGeolocationChosenOnce) {
@@ -298,7 +267,7 @@ TEST_F(StoreFinderAndImageViewsTest, TheNoStoreTextsSayWhetherThereIsGeolocation
         EXPECT_EQ(controller->NoStoreText(), c.text) << "chosen once";
         items.clear();
     }
-    EXPECT_EQ(warnings.Text(), "");
+    EXPECT_EQ(warnings.Text().toStdString(), "");
 }
 
 TEST_F(StoreFinderAndImageViewsTest, PictureViewsDrawTheirPictures) {
@@ -358,7 +327,7 @@ TEST_F(StoreFinderAndImageViewsTest, PictureViewsDrawTheirPictures) {
     viewModel.SetDetails(single);
     EXPECT_EQ(Child(carousel, "Dots")->childItems().size(), 1) << "the repeater alone";
     items.clear();
-    EXPECT_EQ(warnings.Text(), "");
+    EXPECT_EQ(warnings.Text().toStdString(), "");
 }
 
 TEST_F(StoreFinderAndImageViewsTest, DragsOfThirtyPointsSlideBackAndOfThirtyOneTurnThePage) {
@@ -381,7 +350,7 @@ TEST_F(StoreFinderAndImageViewsTest, DragsOfThirtyPointsSlideBackAndOfThirtyOneT
         EXPECT_EQ(controller->SelectedIndex(), c.index);
         EXPECT_EQ(swiper->property("stripOffset").toDouble(), 0.0);
     }
-    EXPECT_EQ(warnings.Text(), "");
+    EXPECT_EQ(warnings.Text().toStdString(), "");
 }
 
 TEST_F(StoreFinderAndImageViewsTest, TappingTheGalleryPushesTheCarouselOfTheWholeList) {
@@ -414,7 +383,7 @@ TEST_F(StoreFinderAndImageViewsTest, TappingTheGalleryPushesTheCarouselOfTheWhol
     EXPECT_TRUE(QTest::qWaitFor([&] { return navigation->NavigationStack().size() == 2; }, 3000));
     navigation.reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_EQ(warnings.Text(), "");
+    EXPECT_EQ(warnings.Text().toStdString(), "");
 }
 
 TEST_F(StoreFinderAndImageViewsTest, TheSelectorMakesViewsFromItsTemplates) {
