@@ -6,7 +6,7 @@ set -euo pipefail
 
 PACKAGES=(
   # toolchain
-  build-essential cmake pkg-config ninja-build ccache
+  build-essential cmake pkg-config ninja-build ccache lld
   # Qt 6.4: core, gui, network, concurrent, quick, controls, svg, positioning, multimedia, test
   qt6-base-dev qt6-base-dev-tools qt6-declarative-dev qt6-declarative-dev-tools
   qt6-svg-dev qt6-positioning-dev qt6-multimedia-dev libqt6opengl6-dev
