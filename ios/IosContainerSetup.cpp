@@ -9,6 +9,7 @@
 #include <stdexcept>
 
 #include "app/controls/ApplicationResources.h"
+#include "app/pages/PageFactory.h"
 #include "app/shell/AnalyticsService.h"
 #include "app/shell/AppLog.h"
 #include "app/shell/CampaignBadgeSetting.h"
@@ -32,6 +33,8 @@
 #include "app/shell/ThemeColors.h"
 #include "app/shell/UnhandledErrorReporting.h"
 #include "app/shell/UriOpener.h"
+#include "app/shell/ui/RootPage.h"
+#include "app/shell/ui/ShellApplication.h"
 #include "app/viewmodels/CategoryHeader.h"
 #include "app/viewmodels/CategoryViewModelA.h"
 #include "app/viewmodels/CategoryViewModelB.h"
@@ -363,6 +366,33 @@ void IosContainerSetup::RegisterViewModels(toolkit::ContainerBuilder& builder) {
     builder.Register<FeaturePage20ViewModel>();
 }
 
+void IosContainerSetup::RegisterPages(toolkit::ContainerBuilder& builder) {
+    // Which page a menu page kind opens is the root page's to decide; a new
+    // root page is the application's to show.
+    builder.RegisterSingleFactory<IPageFactory>([](toolkit::Container&) {
+        return std::make_shared<PageFactory>(
+            [](int kind) -> QCoro::Task<toolkit::ui::Page*> {
+                auto* root = RootPage::Instance();
+                if (!root) throw std::logic_error("no root page to make the page of a page kind");
+                auto* page = co_await root->CreatePageAsync(kind);
+                co_return page;
+            },
+            [] {
+                auto* application = ShellApplication::Instance();
+                if (!application) throw std::logic_error("no application to show a root page in");
+                application->ShowNewRootPage();
+            });
+    });
+    // A root page belongs to the application once it is the main page; one
+    // that never became it goes when the last reference to it does.
+    builder.RegisterFactory<RootPage>([](toolkit::Container& container) {
+        auto* page = new RootPage(container.Resolve<SettingsStore>(), container.Resolve<IListServiceC>());
+        return std::shared_ptr<RootPage>(page, [](RootPage* root) {
+            if (!root->parent() && !root->ParentPage()) toolkit::ui::Page::Release(root);
+        });
+    });
+}
+
 std::shared_ptr<toolkit::Container> IosContainerSetup::BuildContainer(const Options& options) {
     if (options.ApiBase.isValid()) ApiSettings::SetBaseAddress(options.ApiBase);
     // SQLite creates the file, not the folders above it.
@@ -386,19 +416,19 @@ IosContainerSetup::Launched IosContainerSetup::Launch(const Options& options) {
     launched.Container = Install(BuildContainer(options));
     toolkit::ContainerBuilder viewModels;
     RegisterViewModels(viewModels);
+    RegisterPages(viewModels);
     launched.Container->Update(viewModels);
     // From here on a failure of fire-and-forget work is reported, never lost.
     InstallUnhandledErrorReporting(launched.Container->Resolve<AnalyticsService>());
     // A failure nobody catches ends the process, but is recorded (and sent, if it can be) first.
     launched.Container->Resolve<IosAnalyticsTracker>()->InstallCrashReporting();
-    launched.Application = std::make_unique<toolkit::ui::Application>();
+    launched.Application = std::make_unique<ShellApplication>(launched.Container->Resolve<toolkit::IConnectivity>());
     // Pictures of web addresses reach QML through the image cache.
     CachedImageProvider::Install(launched.Application->Engine(), launched.Container->Resolve<IosImageFileCache>());
     // The toolkit's chrome takes the app's blue from the application's resources.
     launched.Application->Resources().Add(toolkit::ui::AccentColorKey, ThemeColors::AppBlue);
     // The application's styles and converters, looked up by key by every page.
     controls::FillApplicationResources(launched.Application->Resources());
-    launched.AppObject = std::make_unique<App>(launched.Container->Resolve<toolkit::IConnectivity>());
     return launched;
 }
 

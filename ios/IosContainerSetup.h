@@ -4,7 +4,7 @@
 #include <QUrl>
 #include <memory>
 
-#include "app/shell/App.h"
+#include "app/shell/ui/ShellApplication.h"
 #include "toolkit/di/Container.h"
 #include "toolkit/mapping/ObjectMapper.h"
 #include "toolkit/ui/Application.h"
@@ -27,12 +27,11 @@ public:
         QString ImageCacheFolder;
     };
 
-    // What Launch creates. The members are released in reverse order: the shell's App before the
-    // toolkit's application, whose QML engine and window the pages need.
+    // What Launch creates. The application goes before the container whose services its pages use.
     struct Launched {
         std::shared_ptr<toolkit::Container> Container;  // the one installed in ServiceResolver
-        std::unique_ptr<toolkit::ui::Application> Application;
-        std::unique_ptr<App> AppObject;
+        // The toolkit's application with the shell's App in it.
+        std::unique_ptr<ShellApplication> Application;
     };
 
     // The database file the options lead to: DatabaseFolder (or the documents folder) joined with
@@ -53,6 +52,8 @@ public:
     // The view models, a new one for every page. They resolve their services through
     // ServiceResolver when they are made, so they join the container once it is installed.
     static void RegisterViewModels(toolkit::ContainerBuilder& builder);
+    // The page factory (IPageFactory) and the root page, a new one for every resolution.
+    static void RegisterPages(toolkit::ContainerBuilder& builder);
 
     // Applies the API base, makes sure the database folder exists, and builds a container with
     // all registrations. Installs nothing; resolves nothing, so no request is sent.
@@ -62,8 +63,9 @@ public:
     // container stays and is returned either way.
     static std::shared_ptr<toolkit::Container> Install(std::shared_ptr<toolkit::Container> container);
 
-    // Builds and installs the container, adds the view models to it, then creates the toolkit's
-    // application and the shell's App on the installed container. Call once, on the UI thread, with a QGuiApplication
+    // Builds and installs the container, adds the view models and pages to it, then creates the
+    // application (the toolkit's, with the shell's App) on the installed container. The caller
+    // then runs the application's ConfigureContainer. Call once, on the UI thread, with a QGuiApplication
     // running.
     static Launched Launch(const Options& options);
 };

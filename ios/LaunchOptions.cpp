@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "ios/DeepLinks.h"
+
 namespace brevinkart::ios {
 
 namespace {
@@ -19,7 +21,16 @@ LaunchOptions ParseLaunchOptions(const QStringList& arguments) {
                                      QStringLiteral("Base address of the web service, e.g. http://127.0.0.1:8080/."),
                                      QStringLiteral("URL"));
     parser.addOption(apiBase);
-    parser.process(arguments);
+    parser.addPositionalArgument(QStringLiteral("link"), QStringLiteral("A brevinkart: link to open."),
+                                 QStringLiteral("[link]"));
+    if (!parser.parse(arguments)) {
+        std::fprintf(stderr, "brevinkart: %s\n", qPrintable(parser.errorText()));
+        std::exit(2);
+    }
+    if (parser.isSet(QStringLiteral("help"))) {
+        std::fputs(qPrintable(parser.helpText()), stdout);
+        std::exit(0);
+    }
 
     QString address = parser.value(apiBase);
     if (address.isEmpty()) address = qEnvironmentVariable(kApiBaseEnvironment);
@@ -32,6 +43,20 @@ LaunchOptions ParseLaunchOptions(const QStringList& arguments) {
             std::exit(2);
         }
         options.ApiBase = url;
+    }
+    const QStringList positional = parser.positionalArguments();
+    if (positional.size() > 1) {
+        std::fprintf(stderr, "brevinkart: one link at most\n");
+        std::exit(2);
+    }
+    if (!positional.isEmpty()) {
+        const QUrl link(positional.first(), QUrl::StrictMode);
+        if (!link.isValid() || link.scheme().compare(DeepLinks::Scheme, Qt::CaseInsensitive) != 0) {
+            std::fprintf(stderr, "brevinkart: not a %s: link: %s\n", qPrintable(DeepLinks::Scheme),
+                         qPrintable(positional.first()));
+            std::exit(2);
+        }
+        options.Link = link;
     }
     return options;
 }

@@ -1,25 +1,64 @@
 #include <QGuiApplication>
 #include <QQuickStyle>
+#include <QTimer>
 #include <cstdio>
 
+#include "app/pages/SharedListLink.h"
+#include "ios/DeepLinks.h"
 #include "ios/IosContainerSetup.h"
 #include "ios/LaunchOptions.h"
-#include "ios/StartWindow.h"
+#include "ios/LinkHandOver.h"
 #include "ios/services/IosAnalyticsTracker.h"
 
+namespace {
+
+QStringList ArgumentsOf(int argc, char* argv[]) {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) arguments.append(QString::fromLocal8Bit(argv[i]));
+    return arguments;
+}
+
+void OpenLink(const QUrl& link) {
+    brevinkart::ios::DeepLinks::Open(link, brevinkart::OpenSharedListLink);
+}
+
+}  // namespace
+
 int main(int argc, char* argv[]) {
+    // Before any window: --help must answer on a machine without a display.
+    const auto options = brevinkart::ios::ParseLaunchOptions(ArgumentsOf(argc, argv));
+
     QGuiApplication application(argc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("Brevinkart"));
     QGuiApplication::setApplicationVersion(QStringLiteral(BREVINKART_APP_VERSION));
     QQuickStyle::setStyle(QStringLiteral("Basic"));
 
-    const auto options = brevinkart::ios::ParseLaunchOptions(QGuiApplication::arguments());
-
     try {
         brevinkart::ios::IosContainerSetup::Options setup;
         setup.ApiBase = options.ApiBase;
+
+        // One app per data folder takes the links; a second start hands its link over and ends.
+        brevinkart::ios::LinkHandOver links(
+            brevinkart::ios::LinkHandOver::ServerNameFor(brevinkart::ios::IosContainerSetup::DatabasePath(setup)));
+        if (!links.Listen()) {
+            if (options.Link.isValid() &&
+                brevinkart::ios::LinkHandOver::HandOver(
+                    brevinkart::ios::LinkHandOver::ServerNameFor(brevinkart::ios::IosContainerSetup::DatabasePath(setup)),
+                    options.Link)) {
+                return 0;
+            }
+            std::fprintf(stderr, "brevinkart: the app is running already\n");
+            return 1;
+        }
+
         const auto launched = brevinkart::ios::IosContainerSetup::Launch(setup);
-        auto engine = brevinkart::ios::LoadStartWindow();
+        launched.Application->ConfigureContainer();
+        launched.Application->Show();
+        QObject::connect(&links, &brevinkart::ios::LinkHandOver::linkReceived, &application, &OpenLink);
+        if (options.Link.isValid()) {
+            const QUrl link = options.Link;
+            QTimer::singleShot(0, &application, [link] { OpenLink(link); });
+        }
         try {
             return QGuiApplication::exec();
         } catch (...) {

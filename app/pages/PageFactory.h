@@ -14,8 +14,9 @@ class ProductDetailsViewModel;
 // IPageFactory applies.
 //
 // The operations are defined beside the pages they make (PageFactoryStores.cpp,
-// PageFactoryProducts.cpp, ...); the page kinds and the new root page belong to
-// the root page, which installs them here.
+// PageFactoryProducts.cpp, ...). Which page a menu page kind opens, and what
+// showing a new root page means, belong to the root page and the application:
+// the application hands them in.
 class PageFactory : public IPageFactory {
 public:
     // Makes the page of a menu page kind (null for a kind without a page).
@@ -55,6 +56,13 @@ public:
     CreatedPage<FeaturePage01ViewModel> CreateFeaturePage01() override;
     CreatedPage<RegionSelectionViewModel> CreateRegionSelectionPage() override;
     CreatedPage<FeaturePage32ViewModel> CreateFeaturePage32() override;
+
+    CreatedPage<MenuViewModel> CreateMenuPage() override;
+    CreatedPage<StoreFinderViewModel> CreateStartPage() override;
+    CreatedPage<StoreListViewModel> CreateStoreListPage() override;
+    CreatedPage<FeatureViewModel01> CreateFeaturePage02() override;
+    CreatedPage<FeaturePage21ViewModel> CreateFeaturePage21() override;
+    CreatedPage<EmptyViewModel> CreateUpdateRequiredPage() override;
 
     QCoro::Task<toolkit::ui::Page*> CreatePageOfKindAsync(int kind) override;
     void ShowNewRootPage() override;

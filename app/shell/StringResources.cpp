@@ -276,6 +276,13 @@ QString StringResources::Get(const QString& key) {
     X(ShareListTextFormat)           \
     X(CardConnectedText)             \
     X(LoadingText)                   \
+    X(NoPageAlertTitle)              \
+    X(NoPageAlertMessage)            \
+    X(VersionAlertTitle)             \
+    X(MessageAlertTitle)             \
+    X(MessageAlertText)              \
+    X(WarningToastTitle)             \
+    X(WarningToastText)              \
     X(ScanTopText)                   \
     X(ScanBottomText)                \
     X(ScanFlashButtonText)           \

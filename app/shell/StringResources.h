@@ -303,6 +303,15 @@ public:
     static QString CardConnectedText();        // card page: the card is connected
     static QString LoadingText();              // busy indicator caption
 
+    // Root page and start-up
+    static QString NoPageAlertTitle();    // root page: alert for a menu entry without a page, title
+    static QString NoPageAlertMessage();  // root page: alert for a menu entry without a page, message
+    static QString VersionAlertTitle();   // start-up: title of the new-version alert
+    static QString MessageAlertTitle();   // alert shown when the service sends a message, title
+    static QString MessageAlertText();    // alert shown when the service sends a message, text
+    static QString WarningToastTitle();   // warning toast: title
+    static QString WarningToastText();    // warning toast: description
+
     // Barcode scanner and text prompt (platform host)
     static QString ScanTopText();            // scanner: top text
     static QString ScanBottomText();         // scanner: bottom text

@@ -18,6 +18,7 @@ struct SearchRequest;
 
 class CategoryViewModelA;
 class CategoryViewModelB;
+class EmptyViewModel;
 class FeaturePage01ViewModel;
 class FeaturePage06ViewModel;
 class FeaturePage07ViewModel;
@@ -27,14 +28,19 @@ class FeaturePage16ViewModel;
 class FeaturePage18ViewModel;
 class FeaturePage19ViewModel;
 class FeaturePage20ViewModel;
+class FeaturePage21ViewModel;
 class FeaturePage32ViewModel;
 class FeaturePage34ViewModel;
+class FeatureViewModel01;
 class FeatureViewModel05;
+class MenuViewModel;
 class ProductListViewModel;
 class ProductSheetViewModel;
 class ProductSearchViewModel;
 class RegionSelectionViewModel;
 class StoreDetailsViewModel;
+class StoreFinderViewModel;
+class StoreListViewModel;
 
 // A page just made, and the view model it made with it (the page owns that
 // view model: it lives exactly as long as the page).
@@ -102,6 +108,21 @@ public:
     virtual CreatedPage<RegionSelectionViewModel> CreateRegionSelectionPage() = 0;
     // The message form.
     virtual CreatedPage<FeaturePage32ViewModel> CreateFeaturePage32() = 0;
+
+    // The pages of the root page: its menu, and the pages of the menu's page
+    // kinds that take no argument.
+    virtual CreatedPage<MenuViewModel> CreateMenuPage() = 0;
+    // The start page, the root of the detail navigation.
+    virtual CreatedPage<StoreFinderViewModel> CreateStartPage() = 0;
+    // The store list with its map; page kind 1.
+    virtual CreatedPage<StoreListViewModel> CreateStoreListPage() = 0;
+    // The information page.
+    virtual CreatedPage<FeatureViewModel01> CreateFeaturePage02() = 0;
+    // The settings page.
+    virtual CreatedPage<FeaturePage21ViewModel> CreateFeaturePage21() = 0;
+    // The page that replaces the whole app when the installed version may no
+    // longer be used.
+    virtual CreatedPage<EmptyViewModel> CreateUpdateRequiredPage() = 0;
 
     // The page of a menu page kind (0 to 14), as the root page makes it; null
     // for a kind without a page.

@@ -222,7 +222,7 @@ TEST_F(IosContainerSetupTest, LaunchInstallsOnceAndCreatesTheApplication) {
     {
         const auto launched = IosContainerSetup::Launch(Options());
         EXPECT_EQ(ServiceResolver::Container(), launched.Container);
-        EXPECT_EQ(App::Instance(), launched.AppObject.get());
+        EXPECT_EQ(App::Instance(), &launched.Application->AppObject());
         EXPECT_EQ(toolkit::ui::Application::Current(), launched.Application.get());
         EXPECT_EQ(App::IsConnected(), launched.Container->Resolve<toolkit::IConnectivity>()->IsConnected());
         EXPECT_EQ(toolkit::ui::AccentColor(), brevinkart::ThemeColors::AppBlue) << "the chrome wears the app's blue";

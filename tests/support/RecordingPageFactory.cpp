@@ -20,6 +20,9 @@ public:
         SetBindingContext(viewModel_.get());
     }
 
+    // What compares page types (the root page's "same page on top" rule) sees the page asked for.
+    QString TypeName() const override { return Title(); }
+
 private:
     std::shared_ptr<QObject> viewModel_;
 };
@@ -137,6 +140,30 @@ CreatedPage<RegionSelectionViewModel> RecordingPageFactory::CreateRegionSelectio
 
 CreatedPage<FeaturePage32ViewModel> RecordingPageFactory::CreateFeaturePage32() {
     return Answer<FeaturePage32ViewModel>("CreateFeaturePage32", "FeaturePage32", {});
+}
+
+CreatedPage<MenuViewModel> RecordingPageFactory::CreateMenuPage() {
+    return Answer<MenuViewModel>("CreateMenuPage", "MenuPage", {});
+}
+
+CreatedPage<StoreFinderViewModel> RecordingPageFactory::CreateStartPage() {
+    return Answer<StoreFinderViewModel>("CreateStartPage", "StartPage", {});
+}
+
+CreatedPage<StoreListViewModel> RecordingPageFactory::CreateStoreListPage() {
+    return Answer<StoreListViewModel>("CreateStoreListPage", "StoreListPage", {});
+}
+
+CreatedPage<FeatureViewModel01> RecordingPageFactory::CreateFeaturePage02() {
+    return Answer<FeatureViewModel01>("CreateFeaturePage02", "FeaturePage02", {});
+}
+
+CreatedPage<FeaturePage21ViewModel> RecordingPageFactory::CreateFeaturePage21() {
+    return Answer<FeaturePage21ViewModel>("CreateFeaturePage21", "FeaturePage21", {});
+}
+
+CreatedPage<EmptyViewModel> RecordingPageFactory::CreateUpdateRequiredPage() {
+    return Answer<EmptyViewModel>("CreateUpdateRequiredPage", "UpdateRequiredPage", {});
 }
 
 QCoro::Task<toolkit::ui::Page*> RecordingPageFactory::CreatePageOfKindAsync(int kind) {

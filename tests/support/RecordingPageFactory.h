@@ -85,6 +85,12 @@ public:
     brevinkart::CreatedPage<brevinkart::FeaturePage01ViewModel> CreateFeaturePage01() override;
     brevinkart::CreatedPage<brevinkart::RegionSelectionViewModel> CreateRegionSelectionPage() override;
     brevinkart::CreatedPage<brevinkart::FeaturePage32ViewModel> CreateFeaturePage32() override;
+    brevinkart::CreatedPage<brevinkart::MenuViewModel> CreateMenuPage() override;
+    brevinkart::CreatedPage<brevinkart::StoreFinderViewModel> CreateStartPage() override;
+    brevinkart::CreatedPage<brevinkart::StoreListViewModel> CreateStoreListPage() override;
+    brevinkart::CreatedPage<brevinkart::FeatureViewModel01> CreateFeaturePage02() override;
+    brevinkart::CreatedPage<brevinkart::FeaturePage21ViewModel> CreateFeaturePage21() override;
+    brevinkart::CreatedPage<brevinkart::EmptyViewModel> CreateUpdateRequiredPage() override;
     QCoro::Task<toolkit::ui::Page*> CreatePageOfKindAsync(int kind) override;
     void ShowNewRootPage() override;
     void ReleasePage(toolkit::ui::Page* page) override;

@@ -116,7 +116,8 @@ public:
 
     QList<QObject*> ToolbarItemObjects() const;
     // The class name without namespace, for messages and analytics.
-    QString TypeName() const;
+    // Virtual so that a stand-in page can answer the name of the page it stands for.
+    virtual QString TypeName() const;
 
 Q_SIGNALS:
     void TitleChanged();

@@ -1,0 +1,20 @@
+#include "app/pages/SharedListLink.h"
+
+#include "app/shell/ui/RootPage.h"
+#include "app/shell/ui/ShellApplication.h"
+#include "toolkit/async/FireAndForget.h"
+#include "toolkit/ui/NavigationPage.h"
+
+namespace brevinkart {
+
+bool OpenSharedListLink(const QString& identifier) {
+    auto* application = ShellApplication::Instance();
+    auto* root = RootPage::Instance();
+    if (!application || !root || application->MainPage() != root) return false;
+    auto* navigation = root->DetailNavigation();
+    if (!navigation) return false;
+    Q_UNUSED(identifier);
+    return false;
+}
+
+}  // namespace brevinkart
