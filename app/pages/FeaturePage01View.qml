@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls.Basic
 import Brevinkart.Toolkit.Ui
 import Brevinkart.ViewModels
 import Brevinkart.Controls

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls.Basic
 import Brevinkart.Toolkit.Ui
 import Brevinkart.ViewModels
 import Brevinkart.Controls
@@ -9,7 +8,9 @@ import Brevinkart.Pages
 // with an extra row for Type 2, the light one for any other). A tapped tile is selected and
 // handed to the page.
 //
-// Lines marked `qmllint disable unqualified` read ids of this file inside a delegate: the engine
+// The line marked `qmllint disable type` reads a QAbstractItemModel property, which qmllint 6.4
+// has no type for (the engine takes it as the list's model). Lines marked
+// `qmllint disable unqualified` read ids of this file inside a delegate: the engine
 // finds them there, but qmllint 6.4 looks an id up only in the delegate that uses it.
 Item {
     id: root
@@ -132,7 +133,7 @@ Item {
         anchors.margins: 10
         clip: true
         currentIndex: -1
-        model: root.viewModel.items
+        model: root.viewModel.items // qmllint disable type
 
         delegate: Item {
             id: row

@@ -1,5 +1,4 @@
 import QtQuick
-import Brevinkart.Toolkit.Ui
 import Brevinkart.Controls
 import Brevinkart.Pages
 

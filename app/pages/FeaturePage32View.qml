@@ -128,6 +128,7 @@ Item {
                     Layout.fillHeight: true
                     Layout.minimumHeight: 120
                     wrapMode: TextEdit.Wrap
+                    font.pixelSize: 17
                     text: root.viewModel.text3
                     // Only what the user changed goes back: the view model's absent text stays absent.
                     onTextChanged: {

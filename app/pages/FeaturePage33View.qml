@@ -3,7 +3,6 @@ import QtQuick.Controls.Basic
 import Brevinkart.Toolkit.Ui
 import Brevinkart.ViewModels
 import Brevinkart.Controls
-import Brevinkart.Pages
 
 // The message kinds: a list of two entries (title over detail) and the copy setting's switch
 // under it. A tapped entry is selected and handed to the page. Until a view model is set the
@@ -13,7 +12,8 @@ import Brevinkart.Pages
 // application's dictionary, but qmllint 6.4 does not see the members of the singleton that
 // stands for it. Lines marked `qmllint disable unqualified` read ids of this file inside a
 // delegate: the engine finds them there, but qmllint 6.4 looks an id up only in the delegate
-// that uses it.
+// that uses it. The line marked `qmllint disable type` reads a QAbstractItemModel property,
+// which qmllint 6.4 has no type for (the engine takes it as the list's model).
 Item {
     id: root
 
@@ -54,7 +54,7 @@ Item {
                 height: parent.height - (heading.visible ? heading.height : 0)
                 clip: true
                 currentIndex: -1
-                model: root.viewModel ? root.viewModel.entries : null
+                model: root.viewModel ? root.viewModel.entries : null // qmllint disable type
 
                 delegate: Column {
                     id: entry

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls.Basic
 import Brevinkart.Toolkit.Ui
 import Brevinkart.ViewModels
 import Brevinkart.Controls
@@ -20,27 +19,34 @@ Item {
     signal firstActionTapped()
     signal secondActionTapped()
 
-    function styled(item: Item, key: string) {
-        Resources.get(key).applyTo(item) // qmllint disable type
-    }
-    function caption(label: TextLabel) {
-        root.styled(label, "BodyTextStyle")
-        label.font.bold = true
-    }
-
-    // A caption and its value side by side.
+    // A caption and its value side by side, in the body text style, the caption bold; a value
+    // too long for the rest of the row wraps.
     component InfoRow: Row {
-        property alias captionLabel: captionLabel
-        property alias valueLabel: valueLabel
+        id: infoRow
 
+        property string caption
+        property string value
+        readonly property alias captionLabel: captionLabel
+        readonly property alias valueLabel: valueLabel
+
+        width: parent ? parent.width : 0
         spacing: 6
 
         TextLabel {
             id: captionLabel
             wrapMode: Text.NoWrap
+            text: infoRow.caption
+            Component.onCompleted: {
+                Resources.get("BodyTextStyle").applyTo(captionLabel) // qmllint disable type
+                captionLabel.font.bold = true
+            }
         }
         TextLabel {
             id: valueLabel
+            width: Math.max(0, infoRow.width - captionLabel.width - infoRow.spacing)
+            wrapMode: Text.Wrap
+            text: infoRow.value
+            Component.onCompleted: Resources.get("BodyTextStyle").applyTo(valueLabel) // qmllint disable type
         }
     }
 
@@ -56,7 +62,6 @@ Item {
         id: action
 
         property string text
-        property alias label: actionLabel
 
         signal tapped()
 
@@ -69,6 +74,7 @@ Item {
                 x: 10
                 y: 10
                 text: action.text
+                Component.onCompleted: Resources.get("LinkTextStyle").applyTo(actionLabel) // qmllint disable type
             }
             Image {
                 anchors.right: parent.right
@@ -76,7 +82,8 @@ Item {
                 anchors.verticalCenter: parent.verticalCenter
                 width: 20
                 height: 20
-                sourceSize: Qt.size(20, 20)
+                sourceSize.width: 20
+                sourceSize.height: 20
                 fillMode: Image.PreserveAspectFit
                 source: CardPagesLook.actionRowImage
             }
@@ -157,46 +164,26 @@ Item {
                     backgroundColor: CardPagesLook.pageColor
 
                     InfoRow {
-                        id: rowOne
                         objectName: "RowOne"
                         visible: root.viewModel.rowOneVisible
-                        captionLabel.text: LocalizedText.text("CardCaptionOne")
-                        valueLabel.text: root.viewModel.rowOneValue
-                        Component.onCompleted: {
-                            root.caption(rowOne.captionLabel)
-                            root.styled(rowOne.valueLabel, "BodyTextStyle")
-                        }
+                        caption: LocalizedText.text("CardCaptionOne")
+                        value: root.viewModel.rowOneValue
                     }
                     InfoRow {
-                        id: rowTwo
                         objectName: "RowTwo"
-                        captionLabel.text: LocalizedText.text("CardCaptionTwo")
-                        valueLabel.text: root.viewModel.headerText
-                        Component.onCompleted: {
-                            root.caption(rowTwo.captionLabel)
-                            root.styled(rowTwo.valueLabel, "BodyTextStyle")
-                        }
+                        caption: LocalizedText.text("CardCaptionTwo")
+                        value: root.viewModel.headerText
                     }
                     InfoRow {
-                        id: rowThree
                         objectName: "RowThree"
                         visible: root.viewModel.sectionFlag1
-                        captionLabel.text: LocalizedText.text("CardCaptionThree")
-                        valueLabel.text: root.viewModel.rowThreeValue
-                        Component.onCompleted: {
-                            root.caption(rowThree.captionLabel)
-                            root.styled(rowThree.valueLabel, "BodyTextStyle")
-                        }
+                        caption: LocalizedText.text("CardCaptionThree")
+                        value: root.viewModel.rowThreeValue
                     }
                     InfoRow {
-                        id: rowFour
                         objectName: "RowFour"
-                        captionLabel.text: LocalizedText.text("CardCaptionFour")
-                        valueLabel.text: root.viewModel.cardNumberValue
-                        Component.onCompleted: {
-                            root.caption(rowFour.captionLabel)
-                            root.styled(rowFour.valueLabel, "BodyTextStyle")
-                        }
+                        caption: LocalizedText.text("CardCaptionFour")
+                        value: root.viewModel.cardNumberValue
                     }
                 }
 
@@ -221,21 +208,17 @@ Item {
                         width: parent.width
 
                         ActionRow {
-                            id: firstAction
                             objectName: "FirstAction"
                             width: parent.width
                             visible: root.viewModel.sectionFlag3
                             text: LocalizedText.text("CardActionOneText")
-                            Component.onCompleted: root.styled(firstAction.label, "LinkTextStyle")
                             onTapped: root.firstActionTapped()
                         }
                         ActionRow {
-                            id: secondAction
                             objectName: "SecondAction"
                             width: parent.width
                             visible: root.viewModel.sectionFlag4
                             text: LocalizedText.text("CardActionTwoText")
-                            Component.onCompleted: root.styled(secondAction.label, "LinkTextStyle")
                             onTapped: root.secondActionTapped()
                         }
                     }

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls.Basic
 import Brevinkart.Toolkit.Ui
 import Brevinkart.Controls
 import Brevinkart.Pages
@@ -49,7 +48,8 @@ StackPanel {
                 // The pictures are line drawings: drawn large, at the size they are shown.
                 width: Math.min(120, root.availableWidth)
                 height: 120
-                sourceSize: Qt.size(120, 120)
+                sourceSize.width: 120
+                sourceSize.height: 120
                 fillMode: Image.PreserveAspectFit
                 source: root.picture
             }
