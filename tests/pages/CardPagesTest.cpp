@@ -122,6 +122,7 @@ TEST_F(CardPagesTest, ARefusedNumberShowsTheMessageAlertWithOneButton) {
     EXPECT_EQ(alert.Cancel, StringResources::AcceptButtonText());
     EXPECT_TRUE(items->Registrations.isEmpty());
     alerts.Cancel();
+    testsupport::SpinEventLoop();
 }
 
 TEST_F(CardPagesTest, AFailedConnectionAsksToTryAgainAndKeepsWhatWasTyped) {
@@ -240,6 +241,7 @@ TEST_F(CardPagesTest, TheListLoadsEachTimeItIsShownAndItsToolbarOpensANewForm) {
 
     list->AddItem()->Activate();
     ASSERT_TRUE(WaitUntil([&] { return qobject_cast<FeaturePage01*>(Top()) != nullptr; }));
+    ASSERT_TRUE(WaitUntil([&] { return !list->ViewModel()->IsBusy(); })) << "the form has slid in";
     items->Items.append(Card(QStringLiteral("6001000000001111")));
     RunSync(screen->Navigation().PopAsync(false));
     ASSERT_TRUE(WaitUntil([&] { return list->CardList()->property("count").toInt() == 2; }));

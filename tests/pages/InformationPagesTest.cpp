@@ -99,6 +99,7 @@ TEST_F(InformationPagesTest, OnASmallScreenOnlyTheFirstPageScrolls) {
     ASSERT_NE(scroll, nullptr);
     auto* flickable = scroll->property("contentItem").value<QQuickItem*>();
     ASSERT_NE(flickable, nullptr);
+    ASSERT_TRUE(WaitUntil([&] { return flickable->property("contentHeight").toReal() > 0; }));
     EXPECT_GT(flickable->property("contentHeight").toReal(), scroll->height()) << "the button lies below the screen";
 
     auto* second = new FeaturePage12();

@@ -204,7 +204,7 @@ TEST_F(LoyaltyCardPageTest, TheActionBlockFollowsTheCardsExtraInformation) {
 TEST_F(LoyaltyCardPageTest, TheCardIsRemovedOnlyOnceTheUserAccepts) {
     testsupport::TestAlertPresenter alerts;
     items->Items = {std::make_shared<DataRecord06>(Card(QStringLiteral("6001999900001234")))};
-    auto* page = Open(*items->Items.first());
+    QPointer<FeaturePage34> page = Open(*items->Items.first());
     items->Journal->clear();
 
     page->FirstToolbarItem()->Activate();
@@ -221,7 +221,8 @@ TEST_F(LoyaltyCardPageTest, TheCardIsRemovedOnlyOnceTheUserAccepts) {
     page->FirstToolbarItem()->Activate();
     ASSERT_TRUE(testsupport::WaitUntil([&] { return alerts.PendingCount() == 1; }));
     alerts.Accept();
-    ASSERT_TRUE(testsupport::WaitUntil([&] { return screen->StackTitles() == QStringList{"root"}; }));
+    ASSERT_TRUE(testsupport::WaitUntil([&] { return page.isNull(); })) << "the page closes";
+    EXPECT_EQ(screen->StackTitles(), QStringList{"root"});
     EXPECT_EQ(*items->Journal, QStringList{"RemoveItemAsync 6001999900001234"});
     EXPECT_TRUE(items->Items.isEmpty());
 }

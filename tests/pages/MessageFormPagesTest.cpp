@@ -106,7 +106,7 @@ protected:
 };
 
 TEST_F(MessageFormPagesTest, TheFormShowsItsKindAndCarriesWhatIsTyped) {
-    auto* form = OpenForm(0);
+    QPointer<FeaturePage32> form = OpenForm(0);
     EXPECT_EQ(KindLine(form), StringResources::MessageKindTitle0());
     struct Case {
         int kind;
@@ -130,7 +130,8 @@ TEST_F(MessageFormPagesTest, TheFormShowsItsKindAndCarriesWhatIsTyped) {
     (void)screen->Grab(QStringLiteral("message-form-kind-1"));
 
     form->SendItem()->Activate();
-    ASSERT_TRUE(WaitUntil([&] { return screen->StackTitles() == QStringList{"root"}; }));
+    ASSERT_TRUE(WaitUntil([&] { return form.isNull(); })) << "the form closes after the send";
+    EXPECT_EQ(screen->StackTitles(), QStringList{"root"});
     ASSERT_EQ(messages->Sent.size(), 1);
     EXPECT_EQ(messages->Sent[0].Id, 1);
     EXPECT_EQ(messages->Sent[0].Info1, QStringLiteral("Ada"));
@@ -194,7 +195,7 @@ TEST_F(MessageFormPagesTest, CancelWhileSendingDoesNothingSoOnlyTheFormLeaves) {
     auto* beneath = new toolkit::ui::ContentPage();
     beneath->SetTitle(QStringLiteral("beneath"));
     screen->Push(beneath);
-    auto* form = OpenForm(0);
+    QPointer<FeaturePage32> form = OpenForm(0);
     messages->Hold = true;
 
     Click(FindItem(form, "SendButton"));
@@ -204,14 +205,15 @@ TEST_F(MessageFormPagesTest, CancelWhileSendingDoesNothingSoOnlyTheFormLeaves) {
     EXPECT_EQ(screen->StackTitles(), (QStringList{"root", "beneath", ""}));
 
     messages->Release.start(0);
-    ASSERT_TRUE(WaitUntil([&] { return screen->StackTitles() == QStringList{"root", "beneath"}; }));
+    ASSERT_TRUE(WaitUntil([&] { return form.isNull(); })) << "the send closes the form";
     testsupport::SpinEventLoop(std::chrono::milliseconds(50));
     EXPECT_EQ(screen->StackTitles(), (QStringList{"root", "beneath"}));
 
     // Without a send running, cancel closes the form.
-    auto* second = OpenForm(0);
+    QPointer<FeaturePage32> second = OpenForm(0);
     Click(FindItem(second, "CancelButton"));
-    ASSERT_TRUE(WaitUntil([&] { return screen->StackTitles() == QStringList{"root", "beneath"}; }));
+    ASSERT_TRUE(WaitUntil([&] { return second.isNull(); }));
+    EXPECT_EQ(screen->StackTitles(), (QStringList{"root", "beneath"}));
 }
 
 TEST_F(MessageFormPagesTest, AFormOpenedFromTheKindListClosesWithAModalPop) {
@@ -222,13 +224,14 @@ TEST_F(MessageFormPagesTest, AFormOpenedFromTheKindListClosesWithAModalPop) {
         ASSERT_TRUE(WaitUntil([&] { return kinds->IsAppeared(); })) << "back on screen";
         Click(FindVisibleItems(kinds, QStringLiteral("EntryTitle")).value(1));
         ASSERT_TRUE(WaitUntil([&] { return screen->Navigation().ModalStack().size() == 1; }));
-        auto* form = qobject_cast<FeaturePage32*>(screen->Navigation().ModalStack().first());
+        QPointer<FeaturePage32> form = qobject_cast<FeaturePage32*>(screen->Navigation().ModalStack().first());
         ASSERT_NE(form, nullptr);
         ASSERT_TRUE(WaitUntil([&] { return form->IsAppeared(); })) << "slid in";
         EXPECT_EQ(KindLine(form), StringResources::MessageKindTitle1());
 
         Click(FindItem(form, closing));
-        ASSERT_TRUE(WaitUntil([&] { return screen->Navigation().ModalStack().isEmpty(); }));
+        ASSERT_TRUE(WaitUntil([&] { return form.isNull(); })) << "closed and let go";
+        EXPECT_TRUE(screen->Navigation().ModalStack().isEmpty());
         EXPECT_EQ(screen->StackTitles(), (QStringList{"root", StringResources::MessageFormHeading()}));
     }
     EXPECT_EQ(messages->Sent.size(), 1);
@@ -255,7 +258,9 @@ TEST_F(MessageFormPagesTest, TheKindListOffersTwoKindsAndOpensTheSameOneAgain) {
         SCOPED_TRACE(time);
         Click(FindVisibleItems(kinds, QStringLiteral("EntryTitle")).value(0));
         ASSERT_TRUE(WaitUntil([&] { return screen->Navigation().ModalStack().size() == 1; }));
-        EXPECT_EQ(qobject_cast<FeaturePage32*>(screen->Navigation().ModalStack().first())->ViewModel()->Kind(), 0);
+        auto* form = qobject_cast<FeaturePage32*>(screen->Navigation().ModalStack().first());
+        ASSERT_TRUE(WaitUntil([&] { return form->IsAppeared(); })) << "slid in";
+        EXPECT_EQ(form->ViewModel()->Kind(), 0);
         EXPECT_EQ(kinds->KindList()->property("currentIndex").toInt(), -1) << "the choice is cleared";
         RunSync(screen->Navigation().PopModalAsync(false));
     }
