@@ -34,8 +34,14 @@ public:
               *this, [] { return std::shared_ptr<BaseViewModel>(ServiceResolver::Resolve<TViewModel>()); },
               [this](QObject* sender, const ViewModelErrorEventArgs& args) { OnViewModelError(sender, args); }) {}
 
-    // The view tree goes while its view model is still there.
-    ~PageOverViewModel() override { this->SetContent(nullptr); }
+    // The view tree goes now, while its view model is still there: SetContent
+    // alone would only schedule its deletion, and its bindings would run once
+    // more against a view model already gone.
+    ~PageOverViewModel() override {
+        QQuickItem* content = this->Content();
+        this->SetContent(nullptr);
+        delete content;
+    }
 
     TViewModel* ViewModel() const { return static_cast<TViewModel*>(wiring_.ViewModel()); }
 
