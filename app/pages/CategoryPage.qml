@@ -12,6 +12,9 @@ import Brevinkart.Pages
 // application's dictionary, but qmllint 6.4 does not see the members of the singleton that stands
 // for it. Lines marked `qmllint disable unqualified` read ids of this file inside a delegate: the
 // engine finds them there, but qmllint 6.4 looks an id up only in the delegate that uses it.
+//
+// Lines marked `qmllint disable type` read a QAbstractItemModel property (a view model's list):
+// the engine takes it as a model, but qmllint 6.4 has no type for QAbstractItemModel.
 Item {
     id: root
 
@@ -28,7 +31,7 @@ Item {
         objectName: "EntryList"
         anchors.fill: parent
         backgroundColor: "white"
-        model: root.viewModel.entries
+        model: root.viewModel.entries // qmllint disable type
         currentIndex: -1
 
         header: Rectangle {

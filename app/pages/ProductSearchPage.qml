@@ -11,6 +11,9 @@ import Brevinkart.Controls
 // Lines marked `qmllint disable type` call `Resources.get`: the engine finds it on the
 // application's dictionary, but qmllint 6.4 does not see the members of the singleton that
 // stands for it.
+//
+// Lines marked `qmllint disable type` read a QAbstractItemModel property (a view model's list):
+// the engine takes it as a model, but qmllint 6.4 has no type for QAbstractItemModel.
 Item {
     id: root
 
@@ -155,7 +158,7 @@ Item {
             anchors.bottom: resultBarLabel.top
             width: parent.width
             visible: false
-            items: root.viewModel.products
+            items: root.viewModel.products // qmllint disable type
         }
 
         TextLabel {

@@ -278,6 +278,9 @@ TEST_F(SearchJourneyIntegrationTest, TheFilterPanelOpensOverTheResultsAndTheSlid
         SpinEventLoop(std::chrono::milliseconds(300));
         return !page->ViewModel()->IsBusy();
     };
+    // A drag moves the tracking pair, then lets go: the committed pair follows.
+    slider->SetTrackingUpperValue(upper);
+    slider->SetTrackingLowerValue(lower);
     slider->SetUpperValue(upper);
     ASSERT_TRUE(WaitUntil(
         [&] { return page->ViewModel()->Request()->MaxPrice == static_cast<double>(upper) && settled(); },
