@@ -61,6 +61,11 @@ public:
     // 22. No payload. The overview of saved lists reloads its list names.
     static inline const QString ReloadMessage = QStringLiteral("brevinkart.lists.reload");
 
+    // Not message keys: the query of a category's product list ({0} = the category id, a clause
+    // of the web service's query language), and the tag of the category page's log lines.
+    static inline const QString CategoryQueryFormat = QStringLiteral("@category={0}");
+    static inline const QString CategoryLogTag = QStringLiteral("Category");
+
     // All 22 texts in declared order.
     static QStringList All();
 };
