@@ -24,8 +24,6 @@ public:
 // Owner and thread: the root page's detail navigation; UI thread.
 class FeaturePage02 : public FeaturePage02Base {
     Q_OBJECT
-    QML_ELEMENT
-    QML_UNCREATABLE("pages are made in C++")
     Q_PROPERTY(QString applicationName READ ApplicationName CONSTANT)
 
 public:

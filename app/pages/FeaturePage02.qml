@@ -1,7 +1,6 @@
 import QtQuick
 import Brevinkart.Toolkit.Ui
 import Brevinkart.Controls
-import Brevinkart.Pages
 import Brevinkart.ViewModels
 
 // The information page: the app's name and introduction, the contact block with its two
@@ -14,7 +13,9 @@ Item {
     id: root
 
     required property FeatureViewModel01 viewModel
-    required property FeaturePage02 page
+    // The page, for its texts, decisions and actions. Untyped: the page class is no QML type
+    // (its view tree has its name); the page's tests load the tree and run each member.
+    required property var page
 
     function styled(item: Item, key: string) {
         Resources.get(key).applyTo(item) // qmllint disable type

@@ -27,8 +27,6 @@ public:
 // navigation; UI thread.
 class FeaturePage21 : public FeaturePage21Base {
     Q_OBJECT
-    QML_ELEMENT
-    QML_UNCREATABLE("pages are made in C++")
 
 public:
     explicit FeaturePage21(QQuickItem* parent = nullptr);

@@ -2,7 +2,6 @@ import QtQuick
 import QtQuick.Controls.Basic
 import Brevinkart.Toolkit.Ui
 import Brevinkart.Controls
-import Brevinkart.Pages
 import Brevinkart.ViewModels
 
 // The settings: one row per setting row of the view model, its title and, for the switch row,
@@ -17,7 +16,9 @@ Rectangle {
     id: root
 
     required property FeaturePage21ViewModel viewModel
-    required property FeaturePage21 page
+    // The page, for its texts, decisions and actions. Untyped: the page class is no QML type
+    // (its view tree has its name); the page's tests load the tree and run each member.
+    required property var page
 
     color: "white"
 

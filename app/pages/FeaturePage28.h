@@ -30,8 +30,6 @@ public:
 // Owner and thread: the modal stack it is pushed on; UI thread.
 class FeaturePage28 : public FeaturePage28Base {
     Q_OBJECT
-    QML_ELEMENT
-    QML_UNCREATABLE("pages are made in C++")
     Q_PROPERTY(QString headerText READ HeaderText CONSTANT)
 
 public:

@@ -1,6 +1,5 @@
 import QtQuick
 import Brevinkart.Controls
-import Brevinkart.Pages
 import Brevinkart.ViewModels
 
 // The modal region choice of the start page: a header band, an explanation and the regions, a
@@ -13,7 +12,9 @@ Item {
     id: root
 
     required property RegionSelectionViewModel viewModel
-    required property FeaturePage28 page
+    // The page, for its texts, decisions and actions. Untyped: the page class is no QML type
+    // (its view tree has its name); the page's tests load the tree and run each member.
+    required property var page
 
     Column {
         id: content

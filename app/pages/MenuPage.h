@@ -29,8 +29,6 @@ public:
 // UI thread.
 class MenuPage : public MenuPageBase {
     Q_OBJECT
-    QML_ELEMENT
-    QML_UNCREATABLE("pages are made in C++")
     Q_PROPERTY(QString appTitle READ AppTitleText CONSTANT)
 
 public:

@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
 import Brevinkart.Controls
-import Brevinkart.Pages
 import Brevinkart.ViewModels
 
 // The side menu: the app's title over the list of menu entries, an icon and a title a row,
@@ -14,7 +13,9 @@ Item {
     id: root
 
     required property MenuViewModel viewModel
-    required property MenuPage page
+    // The page, for its texts, decisions and actions. Untyped: the page class is no QML type
+    // (its view tree has its name); the page's tests load the tree and run each member.
+    required property var page
 
     RowLayout {
         anchors.fill: parent

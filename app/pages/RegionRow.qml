@@ -6,7 +6,7 @@ import Brevinkart.Controls
 Item {
     id: root
 
-    property url icon
+    property string icon
     property string code
     property string name
 
@@ -23,12 +23,12 @@ Item {
             Image {
                 anchors.fill: parent
                 fillMode: Image.PreserveAspectFit
-                visible: root.icon.toString() !== ""
+                visible: root.icon !== ""
                 source: root.icon
             }
             Rectangle {
                 anchors.fill: parent
-                visible: root.icon.toString() === ""
+                visible: root.icon === ""
                 radius: 3
                 color: ControlLook.accentColor
 

@@ -31,8 +31,6 @@ public:
 // Owner and thread: the navigation it is pushed on; UI thread.
 class RegionSelectionPage : public RegionSelectionPageBase {
     Q_OBJECT
-    QML_ELEMENT
-    QML_UNCREATABLE("pages are made in C++")
 
 public:
     explicit RegionSelectionPage(QQuickItem* parent = nullptr);

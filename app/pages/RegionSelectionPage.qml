@@ -1,8 +1,6 @@
 import QtQuick
-import QtQuick.Controls.Basic
 import Brevinkart.Toolkit.Ui
 import Brevinkart.Controls
-import Brevinkart.Pages
 import Brevinkart.ViewModels
 
 // The region choice of the settings: a heading over the regions, a row each, hidden behind the
@@ -17,7 +15,9 @@ Rectangle {
     id: root
 
     required property RegionSelectionViewModel viewModel
-    required property RegionSelectionPage page
+    // The page, for its texts, decisions and actions. Untyped: the page class is no QML type
+    // (its view tree has its name); the page's tests load the tree and run each member.
+    required property var page
 
     color: "white"
 

@@ -26,8 +26,6 @@ public:
 // Owner and thread: the root page's detail navigation; UI thread.
 class StartPage : public StartPageBase {
     Q_OBJECT
-    QML_ELEMENT
-    QML_UNCREATABLE("pages are made in C++")
 
 public:
     explicit StartPage(QQuickItem* parent = nullptr);

@@ -38,8 +38,6 @@ public:
 // Owner and thread: the navigation it is pushed on; UI thread.
 class StoreDetailsPage : public StoreDetailsPageBase {
     Q_OBJECT
-    QML_ELEMENT
-    QML_UNCREATABLE("pages are made in C++")
     Q_PROPERTY(QUrl openStateIcon READ OpenStateIcon NOTIFY openStateChanged)
     Q_PROPERTY(QString todayHoursText READ TodayHoursText NOTIFY openStateChanged)
     Q_PROPERTY(QUrl routeIcon READ RouteIcon CONSTANT)

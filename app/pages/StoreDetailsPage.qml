@@ -2,7 +2,6 @@ import QtQuick
 import QtQuick.Layouts
 import Brevinkart.Toolkit.Ui
 import Brevinkart.Controls
-import Brevinkart.Pages
 import Brevinkart.ViewModels
 
 // The store page: the map with the store's pin, the open state with today's hours, the address
@@ -15,7 +14,9 @@ Item {
     id: root
 
     required property StoreDetailsViewModel viewModel
-    required property StoreDetailsPage page
+    // The page, for its texts, decisions and actions. Untyped: the page class is no QML type
+    // (its view tree has its name); the page's tests load the tree and run each member.
+    required property var page
 
     function styled(item: Item, key: string) {
         Resources.get(key).applyTo(item) // qmllint disable type
