@@ -1,13 +1,12 @@
 #include "app/pages/PageFactory.h"
-
-#include "toolkit/NotImplementedError.h"
+#include "app/pages/RegionSelectionPage.h"
 
 // The region, settings and information pages.
 
 namespace brevinkart {
 
 CreatedPage<RegionSelectionViewModel> PageFactory::CreateRegionSelectionPage() {
-    throw toolkit::NotImplementedError("PageFactory::CreateRegionSelectionPage");
+    return Created<RegionSelectionViewModel>(new RegionSelectionPage());
 }
 
 }  // namespace brevinkart

@@ -1,17 +1,17 @@
+#include "app/pages/FeaturePage28.h"
 #include "app/pages/PageFactory.h"
-
-#include "toolkit/NotImplementedError.h"
+#include "app/pages/StoreDetailsPage.h"
 
 // The store pages.
 
 namespace brevinkart {
 
-CreatedPage<StoreDetailsViewModel> PageFactory::CreateStoreDetailsPage(int) {
-    throw toolkit::NotImplementedError("PageFactory::CreateStoreDetailsPage");
+CreatedPage<StoreDetailsViewModel> PageFactory::CreateStoreDetailsPage(int storeId) {
+    return Created<StoreDetailsViewModel>(new StoreDetailsPage(storeId));
 }
 
 CreatedPage<RegionSelectionViewModel> PageFactory::CreateFeaturePage28() {
-    throw toolkit::NotImplementedError("PageFactory::CreateFeaturePage28");
+    return Created<RegionSelectionViewModel>(new FeaturePage28());
 }
 
 }  // namespace brevinkart

@@ -37,6 +37,9 @@ public:
     // customer-service text as it is now. Every call adds a row.
     void AddInfoItem();
     Q_INVOKABLE void addInfoItem() { AddInfoItem(); }
+    // The same row, current as of now, in place of the row an earlier call
+    // put in; the first call adds it. The list then holds it once.
+    void ShowInfoItem();
 
     toolkit::Command* CallCommand() const { return callCommand_; }
     toolkit::Command* MailCommand() const { return mailCommand_; }
@@ -47,6 +50,8 @@ private:
     toolkit::ListModelAdapter* contactItemsModel_;
     toolkit::Command* callCommand_;
     toolkit::Command* mailCommand_;
+    // Where ShowInfoItem put its row; -1 before the first call.
+    int shownInfoItem_ = -1;
 };
 
 }  // namespace brevinkart

@@ -3,6 +3,7 @@
 #include <QPointer>
 #include <optional>
 
+#include "app/shell/AnalyticsService.h"
 #include "app/shell/LocalizationService.h"
 #include "app/shell/LogService.h"
 #include "app/shell/StringResources.h"
@@ -73,8 +74,10 @@ QCoro::Task<void> RegionSelectionViewModel::SelectRegionAsync(QVariant parameter
     QPointer<RegionSelectionViewModel> self(this);
     if (parameter.metaType() == QMetaType::fromType<RegionEntry>()) {
         const RegionEntry entry = parameter.value<RegionEntry>();
+        const auto localization = ServiceResolver::Resolve<LocalizationService>();
+        const QString previous = toolkit::CultureName(localization->CurrentCulture());
         try {
-            ServiceResolver::Resolve<LocalizationService>()->ChangeLanguage(TextValue(entry.Culture));
+            localization->ChangeLanguage(TextValue(entry.Culture));
         } catch (...) {
             // The language stays as it was: keep the pages, so the user can try again.
             isChoosing_ = false;
@@ -82,7 +85,21 @@ QCoro::Task<void> RegionSelectionViewModel::SelectRegionAsync(QVariant parameter
             co_return;
         }
         auto reload = ReloadListsAsync();
-        co_await std::move(reload);
+        const Refresh refresh = co_await std::move(reload);
+        const std::exception_ptr failure = refresh.Failure;
+        if (!self) co_return;
+        if (failure && keepsRegionOnFailedRefresh_) {
+            isChoosing_ = false;
+            try {
+                localization->ChangeLanguage(TextValue(previous));
+            } catch (...) {
+                Analytics().ReportError(std::current_exception());
+            }
+            RaiseError({StringResources::ErrorMessageText(), failure, {}});
+            co_return;
+        }
+        // The new root page is built anyway: the lists load again when they are needed.
+        if (failure) RaiseError({StringResources::ErrorMessageText(), failure, {}});
         if (!self) co_return;
         Log().TrackEvent(AnalyticsEventCategory::Region, RegionActionText(), entry.Culture, std::nullopt);
     }
@@ -91,8 +108,7 @@ QCoro::Task<void> RegionSelectionViewModel::SelectRegionAsync(QVariant parameter
     ServiceResolver::Resolve<IPageFactory>()->ShowNewRootPage();
 }
 
-QCoro::Task<void> RegionSelectionViewModel::ReloadListsAsync() {
-    QPointer<RegionSelectionViewModel> self(this);
+QCoro::Task<RegionSelectionViewModel::Refresh> RegionSelectionViewModel::ReloadListsAsync() {
     // Held here: the services outlive this view model if its page goes meanwhile.
     const auto storeList = stores_;
     const auto entryList = cachedEntries_;
@@ -105,8 +121,7 @@ QCoro::Task<void> RegionSelectionViewModel::ReloadListsAsync() {
     } catch (...) {
         failure = std::current_exception();
     }
-    // The new root page is built anyway: the lists load again when they are needed.
-    if (failure && self) RaiseError({StringResources::ErrorMessageText(), failure, {}});
+    co_return Refresh{failure};
 }
 
 }  // namespace brevinkart

@@ -7,6 +7,7 @@
 #include <QList>
 #include <QString>
 #include <QVariant>
+#include <exception>
 #include <memory>
 
 #include "app/viewmodels/BaseViewModel.h"
@@ -25,9 +26,9 @@ class IStoreListService;
 // lists that depend on the region, reports the choice and rebuilds the whole
 // navigation with a new root page.
 //
-// A choice always ends with the new root page: a parameter that is not a
+// A choice ends with the new root page: a parameter that is not a
 // RegionEntry changes no language, and a failed list refresh is reported
-// through Error before the rebuild. A choice made while another one runs is
+// through Error before the rebuild (unless KeepsRegionOnFailedRefresh is on). A choice made while another one runs is
 // ignored.
 //
 // UI thread. Made by the container for its page (the list services come from
@@ -68,8 +69,21 @@ public:
     // The body of SelectRegionCommand.
     QCoro::Task<void> SelectRegionAsync(QVariant parameter);
 
+    // Off (the default): a choice whose list refresh fails still rebuilds the
+    // navigation in the new language, after reporting the failure. On: such a
+    // choice puts the region in use back (its language stored again), raises
+    // Error and rebuilds nothing, so the page can offer to try again. The
+    // cached lists keep what they held before either way.
+    bool KeepsRegionOnFailedRefresh() const { return keepsRegionOnFailedRefresh_; }
+    void SetKeepsRegionOnFailedRefresh(bool value) { keepsRegionOnFailedRefresh_ = value; }
+
 private:
-    QCoro::Task<void> ReloadListsAsync();
+    // How a refresh of the lists ended: its failure, or null.
+    struct Refresh {
+        std::exception_ptr Failure;
+    };
+    // Refreshes both lists.
+    QCoro::Task<Refresh> ReloadListsAsync();
 
     std::shared_ptr<IStoreListService> stores_;
     std::shared_ptr<ICachedListServiceA> cachedEntries_;
@@ -78,6 +92,7 @@ private:
     toolkit::Command* selectRegionCommand_;
     toolkit::Command* dismissCommand_;
     bool isChoosing_ = false;
+    bool keepsRegionOnFailedRefresh_ = false;
 };
 
 }  // namespace brevinkart
