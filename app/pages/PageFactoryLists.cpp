@@ -1,13 +1,14 @@
 #include "app/pages/PageFactory.h"
 
+#include "app/pages/ProductListPage.h"
 #include "toolkit/NotImplementedError.h"
 
 // The saved list, stored item and form pages.
 
 namespace brevinkart {
 
-CreatedPage<ProductListViewModel> PageFactory::CreateProductListPage(const std::optional<QString>&) {
-    throw toolkit::NotImplementedError("PageFactory::CreateProductListPage");
+CreatedPage<ProductListViewModel> PageFactory::CreateProductListPage(const std::optional<QString>& listName) {
+    return Created<ProductListViewModel>(new ProductListPage(listName));
 }
 
 CreatedPage<FeaturePage34ViewModel> PageFactory::CreateFeaturePage34(const DataRecord06&) {
