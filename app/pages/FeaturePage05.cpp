@@ -42,7 +42,7 @@ void FeaturePage05::Build(const QString& title) {
     SetBackgroundColor(DimmedBackground);
     SetPadding(QMarginsF(5, 20, 5, 20));
     toolkit::ui::BuildViewTree(
-        *this, toolkit::ui::ModuleFileUrl(QStringLiteral("Brevinkart.Pages"), QStringLiteral("FeaturePage05.qml")),
+        *this, toolkit::ui::ModuleFileUrl(QStringLiteral("Brevinkart.Pages"), QStringLiteral("FeaturePage05View.qml")),
         {toolkit::ui::Named(QStringLiteral("TitleLabel"), titleLabel_),
          toolkit::ui::Named(QStringLiteral("PromptLabel"), promptLabel_),
          toolkit::ui::Named(QStringLiteral("NameEntry"), nameEntry_)});

@@ -14,7 +14,7 @@ namespace brevinkart {
 
 FeaturePage09::FeaturePage09(QQuickItem* parent) : FeaturePage09Base(parent) {
     toolkit::ui::BuildViewTree(
-        *this, toolkit::ui::ModuleFileUrl(QStringLiteral("Brevinkart.Pages"), QStringLiteral("FeaturePage09.qml")),
+        *this, toolkit::ui::ModuleFileUrl(QStringLiteral("Brevinkart.Pages"), QStringLiteral("FeaturePage09View.qml")),
         {toolkit::ui::Named(QStringLiteral("EntryList"), entryList_)});
     SetTitle(StringResources::FeaturePage09Title());
     SetBackButtonTitle(EmptyBackButtonTitle());

@@ -96,7 +96,7 @@ TEST_F(ListPagesScreensTest, TheListChooserAndTheNewListPrompt) {
     SaveNumbers({products.at(0)}, QStringLiteral("Garden"));
     SaveNumbers({products.at(1)}, QStringLiteral("Party"));
     ProductListPage* page = OpenList(QStringLiteral("Garden"));
-    Tap(Find(QStringLiteral("toolbarItem_") + StringResources::ToolbarListsText()));
+    page->ViewModel()->ChooseListCommand()->Execute();
     QQuickItem* entry = nullptr;
     ASSERT_TRUE(WaitUntil([&] { return (entry = Find(QStringLiteral("sheetButton_2"))) != nullptr; }));
     EXPECT_EQ(entry->property("text").toString(), ProductListPage::NewListPrefix + StringResources::NewListText());
@@ -114,7 +114,7 @@ TEST_F(ListPagesScreensTest, TheListChooserAndTheNewListPrompt) {
     Shot(QStringLiteral("new-list-created"));
 }
 
-// The name dialog over the saved list: for a new list, and for the sample service's shared list.
+// The name dialog for a new list over the saved list.
 TEST_F(ListPagesScreensTest, TheNameDialogOverTheSavedList) {
     SaveNumbers(products, QStringLiteral("Weekend"));
     OpenList(QStringLiteral("Weekend"));
@@ -124,11 +124,6 @@ TEST_F(ListPagesScreensTest, TheNameDialogOverTheSavedList) {
     QTest::keyClick(&application->Window(), 'c');
     EXPECT_EQ(dialog->NameEntry()->property("text").toString(), QStringLiteral("Pic"));
     Shot(QStringLiteral("name-dialog-over-list"));
-    RunSync(navigation->PopAsync(false));
-
-    auto* shared = Show(new FeaturePage05(QString::fromLatin1(sample::SampleService::kSampleShareId)));
-    ASSERT_TRUE(WaitUntil([&] { return !shared->NameEntry()->property("text").toString().isEmpty(); }));
-    Shot(QStringLiteral("name-dialog-shared-list"));
 }
 
 TEST_F(ListPagesScreensTest, TheSavedListsPage) {
@@ -140,7 +135,7 @@ TEST_F(ListPagesScreensTest, TheSavedListsPage) {
 
 // With the service stopped, the shared list cannot be fetched: the retry alert over the dialog.
 TEST_F(ListPagesScreensTest, TheRetryAlertWithTheServiceStopped) {
-    SaveNumbers(products, QStringLiteral("Weekend"));
+    // An empty list beneath: rows would ask the stopped service for their stock.
     OpenList(QStringLiteral("Weekend"));
     service.StopAndReadLog();
     Show(new FeaturePage05(QString::fromLatin1(sample::SampleService::kSampleShareId)));

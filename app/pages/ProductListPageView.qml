@@ -9,8 +9,9 @@ import Brevinkart.Pages
 // a button back to the search) and the rows under their header. The three follow the view model's
 // flags, each on its own.
 //
-// The line marked `qmllint disable type` calls `Resources.get`, which qmllint 6.4 does not see on
-// the singleton that stands for the application's dictionary. Lines marked `qmllint disable
+// Lines marked `qmllint disable type` call `Resources.get`, which qmllint 6.4 does not see on the
+// singleton that stands for the application's dictionary, or read a view model's list model, a
+// QAbstractItemModel that qmllint 6.4 has no type for. Lines marked `qmllint disable
 // unqualified` read ids of this file inside the list's header and row components: the engine finds
 // them there, but qmllint 6.4 looks an id up only in the component that uses it.
 Item {
@@ -118,7 +119,7 @@ Item {
                 objectName: "EntriesList"
                 width: listPanel.availableWidth
                 height: listPanel.availableHeight
-                model: root.viewModel.items
+                model: root.viewModel.items // qmllint disable type
                 header: ProductListHeader {
                     width: entries.width // qmllint disable unqualified
                     viewModel: root.viewModel // qmllint disable unqualified

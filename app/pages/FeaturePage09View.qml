@@ -8,8 +8,9 @@ import Brevinkart.Pages
 // The saved lists: one row per list name with the delete icon at its end, and the new-list button
 // under the list. Taps go to the page, which guards them and runs the view model's commands.
 //
-// The line marked `qmllint disable type` calls `Resources.get`, which qmllint 6.4 does not see on
-// the singleton that stands for the application's dictionary. Lines marked `qmllint disable
+// Lines marked `qmllint disable type` call `Resources.get`, which qmllint 6.4 does not see on the
+// singleton that stands for the application's dictionary, or read a view model's list model, a
+// QAbstractItemModel that qmllint 6.4 has no type for. Lines marked `qmllint disable
 // unqualified` read ids of this file inside a row: the engine finds them there, but qmllint 6.4
 // looks an id up only in the delegate that uses it.
 Item {
@@ -42,7 +43,7 @@ Item {
             Layout.fillWidth: true
             Layout.fillHeight: true
             separatorsVisible: false
-            model: root.viewModel.listNames
+            model: root.viewModel.listNames // qmllint disable type
             currentIndex: -1
             delegate: Item {
                 id: row
