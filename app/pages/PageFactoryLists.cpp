@@ -4,14 +4,14 @@
 #include "app/pages/FeaturePage04.h"
 #include "app/pages/FeaturePage32.h"
 #include "app/pages/FeaturePage34.h"
-#include "toolkit/NotImplementedError.h"
+#include "app/pages/ProductListPage.h"
 
 // The saved list, stored item and form pages.
 
 namespace brevinkart {
 
-CreatedPage<ProductListViewModel> PageFactory::CreateProductListPage(const std::optional<QString>&) {
-    throw toolkit::NotImplementedError("PageFactory::CreateProductListPage");
+CreatedPage<ProductListViewModel> PageFactory::CreateProductListPage(const std::optional<QString>& listName) {
+    return Created<ProductListViewModel>(new ProductListPage(listName));
 }
 
 CreatedPage<FeaturePage34ViewModel> PageFactory::CreateFeaturePage34(const DataRecord06& item) {

@@ -220,7 +220,7 @@ Item {
                             objectName: "sheetButton_" + choice.index
                             text: choice.modelData
                             textColor: root.tint // qmllint disable unqualified
-                            onClicked: root.responder.answer(true, text, "") // qmllint disable unqualified
+                            onClicked: root.responder.choose(choice.index, text) // qmllint disable unqualified
                         }
                     }
                 }

@@ -28,11 +28,14 @@ struct AlertRequest {
 
 // What the user answered: Accepted for the accept button of a confirmation or
 // a prompt; Button is the text of the pressed button (the cancel text when
-// the sheet was dismissed); Text is what was typed into a prompt.
+// the sheet was dismissed); Text is what was typed into a prompt. Index is the
+// position in Buttons of the sheet button pressed, -1 for any other answer (two
+// buttons may carry the same text, or the cancel text).
 struct AlertAnswer {
     bool Accepted = false;
     QString Button;
     QString Text;
+    int Index = -1;
 };
 
 // Shows alerts and answers them. The application draws them as overlays on

@@ -21,6 +21,20 @@ constexpr double kTrailingShare = 0.3;
 
 std::string Name(const Page* page) { return page->TypeName().toStdString(); }
 
+// A background that is not opaque shows the page below.
+bool LetsThrough(const Page* page) { return page->BackgroundColor().alpha() < 255; }
+
+// From the top down: a page is drawn while every page above it lets through.
+void ShowUncovered(const QList<Page*>& pages) {
+    bool uncovered = true;
+    for (auto i = pages.size() - 1; i >= 0; --i) {
+        Page* page = pages.at(i);
+        if (i < pages.size() - 1) page->setPosition(QPointF(0, 0));
+        page->setVisible(uncovered);
+        uncovered = uncovered && LetsThrough(page);
+    }
+}
+
 }  // namespace
 
 struct NavigationPage::Transition {
@@ -85,6 +99,9 @@ void NavigationPage::Adopt(Page* page, QQuickItem* area) {
     page->PlaceIn(area);
     page->setVisible(true);
     connect(page, &QObject::destroyed, this, [this, page] { Forget(page); });
+    connect(page, &Page::BackgroundColorChanged, this, [this] {
+        if (!transition_) UpdateCoveredPages();
+    });
 }
 
 void NavigationPage::Forget(Page* page) {
@@ -94,7 +111,13 @@ void NavigationPage::Forget(Page* page) {
     if (!inStack && !inModal) return;
     if (Page* top = CurrentPage()) top->setVisible(true);
     if (!modal_.isEmpty()) modal_.last()->setVisible(true);
+    if (!transition_) UpdateCoveredPages();
     StackMutated();
+}
+
+void NavigationPage::UpdateCoveredPages() {
+    ShowUncovered(stack_);
+    ShowUncovered(modal_);
 }
 
 Page* NavigationPage::VisibleTop() const {
@@ -187,16 +210,15 @@ QCoro::Task<void> NavigationPage::PushAsync(Page* page, bool animated) {
 
     std::vector<Move> moves;
     const bool covered = !modal_.isEmpty();
-    if (below && !covered)
-        moves = {{page, QPointF(width(), 0), QPointF(0, 0)},
-                 {below, QPointF(0, 0), QPointF(-width() * kTrailingShare, 0)}};
+    if (below && !covered) {
+        moves = {{page, QPointF(width(), 0), QPointF(0, 0)}};
+        // A page that shows what is below keeps it in place.
+        if (!LetsThrough(page)) moves.push_back({below, QPointF(0, 0), QPointF(-width() * kTrailingShare, 0)});
+    }
     Completion<void> done;
     StartTransition(std::move(moves), animated,
-                    [this, leaving, below] {
-                        if (below && below != CurrentPage()) {
-                            below->setVisible(false);
-                            below->setPosition(QPointF(0, 0));
-                        }
+                    [this, leaving] {
+                        UpdateCoveredPages();
                         SwapShown(leaving, VisibleTop());
                     },
                     done, {});
@@ -214,17 +236,23 @@ QCoro::Task<Page*> NavigationPage::PopAsync(bool animated) {
     Q_EMIT Popped(popped);
 
     std::vector<Move> moves;
-    if (modal_.isEmpty())
-        moves = {{popped, QPointF(0, 0), QPointF(width(), 0)},
-                 {revealed, QPointF(-width() * kTrailingShare, 0), QPointF(0, 0)}};
-    else
+    if (modal_.isEmpty()) {
+        moves = {{popped, QPointF(0, 0), QPointF(width(), 0)}};
+        // What showed through the popped page is in place already.
+        if (!LetsThrough(popped)) moves.push_back({revealed, QPointF(-width() * kTrailingShare, 0), QPointF(0, 0)});
+    } else {
         popped->setVisible(false);
+    }
     QPointer<Page> poppedGuard = popped;
     QPointer<NavigationPage> self = this;
     Completion<void> done;
     StartTransition(
-        std::move(moves), animated, [this, leaving] { SwapShown(leaving, VisibleTop()); }, done,
-        [poppedGuard] { Release(poppedGuard); });
+        std::move(moves), animated,
+        [this, leaving] {
+            UpdateCoveredPages();
+            SwapShown(leaving, VisibleTop());
+        },
+        done, [poppedGuard] { Release(poppedGuard); });
     co_await done.Task();
     co_return self ? poppedGuard.data() : nullptr;
 }
@@ -243,12 +271,18 @@ QCoro::Task<void> NavigationPage::PopToRootAsync(bool animated) {
     for (const auto& page : removed) Q_EMIT Popped(page);
 
     std::vector<Move> moves;
-    if (modal_.isEmpty())
-        moves = {{top, QPointF(0, 0), QPointF(width(), 0)},
-                 {root, QPointF(-width() * kTrailingShare, 0), QPointF(0, 0)}};
+    if (modal_.isEmpty()) {
+        moves = {{top, QPointF(0, 0), QPointF(width(), 0)}};
+        if (!LetsThrough(top)) moves.push_back({root, QPointF(-width() * kTrailingShare, 0), QPointF(0, 0)});
+    }
     Completion<void> done;
     StartTransition(
-        std::move(moves), animated, [this, leaving] { SwapShown(leaving, VisibleTop()); }, done,
+        std::move(moves), animated,
+        [this, leaving] {
+            UpdateCoveredPages();
+            SwapShown(leaving, VisibleTop());
+        },
+        done,
         [removed] {
             for (const auto& page : removed) Release(page);
         });
@@ -259,7 +293,6 @@ QCoro::Task<void> NavigationPage::PushModalAsync(Page* page, bool animated) {
     CheckNewPage(page, "push");
     CompleteTransition();
     QPointer<Page> leaving = VisibleTop();
-    QPointer<Page> previousModal = modal_.isEmpty() ? nullptr : modal_.last();
     Adopt(page, modalArea_);
     modal_.append(page);
     StackMutated();
@@ -267,8 +300,8 @@ QCoro::Task<void> NavigationPage::PushModalAsync(Page* page, bool animated) {
 
     Completion<void> done;
     StartTransition({{page, QPointF(0, height()), QPointF(0, 0)}}, animated,
-                    [this, leaving, previousModal] {
-                        if (previousModal && previousModal != VisibleTop()) previousModal->setVisible(false);
+                    [this, leaving] {
+                        UpdateCoveredPages();
                         SwapShown(leaving, VisibleTop());
                     },
                     done, {});
@@ -288,7 +321,11 @@ QCoro::Task<Page*> NavigationPage::PopModalAsync(bool animated) {
     Completion<void> done;
     StartTransition(
         {{popped, QPointF(0, 0), QPointF(0, height())}}, animated,
-        [this, poppedGuard] { SwapShown(poppedGuard, VisibleTop()); }, done, [poppedGuard] { Release(poppedGuard); });
+        [this, poppedGuard] {
+            UpdateCoveredPages();
+            SwapShown(poppedGuard, VisibleTop());
+        },
+        done, [poppedGuard] { Release(poppedGuard); });
     co_await done.Task();
     co_return self ? poppedGuard.data() : nullptr;
 }
@@ -300,8 +337,8 @@ void NavigationPage::InsertPageBefore(Page* page, Page* before) {
         throw std::invalid_argument("cannot insert " + Name(page) + " before a page that is not on the stack");
     CompleteTransition();
     Adopt(page, stackArea_);
-    page->setVisible(false);
     stack_.insert(index, page);
+    UpdateCoveredPages();
     StackMutated();
 }
 
@@ -313,6 +350,7 @@ void NavigationPage::RemovePage(Page* page) {
     CompleteTransition();
     if (page != stack_.last()) {
         stack_.removeOne(page);
+        UpdateCoveredPages();
         StackMutated();
         Q_EMIT Popped(page);
         Release(page);
@@ -320,9 +358,7 @@ void NavigationPage::RemovePage(Page* page) {
     }
     QPointer<Page> leaving = VisibleTop();
     stack_.removeLast();
-    Page* revealed = stack_.last();
-    revealed->setPosition(QPointF(0, 0));
-    revealed->setVisible(true);
+    UpdateCoveredPages();
     StackMutated();
     Q_EMIT Popped(page);
     SwapShown(leaving, VisibleTop());

@@ -27,6 +27,10 @@ namespace toolkit::ui {
 // Hooks: when the page on screen changes, the one leaving gets Disappearing
 // first, then the one arriving gets Appearing (only while this navigation
 // page is itself on screen).
+//
+// A page whose background colour is not opaque lets the page below it show
+// through: that page stays drawn (still told Disappearing), at rest under it,
+// for as long as the page above keeps such a background.
 class NavigationPage : public toolkit::ui::Page {
     Q_OBJECT
     QML_ELEMENT
@@ -129,6 +133,10 @@ private:
     void CompleteTransition();
     void StackMutated();
     void Forget(Page* page);
+    // Draws each page of the stack, and of the modal stack, that every page
+    // above it lets show through, at rest; hides the others. Only between
+    // transitions.
+    void UpdateCoveredPages();
 
     QColor barBackgroundColor_ = AccentColor();
     QColor barTextColor_{Qt::white};

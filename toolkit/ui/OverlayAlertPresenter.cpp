@@ -16,6 +16,12 @@ void AlertResponder::answer(bool accepted, const QString& button, const QString&
     Q_EMIT Done();
 }
 
+void AlertResponder::choose(int index, const QString& button) {
+    if (done_.IsDone()) return;
+    done_.SetResult(AlertAnswer{true, button, {}, index});
+    Q_EMIT Done();
+}
+
 void AlertResponder::Dismiss() { answer(false, request_.Cancel, {}); }
 
 OverlayAlertPresenter::OverlayAlertPresenter(QQuickItem* layer) : layer_(layer) {}

@@ -26,6 +26,8 @@ public:
 
     // Called by the overlay when a button is pressed.
     Q_INVOKABLE void answer(bool accepted, const QString& button, const QString& text);
+    // Called by an action sheet when the button at `index` of Buttons is pressed.
+    Q_INVOKABLE void choose(int index, const QString& button);
     // Answers as if the cancel button was pressed.
     void Dismiss();
 
