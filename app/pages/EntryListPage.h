@@ -41,6 +41,8 @@ public:
     // The first page, once (SectionLoad); returns at once.
     void Load() { load_->Run(); }
     void OnTabActivated() override { Load(); }
+    // The view tree goes first, while the view model it binds to is still there.
+    ~EntryListPage() override { delete this->Content(); }
     // Row `row` of the list is about to be shown.
     void OnEntryAppearing(int row) { toolkit::FireAndForget(LoadMoreAsync(row)); }
     // A card was tapped: the list keeps no selection.

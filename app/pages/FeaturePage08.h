@@ -12,6 +12,9 @@ class FeaturePage08 : public FeaturePage08Base, public ITabPage {
     Q_OBJECT
 
 public:
+    // The view tree goes first, while the view model it binds to is still there.
+    ~FeaturePage08() override { delete Content(); }
+
     explicit FeaturePage08(QQuickItem* parent = nullptr);
 
     void OnTabActivated() override { activated_ = true; }

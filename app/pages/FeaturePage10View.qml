@@ -1,4 +1,5 @@
 import QtQuick
+import Brevinkart.Toolkit.Ui
 import Brevinkart.ViewModels
 import Brevinkart.Controls
 

@@ -13,6 +13,9 @@ class FeaturePage16 : public FeaturePage16Base, public ITabPage {
     Q_OBJECT
 
 public:
+    // The view tree goes first, while the view model it binds to is still there.
+    ~FeaturePage16() override { delete Content(); }
+
     explicit FeaturePage16(QQuickItem* parent = nullptr);
 
     // Builds the rows unless they are built.

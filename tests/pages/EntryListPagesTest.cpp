@@ -24,7 +24,7 @@ using pagestesting::FindItems;
 using testsupport::WaitUntil;
 
 // More entries than a phone shows at once, so that the last one is not on screen at first.
-constexpr int kPageSize = 12;
+constexpr int kPageSize = 30;
 
 std::shared_ptr<ProductPageA> Reviews(int first, const QString& next) {
     auto page = std::make_shared<ProductPageA>();
@@ -73,7 +73,9 @@ protected:
         window = std::make_unique<pagestesting::PageWindow>();
     }
     void TearDown() override {
-        EXPECT_EQ(window->Warnings().toStdString(), "");
+        if (window) {
+            EXPECT_EQ(window->Warnings().toStdString(), "");
+        }
         window.reset();
         EnglishTexts::TearDown();
     }

@@ -10,6 +10,7 @@
 #include "app/viewmodels/ProductAttribute.h"
 #include "tests/pages/PageWindow.h"
 #include "tests/support/EnglishTexts.h"
+#include "tests/support/MemorySettingsStore.h"
 #include "tests/support/ViewModelServices.h"
 
 namespace {
@@ -31,10 +32,14 @@ protected:
         EnglishTexts::SetUp();
         services.RegisterType<FeaturePage16ViewModel>();
         services.RegisterType<FeaturePage08ViewModel>();
+        // The application's price converter reads its setting from here.
+        services.Register<SettingsStore>(std::make_shared<testsupport::MemorySettingsStore>());
         window = std::make_unique<pagestesting::PageWindow>();
     }
     void TearDown() override {
-        EXPECT_EQ(window->Warnings().toStdString(), "");
+        if (window) {
+            EXPECT_EQ(window->Warnings().toStdString(), "");
+        }
         window.reset();
         EnglishTexts::TearDown();
     }

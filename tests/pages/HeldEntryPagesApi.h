@@ -2,6 +2,7 @@
 
 #include <QCoroTask>
 #include <memory>
+#include <vector>
 
 #include "tests/support/ScriptedApiServiceA.h"
 #include "toolkit/ui/Completion.h"
@@ -16,15 +17,16 @@ public:
 
     void Release() {
         Held = false;
-        release_.SetResult();
-        release_ = toolkit::ui::Completion<>();
+        for (toolkit::ui::Completion<>& waiting : waiting_) waiting.SetResult();
+        waiting_.clear();
     }
 
     QCoro::Task<std::shared_ptr<brevinkart::ProductPageA>> GetProductPageAAsync(qint64 id, QString token) override {
         QCoro::Task<std::shared_ptr<brevinkart::ProductPageA>> reply =
             ScriptedApiServiceA::GetProductPageAAsync(id, token);
         if (Held) {
-            QCoro::Task<void> wait = release_.Task();
+            waiting_.emplace_back();
+            QCoro::Task<void> wait = waiting_.back().Task();
             co_await std::move(wait);
         }
         std::shared_ptr<brevinkart::ProductPageA> page = co_await std::move(reply);
@@ -34,7 +36,8 @@ public:
         QCoro::Task<std::shared_ptr<brevinkart::ProductPageB>> reply =
             ScriptedApiServiceA::GetProductPageBAsync(id, token);
         if (Held) {
-            QCoro::Task<void> wait = release_.Task();
+            waiting_.emplace_back();
+            QCoro::Task<void> wait = waiting_.back().Task();
             co_await std::move(wait);
         }
         std::shared_ptr<brevinkart::ProductPageB> page = co_await std::move(reply);
@@ -42,7 +45,8 @@ public:
     }
 
 private:
-    toolkit::ui::Completion<> release_;
+    // One per held request: a completion wakes one waiter.
+    std::vector<toolkit::ui::Completion<>> waiting_;
 };
 
 }  // namespace pagestesting

@@ -46,7 +46,9 @@ protected:
         window = std::make_unique<pagestesting::PageWindow>();
     }
     void TearDown() override {
-        EXPECT_EQ(window->Warnings().toStdString(), "");
+        if (window) {
+            EXPECT_EQ(window->Warnings().toStdString(), "");
+        }
         window.reset();
         EnglishTexts::TearDown();
     }

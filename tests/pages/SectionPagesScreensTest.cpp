@@ -91,7 +91,9 @@ protected:
                                                      product.Folder.FilePath(QStringLiteral("images"))));
     }
     void TearDown() override {
-        EXPECT_EQ(window->Warnings().toStdString(), "");
+        if (window) {
+            EXPECT_EQ(window->Warnings().toStdString(), "");
+        }
         window.reset();
         EnglishTexts::TearDown();
     }

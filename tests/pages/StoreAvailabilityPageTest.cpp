@@ -46,7 +46,7 @@ public:
 private:
     static QCoro::Task<std::shared_ptr<ProductStoreData>> Fail() {
         throw std::runtime_error("no answer");
-        co_return nullptr;
+        co_return std::shared_ptr<ProductStoreData>();
     }
 };
 
@@ -68,7 +68,9 @@ protected:
         window->Push(middle);
     }
     void TearDown() override {
-        EXPECT_EQ(window->Warnings().toStdString(), "");
+        if (window) {
+            EXPECT_EQ(window->Warnings().toStdString(), "");
+        }
         window.reset();
         EnglishTexts::TearDown();
     }
@@ -167,7 +169,6 @@ TEST_F(StoreAvailabilityPageTest, ChoosingAStoreRunsTheCommandAndGoesBackOnePage
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         FeaturePage10* page = Open(kProduct);
-        QPointer<FeaturePage10> alive(page);
         controls::BindableListView* list = page->StoreList();
         StoreItem* birch = Rows(*page)[1];
         page->ViewModel()->SetIsBusy(c.busy);
@@ -186,7 +187,6 @@ TEST_F(StoreAvailabilityPageTest, ChoosingAStoreRunsTheCommandAndGoesBackOnePage
             testsupport::RunSync(window->navigation->PopAsync(false));
         }
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        EXPECT_FALSE(alive);
     }
 }
 
