@@ -235,56 +235,49 @@ TEST_F(EntryListPagesTest, PushedWhileTheOpenersFirstLoadRunsNeitherAppearingAsk
     EXPECT_EQ(reviews->ViewModel()->Items().Count(), kPageSize);
 }
 
-TEST_F(EntryListPagesTest, RetryLoadsWhatFailedAndDismissGoesBackOnePage) {
-    struct Case {
-        const char* name;
-        bool firstPageFails;
-        bool retry;
-        QStringList calls;
-        int entries;
-        int depth;
-    } cases[] = {
-        {"first page, retry",
-         true,
-         true,
-         {QStringLiteral("GetProductPageAAsync 17 "), QStringLiteral("GetProductPageAAsync 17 ")},
-         kPageSize,
-         2},
-        {"next page, retry",
-         false,
-         true,
-         {QStringLiteral("GetProductPageAAsync 17 "), QStringLiteral("GetProductPageAAsync 17 r1"),
-          QStringLiteral("GetProductPageAAsync 17 r1")},
-         2 * kPageSize,
-         2},
-        {"first page, dismiss", true, false, {QStringLiteral("GetProductPageAAsync 17 ")}, 0, 1},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
+TEST_F(EntryListPagesTest, AFailedFirstPageIsLoadedAgainOnRetryAndDismissGoesBackOnePage) {
+    for (const bool retry : {true, false}) {
+        SCOPED_TRACE(retry ? "retry" : "dismiss");
         api->Calls.clear();
-        if (c.firstPageFails) api->Failure = std::make_exception_ptr(std::runtime_error("offline"));
+        api->Failure = std::make_exception_ptr(std::runtime_error("offline"));
         QPointer<FeaturePage20> page = Open<FeaturePage20>();
-        if (!c.firstPageFails) {
-            api->Failure = std::make_exception_ptr(std::runtime_error("offline"));
-            page->Control()->rowAppearing(kPageSize - 1);
-        }
         ASSERT_TRUE(WaitUntil([&] { return window->alerts.PendingCount() == 1; }));
         EXPECT_EQ(window->alerts.Requests().back().Message, StringResources::ErrorMessageText());
         api->Failure = nullptr;
-        const int entriesBefore = page->ViewModel()->Items().Count();
-        if (c.retry)
+        if (retry) {
             window->alerts.Accept();
-        else
+            ASSERT_TRUE(WaitUntil([&] { return page && page->ViewModel()->IsLoaded(); }));
+            EXPECT_EQ(api->Calls.first(), QStringLiteral("GetProductPageAAsync 17 "));
+            EXPECT_EQ(api->Calls.count(QStringLiteral("GetProductPageAAsync 17 ")), 2);
+            EXPECT_GE(page->ViewModel()->Items().Count(), kPageSize);
+            PopTop();
+        } else {
             window->alerts.Cancel();
-        ASSERT_TRUE(WaitUntil([&] { return window->Depth() == c.depth && api->Calls.size() == c.calls.size(); }));
-        testsupport::SpinEventLoop();
-        EXPECT_EQ(api->Calls, c.calls);
-        if (page) {
-            EXPECT_EQ(page->ViewModel()->Items().Count(), c.entries);
-            EXPECT_GE(page->ViewModel()->Items().Count(), entriesBefore) << "entries already shown stay";
+            ASSERT_TRUE(WaitUntil([&] { return window->Depth() == 1; }));
+            EXPECT_EQ(api->Calls, QStringList{QStringLiteral("GetProductPageAAsync 17 ")});
         }
-        if (window->Depth() == 2) PopTop();
     }
+}
+
+TEST_F(EntryListPagesTest, AFailedNextPageIsWhatRetryLoads) {
+    api->PagesA.insert(QStringLiteral("r1"), Reviews(kPageSize, QStringLiteral("r2")));
+    api->PagesA.insert(QStringLiteral("r2"), Reviews(2 * kPageSize, QString()));
+    FeaturePage20* page = Open<FeaturePage20>();
+    // Whichever page is next (the phone may already have shown the first page's last card).
+    const QString next = page->ViewModel()->PageToken();
+    ASSERT_FALSE(next.isEmpty());
+    const int shown = page->ViewModel()->Items().Count();
+    const int calls = static_cast<int>(api->Calls.size());
+    api->Failure = std::make_exception_ptr(std::runtime_error("offline"));
+    page->Control()->rowAppearing(shown - 1);
+    ASSERT_TRUE(WaitUntil([&] { return window->alerts.PendingCount() == 1; }));
+    EXPECT_EQ(page->ViewModel()->Items().Count(), shown) << "the entries shown stay";
+    api->Failure = nullptr;
+    window->alerts.Accept();
+    ASSERT_TRUE(WaitUntil([&] { return page->ViewModel()->Items().Count() > shown; }));
+    const QString request = QStringLiteral("GetProductPageAAsync 17 ") + next;
+    EXPECT_EQ(api->Calls.mid(calls, 2), (QStringList{request, request}));
+    EXPECT_EQ(window->Depth(), 2);
 }
 
 TEST_F(EntryListPagesTest, ATappedCardStaysUnselectedAndOpensNothing) {
