@@ -9,7 +9,8 @@ import Brevinkart.Controls
 //
 // Lines marked `qmllint disable type` call `Resources.get` (the engine finds it on the
 // application's dictionary, but qmllint 6.4 does not see the members of the singleton that
-// stands for it) or read an item model, whose type qmllint 6.4 does not know.
+// stands for it), read an item model, or read and write the 64-bit product id: the engine takes
+// these types, but qmllint 6.4 does not know them.
 StackPanel {
     id: root
 
@@ -53,7 +54,7 @@ StackPanel {
         height: root.availableHeight - notice.height - busy.height
         items: root.viewModel.stores // qmllint disable type
         showStatus: root.viewModel.hasProduct
-        productId: root.viewModel.productId
-        onProductIdChanged: root.viewModel.productId = stores.productId
+        productId: root.viewModel.productId // qmllint disable type
+        onProductIdChanged: root.viewModel.productId = stores.productId // qmllint disable type
     }
 }
