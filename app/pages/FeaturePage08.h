@@ -1,0 +1,31 @@
+#pragma once
+
+#include "app/pages/FeaturePage08Base.h"
+#include "app/pages/ITabPage.h"
+
+namespace brevinkart {
+
+// The product's videos, one player per row, as the last tab of the product page or a page of
+// its own. Its opener hands the view model the video addresses before it is shown; there is
+// nothing to load. No page view is reported. UI thread.
+class FeaturePage08 : public FeaturePage08Base, public ITabPage {
+    Q_OBJECT
+
+public:
+    // The view tree goes first, while the view model it binds to is still there.
+    ~FeaturePage08() override { delete Content(); }
+
+    explicit FeaturePage08(QQuickItem* parent = nullptr);
+
+    void OnTabActivated() override { activated_ = true; }
+    // Whether the page has been the current tab.
+    bool IsActivated() const { return activated_; }
+
+protected:
+    void OnAppearing() override {}
+
+private:
+    bool activated_ = false;
+};
+
+}  // namespace brevinkart

@@ -1,0 +1,292 @@
+#include <gtest/gtest.h>
+
+#include <QJsonValue>
+#include <QPointer>
+#include <memory>
+#include <stdexcept>
+
+#include "app/pages/FeaturePage07.h"
+#include "app/pages/FeaturePage20.h"
+#include "app/shell/ProductDetailsModel.h"
+#include "app/shell/StringResources.h"
+#include "tests/pages/HeldEntryPagesApi.h"
+#include "tests/pages/PageWindow.h"
+#include "tests/support/EnglishTexts.h"
+#include "tests/support/ProductPageServices.h"
+#include "tests/support/RunSync.h"
+#include "toolkit/async/FireAndForget.h"
+
+namespace {
+
+using namespace brevinkart;
+using pagestesting::FindItem;
+using pagestesting::FindItems;
+using testsupport::WaitUntil;
+
+// More entries than a phone shows at once, so that the last one is not on screen at first.
+constexpr int kPageSize = 30;
+
+std::shared_ptr<ProductPageA> Reviews(int first, const QString& next) {
+    auto page = std::make_shared<ProductPageA>();
+    for (int i = first; i < first + kPageSize; ++i) {
+        auto review = std::make_shared<DataRecord34>();
+        review->Info1 = QStringLiteral("Author %1").arg(i);
+        review->Date = QDateTime(QDate(2026, 3, 1), QTime(12, 0), Qt::UTC);
+        review->Info2 = QStringLiteral("Review %1").arg(i);
+        review->Info3 = QStringLiteral("<b>Strong</b> and smooth, review %1.").arg(i);
+        review->Info4 = QString::number(i % 5 + 1);
+        page->Items.append(review);
+    }
+    page->NextPageToken = next;
+    return page;
+}
+
+std::shared_ptr<ProductPageB> Questions(int first, const QString& next) {
+    auto page = std::make_shared<ProductPageB>();
+    for (int i = first; i < first + kPageSize; ++i) {
+        auto question = std::make_shared<DataRecord38>();
+        question->Info1 = QStringLiteral("Asker %1").arg(i);
+        question->Date = QDateTime(QDate(2026, 3, 2), QTime(12, 0), Qt::UTC);
+        question->Text1 = QStringLiteral("Question %1?").arg(i);
+        question->SetText2(QStringLiteral("Answer %1.").arg(i));
+        page->Items.append(question);
+    }
+    page->NextPageToken = next;
+    return page;
+}
+
+// The two entry list sections over held product operations, each page pushed on a real
+// navigation page in a phone window.
+class EntryListPagesTest : public testsupport::EnglishTexts {
+protected:
+    void SetUp() override {
+        EnglishTexts::SetUp();
+        services.RegisterType<FeaturePage07ViewModel>();
+        services.RegisterType<FeaturePage20ViewModel>();
+        services.Register<IApiServiceA>(api);
+        details->SetPrimaryId(17);
+        details->SetUsePrimaryId(true);
+        api->PagesA.insert(QString(), Reviews(0, QStringLiteral("r1")));
+        api->PagesA.insert(QStringLiteral("r1"), Reviews(kPageSize, QString()));
+        api->PagesB.insert(QString(), Questions(0, QStringLiteral("q1")));
+        api->PagesB.insert(QStringLiteral("q1"), Questions(kPageSize, QString()));
+        window = std::make_unique<pagestesting::PageWindow>();
+    }
+    void TearDown() override {
+        if (window) {
+            EXPECT_EQ(window->Warnings().toStdString(), "");
+        }
+        window.reset();
+        EnglishTexts::TearDown();
+    }
+
+    template <class P>
+    P* Make() {
+        auto* page = new P();
+        page->ViewModel()->SetDetails(details);
+        return page;
+    }
+    template <class P>
+    P* Open() {
+        return window->Push(Make<P>());
+    }
+    void PopTop() {
+        testsupport::RunSync(window->navigation->PopAsync(false));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    // The card of row `row`, when the list has made it.
+    static QQuickItem* CardAt(QQuickItem* list, int row) {
+        for (QQuickItem* card : FindItems(list, QStringLiteral("entryCard")))
+            if (card->property("index").toInt() == row) return card;
+        return nullptr;
+    }
+    static QString TextOf(QQuickItem* item) {
+        return item ? item->property("text").toString() : QStringLiteral("<none>");
+    }
+
+    testsupport::ViewModelServices services;
+    testsupport::ProductPageServices product{services};
+    std::shared_ptr<pagestesting::HeldEntryPagesApi> api = std::make_shared<pagestesting::HeldEntryPagesApi>();
+    std::shared_ptr<ProductDetailsModel> details = std::make_shared<ProductDetailsModel>();
+    std::unique_ptr<pagestesting::PageWindow> window;
+};
+
+TEST_F(EntryListPagesTest, TheReviewsShowTheirFirstPageOnceAsCards) {
+    FeaturePage20* page = Open<FeaturePage20>();
+    EXPECT_EQ(page->Title(), StringResources::FeaturePage20Title());
+    EXPECT_EQ(page->BackButtonTitle(), QString(""));
+    EXPECT_EQ(api->Calls, QStringList{QStringLiteral("GetProductPageAAsync 17 ")});
+    EXPECT_TRUE(page->ViewModel()->IsLoaded());
+    EXPECT_FALSE(page->BusyIndicator()->isVisible());
+
+    QQuickItem* card = CardAt(page->EntryList(), 0);
+    ASSERT_TRUE(card);
+    EXPECT_EQ(TextOf(FindItem(card, QStringLiteral("secondText"))), QStringLiteral("Review 0"));
+    EXPECT_EQ(TextOf(FindItem(card, QStringLiteral("firstText"))), QStringLiteral("Author 0"));
+    EXPECT_EQ(TextOf(FindItem(card, QStringLiteral("dateText"))),
+              DomainFormats::DateText(Reviews(0, {})->Items[0]->Date));
+    EXPECT_EQ(FindItem(card, QStringLiteral("rating"))->property("rating").toDouble(), 1.0);
+    EXPECT_FALSE(FindItem(card, QStringLiteral("notes"))->isVisible());
+    EXPECT_EQ(FindItem(card, QStringLiteral("replies"))->property("count").toInt(), 0);
+    // A text from the service is shown as it is, markup and all.
+    QQuickItem* text = FindItem(card, QStringLiteral("thirdText"));
+    EXPECT_EQ(TextOf(text), QStringLiteral("<b>Strong</b> and smooth, review 0."));
+    EXPECT_EQ(text->property("textFormat").toInt(), Qt::PlainText);
+
+    window->LeaveAndComeBack();
+    page->OnTabActivated();
+    EXPECT_EQ(api->Calls.size(), 1);
+}
+
+TEST_F(EntryListPagesTest, TheQuestionsShowTheirAnswersAsReplies) {
+    FeaturePage07* page = Open<FeaturePage07>();
+    EXPECT_EQ(page->Title(), StringResources::FeaturePage07Title());
+    EXPECT_EQ(api->Calls, QStringList{QStringLiteral("GetProductPageBAsync 17 ")});
+    EXPECT_TRUE(page->ViewModel()->IsLoaded());
+
+    QQuickItem* card = CardAt(page->EntryList(), 0);
+    ASSERT_TRUE(card);
+    EXPECT_EQ(TextOf(FindItem(card, QStringLiteral("firstText"))), QStringLiteral("Question 0?"));
+    EXPECT_EQ(TextOf(FindItem(card, QStringLiteral("secondText"))), QStringLiteral("Asker 0"));
+    const QList<QQuickItem*> replies = FindItems(card, QStringLiteral("replyText"));
+    ASSERT_EQ(replies.size(), 1);
+    EXPECT_EQ(TextOf(replies.front()), QStringLiteral("Answer 0."));
+
+    window->LeaveAndComeBack();
+    page->OnTabActivated();
+    EXPECT_EQ(api->Calls.size(), 1);
+}
+
+// Whether the appearing of a row asks for the next page: only the last row, only while the view
+// model is not busy, only while the last reply gave a next page.
+TEST_F(EntryListPagesTest, OnlyTheLastRowAsksForTheNextPageWhileThereIsOne) {
+    struct Case {
+        const char* name;
+        bool busy;
+        bool lastRow;
+        QString firstToken;
+        bool asks;
+    } cases[] = {
+        {"last row, a next page", false, true, QStringLiteral("r1"), true},
+        {"busy", true, true, QStringLiteral("r1"), false},
+        {"not the last row", false, false, QStringLiteral("r1"), false},
+        {"no next page", false, true, QString(), false},
+        {"an empty next page", false, true, QStringLiteral(""), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        api->Calls.clear();
+        api->PagesA.insert(QString(), Reviews(0, c.firstToken));
+        FeaturePage20* page = Open<FeaturePage20>();
+        ASSERT_EQ(api->Calls.size(), 1) << "the first page, and the last row is not on screen yet";
+        if (c.busy) page->ViewModel()->SetIsBusy(true);
+        page->Control()->rowAppearing(c.lastRow ? kPageSize - 1 : kPageSize - 2);
+        testsupport::SpinEventLoop();
+        page->ViewModel()->SetIsBusy(false);
+        EXPECT_EQ(api->Calls.size(), c.asks ? 2 : 1);
+        if (c.asks) {
+            EXPECT_EQ(api->Calls.back(), QStringLiteral("GetProductPageAAsync 17 r1"));
+            EXPECT_EQ(page->ViewModel()->Items().Count(), 2 * kPageSize);
+        }
+        PopTop();
+    }
+}
+
+TEST_F(EntryListPagesTest, ScrollingLoadsTheNextPageOnceAndARowScrolledBackAsksForNothing) {
+    FeaturePage20* page = Open<FeaturePage20>();
+    QQuickItem* list = page->EntryList();
+    QMetaObject::invokeMethod(list, "positionViewAtEnd");
+    window->harness.Grab();
+    ASSERT_TRUE(WaitUntil([&] { return page->ViewModel()->Items().Count() == 2 * kPageSize; }));
+    EXPECT_EQ(api->Calls.back(), QStringLiteral("GetProductPageAAsync 17 r1"));
+
+    // Back to the top and down to what was the last row: it is not the last any more.
+    QMetaObject::invokeMethod(list, "positionViewAtBeginning");
+    window->harness.Grab();
+    QMetaObject::invokeMethod(list, "positionViewAtIndex", Q_ARG(int, kPageSize - 1), Q_ARG(int, 0));
+    window->harness.Grab();
+    EXPECT_EQ(api->Calls.size(), 2);
+    // The new last row: the second page was the last.
+    QMetaObject::invokeMethod(list, "positionViewAtEnd");
+    window->harness.Grab();
+    testsupport::SpinEventLoop();
+    EXPECT_EQ(api->Calls.size(), 2);
+    EXPECT_TRUE(page->ViewModel()->HasReachedEnd());
+}
+
+TEST_F(EntryListPagesTest, PushedWhileTheOpenersFirstLoadRunsNeitherAppearingAsksAgain) {
+    // As the product page opens a section: details, the first load started, then the push.
+    api->Held = true;
+    auto* reviews = Make<FeaturePage20>();
+    toolkit::FireAndForget(reviews->ViewModel()->LoadDetailAsync());
+    auto* questions = Make<FeaturePage07>();
+    toolkit::FireAndForget(questions->ViewModel()->LoadDetailAsync());
+    window->Push(reviews);
+    window->Push(questions);
+    EXPECT_EQ(api->Calls.size(), 2);
+    api->Release();
+    ASSERT_TRUE(WaitUntil([&] { return reviews->ViewModel()->IsLoaded() && questions->ViewModel()->IsLoaded(); }));
+
+    window->LeaveAndComeBack();
+    PopTop();
+    window->LeaveAndComeBack();
+    EXPECT_EQ(api->Calls,
+              (QStringList{QStringLiteral("GetProductPageAAsync 17 "), QStringLiteral("GetProductPageBAsync 17 ")}));
+    EXPECT_EQ(reviews->ViewModel()->Items().Count(), kPageSize);
+}
+
+TEST_F(EntryListPagesTest, AFailedFirstPageIsLoadedAgainOnRetryAndDismissGoesBackOnePage) {
+    for (const bool retry : {true, false}) {
+        SCOPED_TRACE(retry ? "retry" : "dismiss");
+        api->Calls.clear();
+        api->Failure = std::make_exception_ptr(std::runtime_error("offline"));
+        QPointer<FeaturePage20> page = Open<FeaturePage20>();
+        ASSERT_TRUE(WaitUntil([&] { return window->alerts.PendingCount() == 1; }));
+        EXPECT_EQ(window->alerts.Requests().back().Message, StringResources::ErrorMessageText());
+        api->Failure = nullptr;
+        if (retry) {
+            window->alerts.Accept();
+            ASSERT_TRUE(WaitUntil([&] { return page && page->ViewModel()->IsLoaded(); }));
+            EXPECT_EQ(api->Calls.first(), QStringLiteral("GetProductPageAAsync 17 "));
+            EXPECT_EQ(api->Calls.count(QStringLiteral("GetProductPageAAsync 17 ")), 2);
+            EXPECT_GE(page->ViewModel()->Items().Count(), kPageSize);
+            PopTop();
+        } else {
+            window->alerts.Cancel();
+            ASSERT_TRUE(WaitUntil([&] { return window->Depth() == 1; }));
+            EXPECT_EQ(api->Calls, QStringList{QStringLiteral("GetProductPageAAsync 17 ")});
+        }
+    }
+}
+
+TEST_F(EntryListPagesTest, AFailedNextPageIsWhatRetryLoads) {
+    api->PagesA.insert(QStringLiteral("r1"), Reviews(kPageSize, QStringLiteral("r2")));
+    api->PagesA.insert(QStringLiteral("r2"), Reviews(2 * kPageSize, QString()));
+    FeaturePage20* page = Open<FeaturePage20>();
+    // Whichever page is next (the phone may already have shown the first page's last card).
+    const QString next = page->ViewModel()->PageToken();
+    ASSERT_FALSE(next.isEmpty());
+    const int shown = page->ViewModel()->Items().Count();
+    const int calls = static_cast<int>(api->Calls.size());
+    api->Failure = std::make_exception_ptr(std::runtime_error("offline"));
+    page->Control()->rowAppearing(shown - 1);
+    ASSERT_TRUE(WaitUntil([&] { return window->alerts.PendingCount() == 1; }));
+    EXPECT_EQ(page->ViewModel()->Items().Count(), shown) << "the entries shown stay";
+    api->Failure = nullptr;
+    window->alerts.Accept();
+    ASSERT_TRUE(WaitUntil([&] { return page->ViewModel()->Items().Count() > shown; }));
+    const QString request = QStringLiteral("GetProductPageAAsync 17 ") + next;
+    EXPECT_EQ(api->Calls.mid(calls, 2), (QStringList{request, request}));
+    EXPECT_EQ(window->Depth(), 2);
+}
+
+TEST_F(EntryListPagesTest, ATappedCardStaysUnselectedAndOpensNothing) {
+    FeaturePage07* page = Open<FeaturePage07>();
+    page->EntryList()->setProperty("currentIndex", 2);
+    page->Control()->rowTapped();
+    EXPECT_EQ(page->EntryList()->property("currentIndex").toInt(), -1);
+    EXPECT_TRUE(services.Pages->Requests.isEmpty());
+    EXPECT_EQ(window->Depth(), 2);
+}
+
+}  // namespace
