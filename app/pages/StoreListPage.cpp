@@ -46,7 +46,12 @@ StoreListPage::StoreListPage() {
     toolkit::FireAndForget(LoadStores());
 }
 
-StoreListPage::~StoreListPage() = default;
+StoreListPage::~StoreListPage() {
+    // The view tree goes at once, while its view model is still there: the
+    // base would only schedule its deletion, and its bindings would read the
+    // view model after it went.
+    delete Content();
+}
 
 void StoreListPage::BuildViewTree() {
     QQuickItem* root = toolkit::ui::CreateItem(

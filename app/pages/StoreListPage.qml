@@ -10,9 +10,10 @@ import Brevinkart.ViewModels
 // PositionNotice) for its mode; the list itself hides while the rows are
 // being rebuilt.
 //
-// The lines marked `qmllint disable type` call `Resources.get`: the engine
-// finds it on the application's dictionary, but qmllint 6.4 does not see the
-// members of the singleton that stands for it.
+// The lines marked `qmllint disable type` call `Resources`, whose members the
+// linter of Qt 6.4 does not see on the singleton that stands for the
+// application's dictionary, or read a QAbstractItemModel property, which that
+// linter has no type for (the engine hands it to the list as it is).
 Rectangle {
     id: root
 
@@ -41,7 +42,7 @@ Rectangle {
             objectName: "StoresList"
             anchors.fill: parent
             visible: root.viewModel.isNotBusy
-            items: root.viewModel.stores
+            items: root.viewModel.stores // qmllint disable type
         }
     }
 
