@@ -107,6 +107,7 @@
 #include "ios/services/IosAnalyticsTracker.h"
 #include "ios/services/IosImageFileCache.h"
 #include "ios/services/IosThrottledDownloader.h"
+#include "ios/services/MapTileSettings.h"
 #include "toolkit/device/CameraPermissionService.h"
 #include "toolkit/device/IClock.h"
 #include "toolkit/device/NetworkConnectivity.h"
@@ -425,6 +426,9 @@ IosContainerSetup::Launched IosContainerSetup::Launch(const Options& options) {
     launched.Application = std::make_unique<ShellApplication>(launched.Container->Resolve<toolkit::IConnectivity>());
     // Pictures of web addresses reach QML through the image cache.
     CachedImageProvider::Install(launched.Application->Engine(), launched.Container->Resolve<IosImageFileCache>());
+    // Street tiles for the maps, when the deployment names a tile server; fetched like the pictures.
+    toolkit::ui::SetDefaultMapTileSource(
+        MapTileSettings::FromEnvironment(launched.Container->Resolve<IosImageFileCache>()));
     // The toolkit's chrome takes the app's blue from the application's resources.
     launched.Application->Resources().Add(toolkit::ui::AccentColorKey, ThemeColors::AppBlue);
     // The application's styles and converters, looked up by key by every page.

@@ -17,8 +17,8 @@ public:
     static inline const QString StoredStoreKey = QStringLiteral("brevinkart.store.nearest");
     // FlagValue: the settings page's campaign-badge switch (CampaignBadgeSetting).
     static inline const QString CampaignBadgeSwitchKey = QStringLiteral("brevinkart.campaign-badges");
-    // FlagValue: whether the store map shows the device's position; none stored means it does.
-    // Read by the store map page and when the app comes back to the foreground.
+    // FlagValue: whether the store map shows the user's own position; none stored shows it. Read
+    // by the store map page on each appearance and by the application object on resume.
     static inline const QString ShowUserLocationKey = QStringLiteral("brevinkart.map.show-user-location");
 };
 

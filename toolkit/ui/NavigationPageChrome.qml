@@ -2,8 +2,9 @@ import QtQuick
 import QtQuick.Controls.Basic
 import Brevinkart.Toolkit.Ui as Toolkit
 
-// A navigation page: the bar (status strip, back or menu button, title,
-// toolbar items) over the stack, and the layer modal pages are drawn in.
+// A navigation page: the bar (status strip, back or menu button, title or
+// the page's title item, toolbar items) over the stack, and the layer modal
+// pages are drawn in.
 //
 // Lines marked `qmllint disable unqualified` read ids of this file inside a
 // delegate: the engine finds them there, but qmllint 6.4 looks an id up only
@@ -87,8 +88,33 @@ Item {
                 }
             }
 
+            // The current page's title item, when it has one, in place of the
+            // title text. Only the current page's item hangs here: the one
+            // before it is let go (its page still owns it).
+            Item {
+                id: titleSlot
+                objectName: "titleSlot"
+                anchors.centerIn: parent
+                width: titleSlot.shown ? titleSlot.shown.width : 0
+                height: titleSlot.shown ? titleSlot.shown.height : 0
+
+                readonly property Item shown: root.current ? root.current.titleItem : null
+                property Item placed: null
+
+                function place() {
+                    if (titleSlot.placed && titleSlot.placed !== titleSlot.shown)
+                        titleSlot.placed.parent = null
+                    titleSlot.placed = titleSlot.shown
+                    if (titleSlot.shown)
+                        titleSlot.shown.parent = titleSlot
+                }
+                onShownChanged: titleSlot.place()
+                Component.onCompleted: titleSlot.place()
+            }
+
             Label {
                 objectName: "titleLabel"
+                visible: !titleSlot.shown
                 anchors.centerIn: parent
                 width: Math.min(implicitWidth, row.width - 2 * Math.max(leftSide.width, tools.width) - 16)
                 text: root.current ? root.current.title : ""

@@ -40,6 +40,16 @@ void Page::SetBackButtonTitle(const QString& title) {
 
 void Page::SetIcon(const QString& icon) { toolkit::SetProperty(this, icon_, icon, &Page::IconChanged); }
 
+void Page::SetTitleItem(QQuickItem* item) {
+    if (titleItem_ == item) return;
+    if (item) {
+        if (!item->parent()) item->setParent(this);
+        if (item->parentItem() == this) item->setParentItem(nullptr);
+    }
+    titleItem_ = item;
+    Q_EMIT TitleItemChanged();
+}
+
 void Page::SetPadding(const QMarginsF& padding) {
     if (padding_ == padding) return;
     padding_ = padding;

@@ -38,6 +38,7 @@ class Page : public QQuickItem {
     Q_PROPERTY(QString icon READ Icon WRITE SetIcon NOTIFY IconChanged)
     Q_PROPERTY(QList<QObject*> toolbarItems READ ToolbarItemObjects NOTIFY ToolbarItemsChanged)
     Q_PROPERTY(bool isAppeared READ IsAppeared NOTIFY IsAppearedChanged)
+    Q_PROPERTY(QQuickItem* titleItem READ TitleItem WRITE SetTitleItem NOTIFY TitleItemChanged)
 
 public:
     explicit Page(QQuickItem* parent = nullptr);
@@ -56,6 +57,12 @@ public:
     // Image of the page in a tab bar or as the menu button.
     QString Icon() const { return icon_; }
     void SetIcon(const QString& icon);
+    // An item the navigation bar shows in place of the title text (a segment
+    // control, say); null shows the title. The page owns it (it becomes the
+    // page's child when it has no owner) and never draws it itself: only the
+    // bar showing the page does.
+    QQuickItem* TitleItem() const { return titleItem_; }
+    void SetTitleItem(QQuickItem* item);
     // Space kept free around the page's content.
     QMarginsF Padding() const { return padding_; }
     void SetPadding(const QMarginsF& padding);
@@ -128,6 +135,7 @@ Q_SIGNALS:
     void PaddingChanged();
     void ToolbarItemsChanged();
     void IsAppearedChanged();
+    void TitleItemChanged();
     void Appearing();
     void Disappearing();
 
@@ -157,6 +165,7 @@ private:
     QString icon_;
     QMarginsF padding_;
     QList<ToolbarItem*> toolbarItems_;
+    QPointer<QQuickItem> titleItem_;
     bool appeared_ = false;
     bool enteredWindow_ = false;
     QQuickItem* background_ = nullptr;

@@ -254,6 +254,25 @@ void PaintScaleBar(QPainter& painter, const MapViewport& viewport) {
     painter.drawText(QPointF(x0 + length + 6, box.center().y() + metrics.ascent() / 2 - 1), text);
 }
 
+void PaintAttribution(QPainter& painter, const QString& text, const QRectF& bounds) {
+    QFont font;
+    font.setPixelSize(10);
+    const QFontMetricsF metrics(font);
+    // Kept clear of the scale bar on the left: a long text is shortened.
+    const double room = std::max(40.0, bounds.width() * 0.6);
+    const QString shown = metrics.elidedText(text, Qt::ElideRight, room - 8);
+    const double width = metrics.horizontalAdvance(shown) + 8;
+    const QRectF box(bounds.right() - width - 4, bounds.bottom() - 18 - 4, width, 18);
+    painter.save();
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(255, 255, 255, 200));
+    painter.drawRoundedRect(box, 3, 3);
+    painter.setFont(font);
+    painter.setPen(QColor(0x3C, 0x48, 0x54));
+    painter.drawText(box, Qt::AlignCenter, shown);
+    painter.restore();
+}
+
 void PaintPin(QPainter& painter, const Pin& pin, QPointF tip, bool selected) {
     const double scale = selected ? kSelectedScale : 1.0;
     const QColor colour = PinColor(pin.Type());

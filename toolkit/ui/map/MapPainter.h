@@ -27,6 +27,8 @@ QRectF CalloutRect(const Pin& pin, QPointF tip, const QRectF& bounds);
 // edge beyond the projection's latitude limit.
 void PaintBackground(QPainter& painter, const MapViewport& viewport);
 void PaintScaleBar(QPainter& painter, const MapViewport& viewport);
+// The tile source's attribution in the bottom right corner, on a light box.
+void PaintAttribution(QPainter& painter, const QString& text, const QRectF& bounds);
 void PaintPin(QPainter& painter, const Pin& pin, QPointF tip, bool selected);
 void PaintCallout(QPainter& painter, const Pin& pin, QPointF tip, const QRectF& bounds);
 void PaintUserPosition(QPainter& painter, QPointF at);

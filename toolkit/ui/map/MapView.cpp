@@ -10,8 +10,10 @@
 #include <stdexcept>
 #include <utility>
 
+#include "toolkit/async/FireAndForget.h"
 #include "toolkit/data/PropertySetter.h"
 #include "toolkit/ui/map/MapPainter.h"
+#include "toolkit/ui/map/MapProjection.h"
 
 namespace toolkit::ui {
 
@@ -21,6 +23,16 @@ constexpr double kZoomStepsPerNotch = 0.5;
 constexpr double kWheelDeltaPerNotch = 120.0;
 
 double DragDistance() { return QGuiApplication::styleHints()->startDragDistance(); }
+
+// Tiles kept in memory: a phone screen shows about a dozen, so this holds the
+// view and the last few places and levels it showed.
+constexpr int kHeldTiles = 96;
+// A tile that failed is asked for again after this pause, not at every frame.
+constexpr qint64 kTileRetryMs = 15000;
+
+quint64 TileKey(int z, int x, int y) {
+    return (static_cast<quint64>(z) << 50) | (static_cast<quint64>(x) << 25) | static_cast<quint64>(y);
+}
 }  // namespace
 
 MapView::MapView(QQuickItem* parent) : QQuickPaintedItem(parent) {
@@ -28,6 +40,9 @@ MapView::MapView(QQuickItem* parent) : QQuickPaintedItem(parent) {
     setAcceptTouchEvents(true);
     setAntialiasing(true);
     setFillColor(QColor(0xAA, 0xD3, 0xDF));
+    tiles_.setMaxCost(kHeldTiles);
+    tileClock_.start();
+    tileSource_ = DefaultMapTileSource();
 }
 
 MapView::~MapView() = default;
@@ -46,6 +61,90 @@ void MapView::ClearUserPosition() {
     if (!userPosition_) return;
     userPosition_.reset();
     if (isShowingUser_) update();
+}
+
+void MapView::SetTileSource(std::shared_ptr<const MapTileSource> source) {
+    if (tileSource_ == source) return;
+    tileSource_ = std::move(source);
+    tiles_.clear();
+    pendingTiles_.clear();  // answers for the old source are dropped when they come
+    failedTiles_.clear();
+    update();
+}
+
+void MapView::PaintTiles(QPainter& painter) {
+    const double zoom = viewport_.Zoom();
+    const int z = std::clamp(static_cast<int>(std::floor(zoom + 0.5)), 0, MapTileSource::kMaxTileZoom);
+    const int count = 1 << z;
+    const double worldSize = MapProjection::WorldSize(zoom);
+    const double tileSize = worldSize / count;
+    const QPointF topLeft = viewport_.WorldTopLeft();
+    const QPointF bottomRight = viewport_.WorldBottomRight();
+    const int firstX = static_cast<int>(std::floor(topLeft.x() * count));
+    const int lastX = static_cast<int>(std::ceil(bottomRight.x() * count)) - 1;
+    const int firstY = std::max(0, static_cast<int>(std::floor(topLeft.y() * count)));
+    const int lastY = std::min(count - 1, static_cast<int>(std::ceil(bottomRight.y() * count)) - 1);
+
+    struct Missing {
+        quint64 key;
+        int x, y;
+    };
+    std::vector<Missing> missing;
+    painter.save();
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    for (int y = firstY; y <= lastY; ++y) {
+        for (int x = firstX; x <= lastX; ++x) {
+            const int wrappedX = ((x % count) + count) % count;  // the world repeats east and west
+            const quint64 key = TileKey(z, wrappedX, y);
+            // Pixel edges rounded outwards, so neighbouring tiles leave no hairline between them.
+            const QRectF target(std::floor((x / double(count) - topLeft.x()) * worldSize),
+                                std::floor((y / double(count) - topLeft.y()) * worldSize), std::ceil(tileSize) + 1,
+                                std::ceil(tileSize) + 1);
+            if (const QImage* tile = tiles_.object(key))
+                painter.drawImage(target, *tile);
+            else if (!pendingTiles_.contains(key))
+                missing.push_back({key, wrappedX, y});
+        }
+    }
+    painter.restore();
+    // Painting may run on the render thread (the UI thread waits meanwhile):
+    // the fetches start on the UI thread, where the downloads live.
+    if (!missing.empty())
+        QMetaObject::invokeMethod(
+            this,
+            [this, z, missing = std::move(missing)] {
+                for (const Missing& tile : missing) RequestTile(tile.key, z, tile.x, tile.y);
+            },
+            Qt::QueuedConnection);
+}
+
+void MapView::RequestTile(quint64 key, int z, int x, int y) {
+    if (!tileSource_ || pendingTiles_.contains(key) || tiles_.contains(key)) return;
+    const auto failed = failedTiles_.constFind(key);
+    if (failed != failedTiles_.constEnd() && tileClock_.elapsed() - failed.value() < kTileRetryMs) return;
+    pendingTiles_.insert(key, true);
+    toolkit::FireAndForget(FetchTile(key, tileSource_->TileAddress(z, x, y), tileSource_));
+}
+
+QCoro::Task<void> MapView::FetchTile(quint64 key, QUrl address, std::shared_ptr<const MapTileSource> source) {
+    QPointer<MapView> self(this);
+    QImage image;
+    bool failed = false;
+    try {
+        image = co_await source->Load(address);
+    } catch (...) {
+        failed = true;  // the background shows where the tile would be
+    }
+    if (!self || self->tileSource_ != source) co_return;
+    pendingTiles_.remove(key);
+    if (failed || image.isNull()) {
+        failedTiles_.insert(key, tileClock_.elapsed());
+        co_return;
+    }
+    failedTiles_.remove(key);
+    tiles_.insert(key, new QImage(std::move(image)));
+    update();
+    Q_EMIT TileLoaded();
 }
 
 void MapView::MoveToRegion(const MapSpan& region) {
@@ -132,6 +231,7 @@ void MapView::paint(QPainter* painter) {
     painter->setRenderHint(QPainter::Antialiasing);
     painter->setRenderHint(QPainter::TextAntialiasing);
     MapPainter::PaintBackground(*painter, viewport_);
+    if (tileSource_) PaintTiles(*painter);
 
     const QRectF bounds = boundingRect();
     const QRectF visible = bounds.adjusted(-40, -10, 40, 60);  // a marker reaches above and beside its tip
@@ -142,6 +242,8 @@ void MapView::paint(QPainter* painter) {
     if (isShowingUser_ && userPosition_) MapPainter::PaintUserPosition(*painter, ToScreen(*userPosition_));
     if (selectedPin_) MapPainter::PaintCallout(*painter, *selectedPin_, ToScreen(selectedPin_->Position()), bounds);
     MapPainter::PaintScaleBar(*painter, viewport_);
+    if (tileSource_ && !tileSource_->Attribution().isEmpty())
+        MapPainter::PaintAttribution(*painter, tileSource_->Attribution(), bounds);
 }
 
 void MapView::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) {

@@ -1,6 +1,11 @@
 #pragma once
 
 #include <QtQml/qqmlregistration.h>
+#include <QCache>
+#include <QCoroTask>
+#include <QElapsedTimer>
+#include <QHash>
+#include <QImage>
 #include <QPointF>
 #include <QQuickPaintedItem>
 #include <memory>
@@ -8,16 +13,21 @@
 #include <vector>
 
 #include "toolkit/ui/map/MapSpan.h"
+#include "toolkit/ui/map/MapTileSource.h"
 #include "toolkit/ui/map/MapViewport.h"
 #include "toolkit/ui/map/Pin.h"
 #include "toolkit/ui/map/Position.h"
 
 namespace toolkit::ui {
 
-// A map without tiles: a drawn background with parallels and meridians, pins
-// with callouts and the user's position, panned and zoomed with mouse, wheel
-// and touch. There is no map data on the device, so the map shows where
-// things are relative to each other, not streets.
+// A map: a drawn background with parallels and meridians, pins with
+// callouts and the user's position, panned and zoomed with mouse, wheel and
+// touch. With a tile source (MapTileSource) the streets are drawn over the
+// background from raster tiles of the zoom level nearest the view's, with
+// the source's attribution in the bottom right corner; a tile not there yet
+// (or not to be had) leaves the background showing. Without one there is no
+// map data on the device, so the map shows where things are relative to each
+// other, not streets.
 class MapView : public QQuickPaintedItem {
     Q_OBJECT
     QML_ELEMENT
@@ -62,6 +72,13 @@ public:
     // from an open callout, or closes the callout on empty map.
     void TapAt(QPointF point);
 
+    // The tile source; null draws no tiles. A new view takes
+    // DefaultMapTileSource(). Another source drops the tiles held.
+    const std::shared_ptr<const MapTileSource>& TileSource() const { return tileSource_; }
+    void SetTileSource(std::shared_ptr<const MapTileSource> source);
+    // Tiles held in memory, ready to draw.
+    int HeldTileCount() const { return static_cast<int>(tiles_.count()); }
+
     void paint(QPainter* painter) override;
 
 Q_SIGNALS:
@@ -69,6 +86,8 @@ Q_SIGNALS:
     void SelectedPinChanged();
     void VisibleRegionChanged();
     void PinClicked(toolkit::ui::Pin* pin);
+    // A tile arrived and is drawn with the next frame.
+    void TileLoaded();
 
 protected:
     void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
@@ -87,6 +106,10 @@ private:
     void ViewMovedByUser();
     void ViewChanged();
     void ResetGesture();
+    // Draws the tiles held for the view and asks for the missing ones.
+    void PaintTiles(QPainter& painter);
+    void RequestTile(quint64 key, int z, int x, int y);
+    QCoro::Task<void> FetchTile(quint64 key, QUrl address, std::shared_ptr<const MapTileSource> source);
 
     MapViewport viewport_;
     std::optional<MapSpan> fittedRegion_;  // the region to keep fitting until the user moves the map
@@ -94,6 +117,12 @@ private:
     Pin* selectedPin_ = nullptr;
     bool isShowingUser_ = false;
     std::optional<Position> userPosition_;
+
+    std::shared_ptr<const MapTileSource> tileSource_;
+    QCache<quint64, QImage> tiles_;          // by tile key, a bounded number
+    QHash<quint64, bool> pendingTiles_;      // asked for, not answered yet
+    QHash<quint64, qint64> failedTiles_;     // when they failed (tileClock_), asked again after a pause
+    QElapsedTimer tileClock_;
 
     // Gesture state shared by mouse and touch.
     QPointF pressPoint_;

@@ -1,0 +1,87 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import Brevinkart.Toolkit.Ui
+import Brevinkart.Controls
+import Brevinkart.ViewModels
+
+// The store list page: the stores by name or nearest first, the map with a
+// pin per store, and the notice shown in nearest mode while the device gives
+// no position. The page shows one of the three areas (listArea, StoreMap,
+// PositionNotice) for its mode; the list itself hides while the rows are
+// being rebuilt.
+//
+// The lines marked `qmllint disable type` call `Resources`, whose members the
+// linter of Qt 6.4 does not see on the singleton that stands for the
+// application's dictionary, or read a QAbstractItemModel property, which that
+// linter has no type for (the engine hands it to the list as it is).
+Rectangle {
+    id: root
+
+    required property StoreListViewModel viewModel
+
+    function styled(item: Item, key: string) {
+        if (Resources.contains(key)) // qmllint disable type
+            Resources.get(key).applyTo(item) // qmllint disable type
+    }
+
+    objectName: "RootLayout"
+    color: ControlLook.rowColor
+
+    BusyIndicator {
+        objectName: "busyIndicator"
+        anchors.centerIn: parent
+        running: root.viewModel.isBusy
+        visible: root.viewModel.isBusy
+    }
+
+    Item {
+        objectName: "listArea"
+        anchors.fill: parent
+
+        StoreList {
+            objectName: "StoresList"
+            anchors.fill: parent
+            visible: root.viewModel.isNotBusy
+            items: root.viewModel.stores // qmllint disable type
+        }
+    }
+
+    MapView {
+        objectName: "StoreMap"
+        anchors.fill: parent
+        visible: false
+    }
+
+    Column {
+        objectName: "PositionNotice"
+        anchors.centerIn: parent
+        width: parent.width - 30
+        padding: 15
+        spacing: 8
+        visible: false
+
+        TextLabel {
+            id: noticeTitle
+            objectName: "noticeTitle"
+            width: parent.width - 30
+            text: LocalizedText.text("PositionNoticeTitle")
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+            wrapMode: Text.WordWrap
+            Component.onCompleted: {
+                root.styled(noticeTitle, "NoticeLabelStyle")
+                noticeTitle.font.pixelSize = NamedValues.fontSize("Medium")
+            }
+        }
+        TextLabel {
+            id: noticeText
+            objectName: "noticeText"
+            width: parent.width - 30
+            text: LocalizedText.text("PositionNoticeText")
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+            wrapMode: Text.WordWrap
+            Component.onCompleted: root.styled(noticeText, "NoticeLabelStyle")
+        }
+    }
+}
