@@ -1,5 +1,8 @@
 #include "app/pages/PageFactory.h"
 
+#include "app/pages/ItemCarouselPage.h"
+#include "app/pages/ProductDetailsPage.h"
+#include "app/pages/ProductTabbedPage.h"
 #include "toolkit/NotImplementedError.h"
 
 // The product pages.
@@ -10,16 +13,18 @@ CreatedPage<FeaturePage10ViewModel> PageFactory::CreateFeaturePage10(qint64) {
     throw toolkit::NotImplementedError("PageFactory::CreateFeaturePage10");
 }
 
-CreatedPage<FeatureViewModel05> PageFactory::CreateItemCarouselPage(const QStringList&, int) {
-    throw toolkit::NotImplementedError("PageFactory::CreateItemCarouselPage");
+CreatedPage<FeatureViewModel05> PageFactory::CreateItemCarouselPage(const QStringList& images, int startIndex) {
+    return Created<FeatureViewModel05>(new ItemCarouselPage(images, startIndex));
 }
 
-CreatedPage<ProductSheetViewModel> PageFactory::CreateProductPage(qint64) {
-    throw toolkit::NotImplementedError("PageFactory::CreateProductPage");
+CreatedPage<ProductSheetViewModel> PageFactory::CreateProductPage(qint64 productId) {
+    return Created<ProductSheetViewModel>(new ProductTabbedPage(productId));
 }
 
-CreatedPage<ProductSheetViewModel> PageFactory::CreateProductDetailsPage(qint64) {
-    throw toolkit::NotImplementedError("PageFactory::CreateProductDetailsPage");
+CreatedPage<ProductSheetViewModel> PageFactory::CreateProductDetailsPage(qint64 productId) {
+    // The page's own view model is the product details one; the answer is its loader.
+    auto* page = new ProductDetailsPage(productId);
+    return CreatedPage<ProductSheetViewModel>{page, page->Loader(), page->Loader()};
 }
 
 CreatedPage<FeaturePage16ViewModel> PageFactory::CreateFeaturePage16() {
