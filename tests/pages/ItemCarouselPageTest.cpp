@@ -7,6 +7,7 @@
 #include "app/pages/PageFactory.h"
 #include "app/shell/AnalyticsService.h"
 #include "app/shell/AppConstants.h"
+#include "app/shell/IconFiles.h"
 #include "tests/pages/ProductPageTestBase.h"
 #include "toolkit/messaging/MessagingCenter.h"
 #include "toolkit/ui/Completion.h"
@@ -43,7 +44,7 @@ protected:
 };
 
 TEST_F(ItemCarouselPageTest, OnePagePerImageOpenedOnTheStartImageKeptInsideTheImages) {
-    const QStringList three{"products/a.png", "products/b.png", "https://images.example/c.png"};
+    const QStringList three{IconFiles::PlusIcon, IconFiles::MinusIcon, IconFiles::ArrowRightIcon};
     struct Case {
         const char* start;
         QStringList images;
@@ -73,7 +74,7 @@ TEST_F(ItemCarouselPageTest, TheMenuGestureIsBlockedOnceThePageViewIsReportedAnd
     services.Register<AnalyticsService>(analytics);
 
     // Reported, then left.
-    Push(new ItemCarouselPage({"products/a.png"}, 0));
+    Push(new ItemCarouselPage({IconFiles::PlusIcon}, 0));
     EXPECT_EQ(analytics->Pages, QStringList{ItemCarouselPage::CarouselTrackingName});
     EXPECT_EQ(gestures, QList<bool>());
     analytics->Done.SetResult();
@@ -86,7 +87,7 @@ TEST_F(ItemCarouselPageTest, APageLeftBeforeItsPageViewIsReportedLeavesTheMenuGe
     auto analytics = std::make_shared<HeldAnalytics>();
     services.Register<AnalyticsService>(analytics);
 
-    Push(new ItemCarouselPage({"products/a.png"}, 0));
+    Push(new ItemCarouselPage({IconFiles::PlusIcon}, 0));
     Push(new toolkit::ui::ContentPage());  // the carousel leaves the screen
     analytics->Done.SetResult();
     testsupport::SpinEventLoop(std::chrono::milliseconds(20));
@@ -95,11 +96,11 @@ TEST_F(ItemCarouselPageTest, APageLeftBeforeItsPageViewIsReportedLeavesTheMenuGe
 
 TEST_F(ItemCarouselPageTest, TheFactoryAnswersThePageWithTheViewModelThatTitlesIt) {
     PageFactory factory;
-    const CreatedPage<FeatureViewModel05> created = factory.CreateItemCarouselPage({"products/a.png"}, 0);
+    const CreatedPage<FeatureViewModel05> created = factory.CreateItemCarouselPage({IconFiles::PlusIcon}, 0);
     ASSERT_NE(created.Page, nullptr);
     Push(created.Page);
     ASSERT_NE(created.ViewModel, nullptr);
-    EXPECT_EQ(created.ViewModel->Images(), QStringList{"products/a.png"});
+    EXPECT_EQ(created.ViewModel->Images(), QStringList{IconFiles::PlusIcon});
     created.ViewModel->SetTitle(QStringLiteral("Oat drink"));
     EXPECT_EQ(created.Page->Title(), QStringLiteral("Oat drink"));
     EXPECT_EQ(created.Page->BackButtonTitle(), QStringLiteral(""));

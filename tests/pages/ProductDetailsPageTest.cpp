@@ -143,10 +143,9 @@ TEST_F(ProductDetailsPageTest, TheDescriptionHeaderSwitchesBetweenCollapsedAndEx
         EXPECT_EQ(page->IsDescriptionExpanded(), expected.expanded);
         EXPECT_EQ(label->property("wrapMode").toInt(), expected.wrapMode);
         EXPECT_EQ(arrow->property("source").toUrl(), expected.arrow);
-        if (expected.expanded)
-            EXPECT_GT(container->height(), 100);
-        else
-            EXPECT_EQ(container->height(), 100);
+        // Expanded, the block is as high as its texts; collapsed, 100.
+        const double natural = container->childItems().at(0)->implicitHeight() + 20;
+        EXPECT_EQ(container->height(), expected.expanded ? natural : 100.0);
         page->ToggleDescription();
     }
 }

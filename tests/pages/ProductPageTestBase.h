@@ -129,7 +129,7 @@ protected:
         Navigation.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EnglishTexts::TearDown();
-        EXPECT_EQ(warnings.Text(), QString()) << "warnings while the test ran";
+        EXPECT_EQ(warnings.Text().toStdString(), "") << "warnings while the test ran";
     }
 
     // Pushes `page` without animation and waits until it is shown.

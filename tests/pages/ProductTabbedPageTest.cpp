@@ -56,7 +56,16 @@ public:
     }
 };
 
-class ProductTabbedPageTest : public pagetests::ProductPageTestBase {};
+class ProductTabbedPageTest : public pagetests::ProductPageTestBase {
+protected:
+    // The tabbed page's own page views (the overview tab reports its own besides).
+    QList<testsupport::RecordingAnalyticsService::PageView> ProductPageViews() const {
+        QList<testsupport::RecordingAnalyticsService::PageView> views;
+        for (const auto& view : services.Analytics->Pages)
+            if (view.Name == ProductTabbedPage::ProductPageViewName) views.append(view);
+        return views;
+    }
+};
 
 TEST_F(ProductTabbedPageTest, TheTabsFollowWhatTheProductHasAndTheOverviewIsCurrent) {
     const QJsonValue twoRecords = QJsonObject{{QStringLiteral("Count"), 2}};
@@ -156,7 +165,7 @@ TEST_F(ProductTabbedPageTest, AFailedLoadShowsOneAlertAndItsRetryBuildsTheTabsAn
     EXPECT_EQ(alerts.Requests()[0].Cancel, StringResources::ErrorDismissText());
     EXPECT_EQ(page->Count(), 0);
     EXPECT_EQ(page->OverviewPage(), nullptr);
-    EXPECT_TRUE(services.Analytics->Pages.isEmpty());
+    EXPECT_TRUE(ProductPageViews().isEmpty());
 
     product.Api->Failure = nullptr;
     product.Api->ProductReply = MakeProduct(kProductId, QStringLiteral("Oat drink"), {std::pair{3, 0}});
@@ -165,15 +174,14 @@ TEST_F(ProductTabbedPageTest, AFailedLoadShowsOneAlertAndItsRetryBuildsTheTabsAn
     testsupport::SpinEventLoop(std::chrono::milliseconds(20));
     EXPECT_EQ(TabTitles(*page), (QStringList{"Reviews", "Overview"}));
     EXPECT_EQ(alerts.Requests().size(), 1u);
-    ASSERT_EQ(services.Analytics->Pages.size(), 1);
-    EXPECT_EQ(services.Analytics->Pages[0].Name, ProductTabbedPage::ProductPageViewName);
-    EXPECT_EQ(services.Analytics->Pages[0].Properties,
+    ASSERT_EQ(ProductPageViews().size(), 1);
+    EXPECT_EQ(ProductPageViews()[0].Properties,
               (QMap<QString, QString>{{ProductTabbedPage::ProductIdKey, QString::number(kProductId)}}));
 
     // A later load (another retry) changes nothing: the tabs stand once.
     RunSync(page->BuildTabPages());
     EXPECT_EQ(page->Count(), 2);
-    EXPECT_EQ(services.Analytics->Pages.size(), 1);
+    EXPECT_EQ(ProductPageViews().size(), 1);
 }
 
 TEST_F(ProductTabbedPageTest, DismissingTheAlertLeavesThePage) {
