@@ -12,7 +12,9 @@ import Brevinkart.Pages
 // the busy view, the content and the description.
 //
 // Lines marked `qmllint disable type` call `Resources.get`, which qmllint 6.4 does not see on the
-// singleton that stands for the application's dictionary.
+// singleton that stands for the application's dictionary, or hand the view model to a view's
+// QObject property, which qmllint 6.4 refuses for a view model of another module although it is
+// a QObject.
 AppScrollView {
     id: root
 
@@ -361,7 +363,7 @@ AppScrollView {
                     x: 10
                     y: 10
                     width: parent.width - 20
-                    bindingContext: root.viewModel
+                    bindingContext: root.viewModel // qmllint disable type
                     onValueTapped: item => root.keyValueItemTapped(item)
                 }
             }
@@ -471,7 +473,7 @@ AppScrollView {
                     x: 10
                     y: 10
                     width: parent.width - 20
-                    bindingContext: root.viewModel
+                    bindingContext: root.viewModel // qmllint disable type
                     onItemTapped: item => root.relatedProductTapped(item)
                 }
             }

@@ -10,7 +10,9 @@ import Brevinkart.Pages
 // what the customer does through the root's signals.
 //
 // Lines marked `qmllint disable type` call `Resources.get`, which qmllint 6.4 does not see on the
-// singleton that stands for the application's dictionary.
+// singleton that stands for the application's dictionary, or hand the view model to a view's
+// QObject property, which qmllint 6.4 refuses for a view model of another module although it is
+// a QObject.
 AppScrollView {
     id: root
 
@@ -237,7 +239,7 @@ AppScrollView {
                 objectName: "Variants"
                 width: mainStack.width
                 visible: root.viewModel.hasRelatedProducts
-                bindingContext: root.viewModel
+                bindingContext: root.viewModel // qmllint disable type
                 onItemTapped: item => root.variantTapped(item)
             }
 
@@ -283,7 +285,7 @@ AppScrollView {
                 objectName: "Documents"
                 width: mainStack.width
                 visible: root.viewModel.hasDocuments
-                bindingContext: root.viewModel
+                bindingContext: root.viewModel // qmllint disable type
                 onValueTapped: item => root.detailValueTapped(item)
             }
         }
