@@ -1,21 +1,25 @@
 #include "app/pages/PageFactory.h"
 
-#include "toolkit/NotImplementedError.h"
+#include "app/pages/ItemCarouselPage.h"
+#include "app/pages/ProductDetailsPage.h"
+#include "app/pages/ProductTabbedPage.h"
 
 // The product pages.
 
 namespace brevinkart {
 
-CreatedPage<FeatureViewModel05> PageFactory::CreateItemCarouselPage(const QStringList&, int) {
-    throw toolkit::NotImplementedError("PageFactory::CreateItemCarouselPage");
+CreatedPage<FeatureViewModel05> PageFactory::CreateItemCarouselPage(const QStringList& images, int startIndex) {
+    return Created<FeatureViewModel05>(new ItemCarouselPage(images, startIndex));
 }
 
-CreatedPage<ProductSheetViewModel> PageFactory::CreateProductPage(qint64) {
-    throw toolkit::NotImplementedError("PageFactory::CreateProductPage");
+CreatedPage<ProductSheetViewModel> PageFactory::CreateProductPage(qint64 productId) {
+    return Created<ProductSheetViewModel>(new ProductTabbedPage(productId));
 }
 
-CreatedPage<ProductSheetViewModel> PageFactory::CreateProductDetailsPage(qint64) {
-    throw toolkit::NotImplementedError("PageFactory::CreateProductDetailsPage");
+CreatedPage<ProductSheetViewModel> PageFactory::CreateProductDetailsPage(qint64 productId) {
+    // The page's own view model is the product details one; the answer is its loader.
+    auto* page = new ProductDetailsPage(productId);
+    return CreatedPage<ProductSheetViewModel>{page, page->Loader(), page->Loader()};
 }
 
 }  // namespace brevinkart

@@ -35,6 +35,7 @@
 #include "core/services/SettingsStore.h"
 #include "core/services/SingleRequestServices.h"
 #include "toolkit/async/FireAndForget.h"
+#include "toolkit/text/Format.h"
 
 namespace brevinkart {
 
@@ -293,6 +294,12 @@ void ProductDetailsViewModel::SetSelectedStore(std::shared_ptr<Store> store) {
         OnPropertyChanged(&ProductDetailsViewModel::StoreButtonTextChanged);
     }
     OnPropertyChanged(&ProductDetailsViewModel::ShownStockTextChanged);
+    OnPropertyChanged(&ProductDetailsViewModel::InfoHeadlineChanged);
+}
+
+QString ProductDetailsViewModel::InfoHeadline() const {
+    if (!selectedStore_) return StringResources::NoStoreForStockText();
+    return toolkit::Format(StringResources::InStockAtStoreFormat(), selectedStore_->Name);
 }
 
 QString ProductDetailsViewModel::StoreButtonText() const {

@@ -65,6 +65,7 @@ class ProductDetailsViewModel : public brevinkart::BaseViewModel {
     Q_PROPERTY(bool hasStore READ HasStore NOTIFY HasStoreChanged)
     Q_PROPERTY(bool hasNoStore READ HasNoStore NOTIFY HasNoStoreChanged)
     Q_PROPERTY(QString storeButtonText READ StoreButtonText NOTIFY StoreButtonTextChanged)
+    Q_PROPERTY(QString infoHeadline READ InfoHeadline NOTIFY InfoHeadlineChanged)
     Q_PROPERTY(QString infoLine1Text READ InfoLine1Text NOTIFY InfoLine1TextChanged)
     Q_PROPERTY(QString infoLine2Text READ InfoLine2Text NOTIFY InfoLine2TextChanged)
     Q_PROPERTY(QString infoLine3Text READ InfoLine3Text NOTIFY InfoLine3TextChanged)
@@ -190,6 +191,9 @@ public:
     bool HasStore() const { return selectedStore_ != nullptr; }
     bool HasNoStore() const { return selectedStore_ == nullptr; }
     QString StoreButtonText() const;
+    // The headline of the stock block: the stock at the customer's store by its name, or the
+    // invitation to choose a store.
+    QString InfoHeadline() const;
 
     ProductCollection& RelatedProducts() { return *relatedProducts_; }
     QAbstractItemModel* RelatedProductsModel() const { return relatedProductsModel_.get(); }
@@ -260,6 +264,7 @@ Q_SIGNALS:
     void HasStoreChanged();
     void HasNoStoreChanged();
     void StoreButtonTextChanged();
+    void InfoHeadlineChanged();
     void InfoLine1TextChanged();
     void InfoLine2TextChanged();
     void InfoLine3TextChanged();

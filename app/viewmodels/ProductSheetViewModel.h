@@ -48,8 +48,9 @@ public:
     // product with the stored nearest store (greater than 0, else -1), prepares it, fills
     // Product, Details, Title, DetailValue and UnitPriceText, reports the view and answers true.
     // A failure, no product included, raises Error (the generic error text and the failure) and
-    // answers false: the product pages wait for this answer.
-    QCoro::Task<bool> LoadAsync();
+    // answers false: the product pages wait for this answer. Virtual so that a page's test can
+    // stand in for the loader.
+    virtual QCoro::Task<bool> LoadAsync();
 
     // Display prices, offer and campaign marks and image addresses of a product for the product
     // pages: the first active price, the first display-group price unless it has the same amount,

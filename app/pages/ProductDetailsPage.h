@@ -1,0 +1,91 @@
+#pragma once
+
+#include <QCoroTask>
+#include <QMap>
+#include <QQuickItem>
+#include <QString>
+#include <QVariant>
+#include <QtGlobal>
+#include <memory>
+
+#include "app/pages/ProductDetailsPageBase.h"
+
+namespace brevinkart {
+
+class ProductSheetViewModel;
+
+// One product on a single scrolling page: category path, gallery, rating and prices, price note
+// and badges, the two extra price lists, the add-to-list button, the stock at the customer's
+// store, the documents, an expandable description, the variants and a link row per section the
+// product has. Everything is bound to its ProductDetailsViewModel.
+//
+// The page loads the product itself: each Load takes a new ProductSheetViewModel from the
+// container and, once it answers with product and details, copies them into the view model,
+// prepares it, marks it loaded and swaps the busy view for the content. A failed load (or one
+// that answers without product or details) shows the retry alert: retry loads again, dismiss
+// goes back. A Load while one runs, and a variant tap while one opens, do nothing.
+//
+// No link of the app opens this page (the product page by id is the tabbed one); it is complete
+// for whoever needs it. UI thread.
+class ProductDetailsPage : public brevinkart::ProductDetailsPageBase {
+    Q_OBJECT
+
+public:
+    // The page's name in analytics, and the key of its one page-view property.
+    static inline const QString AnalyticsPageName = QStringLiteral("ProductDetails");
+    static inline const QString ProductIdKey = QStringLiteral("product_id");
+
+    explicit ProductDetailsPage(qint64 productId, QQuickItem* parent = nullptr);
+    ~ProductDetailsPage() override;
+
+    qint64 ProductId() const { return productId_; }
+    // The loader of the last Load.
+    ProductSheetViewModel* Loader() const { return loader_.get(); }
+    bool IsDescriptionExpanded() const;
+
+    // The first load and the alert's retry.
+    QCoro::Task<void> Load();
+    QCoro::Task<void> OnActionButtonClickedAsync();
+    // Switches the description between collapsed (100 high, one line cut at its end) and expanded.
+    void ToggleDescription();
+    QCoro::Task<void> OnRelatedProductTappedAsync(QVariant item);
+    void OnKeyValueItemTapped(const QVariant& item);
+
+    void OnViewModelError(QObject* sender, const ViewModelErrorEventArgs& args) override;
+    QCoro::Task<void> TrackPageView(QMap<QString, QString> properties) override;
+
+public Q_SLOTS:
+    // The view tree's signals.
+    void actionClicked();
+    void descriptionToggled();
+    void relatedProductTapped(const QVariant& item);
+    void keyValueItemTapped(const QVariant& item);
+    void showStores();
+    // Section link row 1 to 7: texts, reviews, questions, similar, accessories, bought together,
+    // videos.
+    void openSection(int row);
+
+protected:
+    void OnAppearing() override;
+    void OnDisappearing() override;
+
+private:
+    QCoro::Task<void> RefreshStateAsync();
+
+    QQuickItem* loadingView_ = nullptr;
+    QQuickItem* contentStack_ = nullptr;
+    QQuickItem* itemContentView_ = nullptr;
+    QQuickItem* imageGallery_ = nullptr;
+    QQuickItem* priceLabel_ = nullptr;
+    QQuickItem* secondPriceLabel_ = nullptr;
+    QQuickItem* infoValueLabel_ = nullptr;
+    QQuickItem* descriptionContainer_ = nullptr;
+    QQuickItem* descriptionLabel_ = nullptr;
+    QQuickItem* descriptionToggleImage_ = nullptr;
+    qint64 productId_ = -1;
+    std::shared_ptr<ProductSheetViewModel> loader_;
+    bool loading_ = false;
+    bool openingRelated_ = false;
+};
+
+}  // namespace brevinkart

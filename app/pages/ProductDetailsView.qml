@@ -1,0 +1,553 @@
+import QtQuick
+import Brevinkart.Toolkit.Ui
+import Brevinkart.ViewModels
+import Brevinkart.Controls
+import Brevinkart.Pages
+
+// One product on a single scrolling page: a busy view until the page has loaded the product,
+// then cards on a grey page: header (category path, gallery, rating and prices, price note,
+// badges), the two extra price lists, the add button, the stock block, the documents, the
+// description (collapsed to 100 until its header row is tapped), the variants and one link row per
+// section. What the customer does goes to the page through the root's signals; the page switches
+// the busy view, the content and the description.
+//
+// Lines marked `qmllint disable type` call `Resources.get`, which qmllint 6.4 does not see on the
+// singleton that stands for the application's dictionary, or hand the view model to a view's
+// QObject property, which qmllint 6.4 refuses for a view model of another module although it is
+// a QObject.
+AppScrollView {
+    id: root
+
+    required property ProductDetailsViewModel viewModel
+
+    signal actionClicked
+    signal descriptionToggled
+    signal relatedProductTapped(var item)
+    signal keyValueItemTapped(var item)
+    signal showStores
+    signal openSection(int row)
+
+    // The product's section flags; none before the product is there.
+    readonly property bool hasSimilar: root.viewModel.product ? root.viewModel.product.HasSectionB : false
+    readonly property bool hasAccessories: root.viewModel.product ? root.viewModel.product.HasSectionC : false
+    readonly property bool hasBoughtTogether: root.viewModel.product ? root.viewModel.product.HasSectionA : false
+
+    // A bar of page grey between cards, and a line.
+    component Spacer: Rectangle {
+        width: parent ? parent.width : 0
+        height: 10
+        color: ProductPageLook.pageGrey
+    }
+    component Line: Rectangle {
+        width: parent ? parent.width : 0
+        height: 1
+        color: ProductPageLook.lineGrey
+    }
+    // One section link row: its text, a chevron, a tap that opens the section.
+    component LinkRow: Item {
+        id: link
+        required property int row
+        required property string text
+        signal tapped(int row)
+        width: parent ? parent.width : 0
+        height: 44
+        TextLabel {
+            x: 10
+            anchors.verticalCenter: parent.verticalCenter
+            width: link.width - 50
+            text: link.text
+            Component.onCompleted: Resources.get("LinkTextStyle").applyTo(this) // qmllint disable type
+        }
+        Image {
+            anchors.right: parent.right
+            anchors.rightMargin: 10
+            anchors.verticalCenter: parent.verticalCenter
+            width: 16
+            height: 16
+            fillMode: Image.PreserveAspectFit
+            source: ProductPageLook.chevron
+        }
+        TapHandler {
+            onTapped: link.tapped(link.row)
+        }
+    }
+
+    objectName: "DetailsScroll"
+    contentWidth: root.availableWidth
+    backgroundColor: ProductPageLook.pageGrey
+
+    Item {
+        id: cell
+        width: root.availableWidth
+        implicitHeight: Math.max(loadingView.visible ? loadingView.height : 0,
+                                 contentStack.visible ? contentStack.implicitHeight : 0)
+
+        Rectangle {
+            id: loadingView
+            objectName: "LoadingView"
+            width: cell.width
+            height: busy.implicitHeight + 20
+            color: ProductPageLook.cardColor
+            AppBusyIndicator {
+                id: busy
+                anchors.centerIn: parent
+                running: loadingView.visible
+                color: ProductPageLook.indicatorColor
+            }
+        }
+
+        Column {
+            id: contentStack
+            objectName: "ContentStack"
+            width: cell.width
+            spacing: 0
+            visible: false
+
+            // Header card.
+            Rectangle {
+                width: contentStack.width
+                height: header.implicitHeight + 20
+                color: ProductPageLook.cardColor
+                Column {
+                    id: header
+                    x: 10
+                    y: 10
+                    width: parent.width - 20
+                    spacing: 4
+                    ItemContentViewA {
+                        objectName: "ItemContentView"
+                        width: header.width
+                        entryIndex: root.viewModel.categoryEntryIndex
+                    }
+                    ImageGalleryView {
+                        id: gallery
+                        objectName: "ImageGallery"
+                        width: header.width
+                        height: gallery.visible ? gallery.implicitHeight : 0
+                        visible: root.viewModel.images.length > 0
+                        property var images: root.viewModel.images
+                        onImagesChanged: gallery.showImages(gallery.images)
+                        Component.onCompleted: gallery.showImages(gallery.images)
+                    }
+                    Row {
+                        width: header.width
+                        height: Math.max(rating.implicitHeight, priceLabel.implicitHeight)
+                        spacing: 8
+                        RatingView {
+                            id: rating
+                            objectName: "Rating"
+                            anchors.verticalCenter: parent.verticalCenter
+                            rating: root.viewModel.averageRating
+                        }
+                        Item {
+                            width: Math.max(0, header.width - rating.width - priceLabel.width - secondPriceLabel.width - 24)
+                            height: 1
+                        }
+                        TextLabel {
+                            id: priceLabel
+                            objectName: "PriceLabel"
+                            anchors.verticalCenter: parent.verticalCenter
+                            text: root.viewModel.priceText
+                            Component.onCompleted: Resources.get("PriceTextStyle").applyTo(this) // qmllint disable type
+                        }
+                        TextLabel {
+                            id: secondPriceLabel
+                            objectName: "SecondPriceLabel"
+                            anchors.verticalCenter: parent.verticalCenter
+                            text: root.viewModel.ordinaryPriceText
+                            textFormat: Text.StyledText
+                            Component.onCompleted: Resources.get("SecondPriceTextStyle").applyTo(this) // qmllint disable type
+                        }
+                    }
+                    TextLabel {
+                        objectName: "PriceNote"
+                        anchors.right: parent.right
+                        visible: root.viewModel.hasPriceNote
+                        text: root.viewModel.priceNoteText
+                        Component.onCompleted: Resources.get("PriceNoteTextStyle").applyTo(this) // qmllint disable type
+                    }
+                    // Both badges share one place: with both flags set they lie on top of each other.
+                    Item {
+                        width: header.width
+                        height: Math.max(badgeA.visible ? badgeA.height : 0, badgeB.visible ? badgeB.height : 0)
+                        Rectangle {
+                            id: badgeA
+                            objectName: "FirstBadge"
+                            anchors.right: parent.right
+                            visible: root.viewModel.showFirstBadge
+                            width: badgeAText.implicitWidth + 10
+                            height: badgeAText.implicitHeight + 4
+                            color: ProductPageLook.firstBadgeColor
+                            TextLabel {
+                                id: badgeAText
+                                x: 5
+                                y: 2
+                                text: LocalizedText.text("FirstBadgeText")
+                                Component.onCompleted: Resources.get("FirstBadgeTextStyle").applyTo(this) // qmllint disable type
+                            }
+                        }
+                        Rectangle {
+                            id: badgeB
+                            objectName: "SecondBadge"
+                            anchors.right: parent.right
+                            visible: root.viewModel.showSecondBadge
+                            width: badgeBText.implicitWidth + 10
+                            height: badgeBText.implicitHeight + 4
+                            color: ProductPageLook.secondBadgeColor
+                            TextLabel {
+                                id: badgeBText
+                                x: 5
+                                y: 2
+                                text: LocalizedText.text("SecondBadgeText")
+                                Component.onCompleted: Resources.get("SecondBadgeTextStyle").applyTo(this) // qmllint disable type
+                            }
+                        }
+                    }
+                }
+            }
+
+            // Price list A (the member prices).
+            Spacer { visible: root.viewModel.hasMemberPrices }
+            Line { visible: root.viewModel.hasMemberPrices }
+            Rectangle {
+                objectName: "PriceListA"
+                width: contentStack.width
+                height: listA.implicitHeight + 10
+                visible: root.viewModel.hasMemberPrices
+                color: ProductPageLook.cardColor
+                SecondPriceLineListView {
+                    id: listA
+                    x: 10
+                    y: 10
+                    width: parent.width - 20
+                    viewModel: root.viewModel
+                }
+            }
+            Spacer { visible: root.viewModel.hasMemberPrices }
+            Line { visible: root.viewModel.hasMemberPrices }
+
+            // Price list B (the special prices).
+            Spacer { visible: root.viewModel.hasSpecialPrices }
+            Line { visible: root.viewModel.hasSpecialPrices }
+            Rectangle {
+                objectName: "PriceListB"
+                width: contentStack.width
+                height: listB.implicitHeight + 10
+                visible: root.viewModel.hasSpecialPrices
+                color: ProductPageLook.cardColor
+                PriceLineListView {
+                    id: listB
+                    x: 10
+                    y: 10
+                    width: parent.width - 20
+                    viewModel: root.viewModel
+                }
+            }
+            Spacer { visible: root.viewModel.hasSpecialPrices }
+            Line { visible: root.viewModel.hasSpecialPrices }
+
+            // The add button.
+            Rectangle {
+                width: contentStack.width
+                height: actionButton.implicitHeight + 20
+                color: ProductPageLook.cardColor
+                AppButton {
+                    id: actionButton
+                    objectName: "AddToListButtonText"
+                    x: 10
+                    y: 10
+                    width: parent.width - 20
+                    text: LocalizedText.text("AddToListButtonText")
+                    onClicked: root.actionClicked()
+                    Component.onCompleted: Resources.get("ActionButtonStyle").applyTo(this) // qmllint disable type
+                }
+            }
+            Spacer {}
+            Line {}
+
+            // The stock block.
+            Rectangle {
+                objectName: "InfoCard"
+                width: contentStack.width
+                height: info.implicitHeight + 20
+                color: ProductPageLook.cardColor
+                Column {
+                    id: info
+                    x: 10
+                    y: 10
+                    width: parent.width - 20
+                    spacing: 4
+                    TextLabel {
+                        objectName: "InfoHeadline"
+                        width: info.width
+                        text: root.viewModel.infoHeadline
+                        elide: Text.ElideRight
+                        Component.onCompleted: {
+                            Resources.get("BodyTextStyle").applyTo(this) // qmllint disable type
+                            font.bold = true
+                        }
+                    }
+                    Row {
+                        width: info.width
+                        spacing: 6
+                        Image {
+                            objectName: "StatusImage"
+                            width: 20
+                            height: 20
+                            anchors.verticalCenter: parent.verticalCenter
+                            fillMode: Image.PreserveAspectFit
+                            source: PictureSource.of(root.viewModel.statusImageSource)
+                        }
+                        TextLabel {
+                            objectName: "StatusText"
+                            anchors.verticalCenter: parent.verticalCenter
+                            text: root.viewModel.statusText
+                            Component.onCompleted: Resources.get("BodyTextStyle").applyTo(this) // qmllint disable type
+                        }
+                        Item {
+                            objectName: "StatusLink"
+                            width: statusLink.implicitWidth + 50
+                            height: statusLink.implicitHeight + 10
+                            TextLabel {
+                                id: statusLink
+                                x: 30
+                                y: 5
+                                text: root.viewModel.storeButtonText
+                                Component.onCompleted: {
+                                    Resources.get("LinkTextStyle").applyTo(this) // qmllint disable type
+                                    font.bold = true
+                                }
+                            }
+                            TapHandler {
+                                onTapped: root.showStores()
+                            }
+                        }
+                    }
+                    Row {
+                        width: info.width
+                        spacing: 6
+                        TextLabel {
+                            id: caption
+                            text: LocalizedText.text("AvailabilityCaptionText")
+                            wrapMode: Text.NoWrap
+                            Component.onCompleted: {
+                                Resources.get("BodyTextStyle").applyTo(this) // qmllint disable type
+                                font.bold = true
+                            }
+                        }
+                        TextLabel {
+                            objectName: "InfoValueLabel"
+                            width: info.width - caption.width - 6
+                            wrapMode: Text.WordWrap
+                            textFormat: Text.PlainText
+                            text: root.viewModel.shownStockText
+                            Component.onCompleted: Resources.get("BodyTextStyle").applyTo(this) // qmllint disable type
+                        }
+                    }
+                }
+            }
+
+            // The documents.
+            Line { visible: root.viewModel.hasDocuments }
+            Spacer { visible: root.viewModel.hasDocuments }
+            Line { visible: root.viewModel.hasDocuments }
+            Rectangle {
+                objectName: "KeyValueCard"
+                width: contentStack.width
+                height: documents.height + 20
+                visible: root.viewModel.hasDocuments
+                color: ProductPageLook.cardColor
+                DetailRowsView {
+                    id: documents
+                    objectName: "Documents"
+                    x: 10
+                    y: 10
+                    width: parent.width - 20
+                    bindingContext: root.viewModel // qmllint disable type
+                    onValueTapped: item => root.keyValueItemTapped(item)
+                }
+            }
+            Line {}
+            Spacer {}
+            Line {}
+
+            // The description.
+            Rectangle {
+                width: contentStack.width
+                height: description.height
+                color: ProductPageLook.cardColor
+                Column {
+                    id: description
+                    width: parent.width
+                    Item {
+                        id: descriptionContainer
+                        objectName: "DescriptionContainer"
+                        property bool expanded: false
+                        width: description.width
+                        height: descriptionContainer.expanded ? descriptionTexts.implicitHeight + 20 : 100
+                        clip: true
+                        Column {
+                            id: descriptionTexts
+                            x: 10
+                            y: 10
+                            width: parent.width - 20
+                            TextLabel {
+                                width: descriptionTexts.width
+                                wrapMode: Text.WordWrap
+                                textFormat: Text.PlainText
+                                text: root.viewModel.descriptionHeading
+                                Component.onCompleted: {
+                                    Resources.get("BodyTextStyle").applyTo(this) // qmllint disable type
+                                    font.bold = true
+                                }
+                            }
+                            TextLabel {
+                                width: descriptionTexts.width
+                                wrapMode: Text.WordWrap
+                                textFormat: Text.PlainText
+                                text: root.viewModel.descriptionTextA
+                                font.pixelSize: 13
+                                Component.onCompleted: Resources.get("BodyTextStyle").applyTo(this) // qmllint disable type
+                            }
+                            TextLabel {
+                                width: descriptionTexts.width
+                                wrapMode: Text.WordWrap
+                                textFormat: Text.PlainText
+                                text: root.viewModel.descriptionTextB
+                                font.pixelSize: 13
+                                Component.onCompleted: Resources.get("BodyTextStyle").applyTo(this) // qmllint disable type
+                            }
+                            TextLabel {
+                                objectName: "DescriptionLabel"
+                                width: descriptionTexts.width
+                                wrapMode: Text.NoWrap
+                                elide: Text.ElideRight
+                                textFormat: Text.PlainText
+                                text: root.viewModel.descriptionTextC
+                                font.pixelSize: 13
+                                Component.onCompleted: Resources.get("BodyTextStyle").applyTo(this) // qmllint disable type
+                            }
+                        }
+                    }
+                    Line {}
+                    Item {
+                        objectName: "DescriptionHeader"
+                        width: description.width
+                        height: 40
+                        TextLabel {
+                            x: 10
+                            anchors.verticalCenter: parent.verticalCenter
+                            text: LocalizedText.text("ShowMoreText")
+                            Component.onCompleted: Resources.get("LinkTextStyle").applyTo(this) // qmllint disable type
+                        }
+                        Image {
+                            objectName: "DescriptionToggleImage"
+                            anchors.right: parent.right
+                            anchors.rightMargin: 10
+                            anchors.verticalCenter: parent.verticalCenter
+                            width: 16
+                            height: 16
+                            fillMode: Image.PreserveAspectFit
+                            source: ProductPageLook.collapsedArrow
+                        }
+                        TapHandler {
+                            onTapped: root.descriptionToggled()
+                        }
+                    }
+                }
+            }
+
+            // The variants.
+            Line { visible: root.viewModel.hasRelatedProducts }
+            Spacer { visible: root.viewModel.hasRelatedProducts }
+            Line { visible: root.viewModel.hasRelatedProducts }
+            Rectangle {
+                objectName: "RelatedProductsCard"
+                width: contentStack.width
+                height: variants.height + 20
+                visible: root.viewModel.hasRelatedProducts
+                color: ProductPageLook.cardColor
+                KeyValueGridView {
+                    id: variants
+                    objectName: "RelatedProducts"
+                    x: 10
+                    y: 10
+                    width: parent.width - 20
+                    bindingContext: root.viewModel // qmllint disable type
+                    onItemTapped: item => root.relatedProductTapped(item)
+                }
+            }
+            Line {}
+            Spacer {}
+            Line { visible: root.viewModel.hasAnySection }
+
+            // The section links.
+            Rectangle {
+                objectName: "SectionLinks"
+                width: contentStack.width
+                height: links.implicitHeight
+                visible: root.viewModel.hasAnySection
+                color: ProductPageLook.cardColor
+                Column {
+                    id: links
+                    width: parent.width
+                    LinkRow {
+                        objectName: "SectionLink1"
+                        row: 1
+                        text: LocalizedText.text("FeaturePage16Title")
+                        visible: root.viewModel.hasSectionRecords
+                        onTapped: row => root.openSection(row)
+                    }
+                    Line { visible: root.viewModel.hasSectionRecords }
+                    LinkRow {
+                        objectName: "SectionLink2"
+                        row: 2
+                        text: LocalizedText.text("FeaturePage20Title")
+                        visible: root.viewModel.hasRatingsA
+                        onTapped: row => root.openSection(row)
+                    }
+                    Line { visible: root.viewModel.hasRatingsA }
+                    LinkRow {
+                        objectName: "SectionLink3"
+                        row: 3
+                        text: LocalizedText.text("FeaturePage07Title")
+                        visible: root.viewModel.hasRatingsB
+                        onTapped: row => root.openSection(row)
+                    }
+                    Line { visible: root.viewModel.hasRatingsB }
+                    LinkRow {
+                        objectName: "SectionLink4"
+                        row: 4
+                        text: LocalizedText.text("FeaturePage18Title")
+                        visible: root.hasSimilar
+                        onTapped: row => root.openSection(row)
+                    }
+                    Line { visible: root.hasSimilar }
+                    LinkRow {
+                        objectName: "SectionLink5"
+                        row: 5
+                        text: LocalizedText.text("FeaturePage06Title")
+                        visible: root.hasAccessories
+                        onTapped: row => root.openSection(row)
+                    }
+                    Line { visible: root.hasAccessories }
+                    LinkRow {
+                        objectName: "SectionLink6"
+                        row: 6
+                        text: LocalizedText.text("FeaturePage19Title")
+                        visible: root.hasBoughtTogether
+                        onTapped: row => root.openSection(row)
+                    }
+                    Line { visible: root.hasBoughtTogether }
+                    LinkRow {
+                        objectName: "SectionLink7"
+                        row: 7
+                        text: LocalizedText.text("FeaturePage08Title")
+                        visible: root.viewModel.hasExtraItems
+                        onTapped: row => root.openSection(row)
+                    }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QtQml/qqmlregistration.h>
+
+#include <QColor>
+#include <QObject>
+#include <QUrl>
+
+namespace brevinkart {
+
+// The colours and pictures the product pages' view trees draw with, so that no QML file holds a
+// colour or file name of the theme: `ProductPageLook.cardColor`.
+class ProductPageLook : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    // The page behind the cards, and the 10-point bars between them.
+    Q_PROPERTY(QColor pageGrey READ PageGrey CONSTANT)
+    // The 1-point lines between sections.
+    Q_PROPERTY(QColor lineGrey READ LineGrey CONSTANT)
+    Q_PROPERTY(QColor indicatorColor READ IndicatorColor CONSTANT)
+    // The cards' background, and the overview's page colour.
+    Q_PROPERTY(QColor cardColor READ CardColor CONSTANT)
+    Q_PROPERTY(QColor firstBadgeColor READ FirstBadgeColor CONSTANT)
+    Q_PROPERTY(QColor secondBadgeColor READ SecondBadgeColor CONSTANT)
+    // The arrow of the description's header row while the description is collapsed.
+    Q_PROPERTY(QUrl collapsedArrow READ CollapsedArrow CONSTANT)
+    // The chevron of the section link rows.
+    Q_PROPERTY(QUrl chevron READ Chevron CONSTANT)
+
+public:
+    using QObject::QObject;
+
+    static QColor PageGrey() { return QColor(224, 224, 224); }
+    static QColor LineGrey() { return QColor(204, 204, 204); }
+    static QColor IndicatorColor() { return QColor(96, 175, 220); }
+    static QColor CardColor();
+    static QColor FirstBadgeColor();
+    static QColor SecondBadgeColor();
+    static QUrl CollapsedArrow();
+    static QUrl ExpandedArrow();
+    static QUrl Chevron();
+};
+
+}  // namespace brevinkart
