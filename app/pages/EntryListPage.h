@@ -10,7 +10,7 @@
 #include <utility>
 
 #include "app/pages/EntryListControl.h"
-#include "app/pages/ITabPage.h"
+#include "app/pages/ActivatableTab.h"
 #include "app/pages/SectionLoad.h"
 #include "app/shell/ui/PageRoutines.h"
 #include "toolkit/async/FireAndForget.h"
@@ -34,7 +34,7 @@ namespace brevinkart {
 // The view tree names `busyIndicator` and `entryList` (a ListView), and declares a
 // `control` property (EntryListControl) that the page sets. UI thread.
 template <class Base>
-class EntryListPage : public Base, public ITabPage {
+class EntryListPage : public Base, public ActivatableTab {
 public:
     using ViewModelType = std::remove_pointer_t<decltype(std::declval<const Base&>().ViewModel())>;
 

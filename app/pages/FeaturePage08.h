@@ -1,14 +1,14 @@
 #pragma once
 
 #include "app/pages/FeaturePage08Base.h"
-#include "app/pages/ITabPage.h"
+#include "app/pages/ActivatableTab.h"
 
 namespace brevinkart {
 
 // The product's videos, one player per row, as the last tab of the product page or a page of
 // its own. Its opener hands the view model the video addresses before it is shown; there is
 // nothing to load. No page view is reported. UI thread.
-class FeaturePage08 : public FeaturePage08Base, public ITabPage {
+class FeaturePage08 : public FeaturePage08Base, public ActivatableTab {
     Q_OBJECT
 
 public:

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/pages/FeaturePage16Base.h"
-#include "app/pages/ITabPage.h"
+#include "app/pages/ActivatableTab.h"
 
 namespace brevinkart {
 
@@ -9,7 +9,7 @@ namespace brevinkart {
 // model, as a tab of the product page or a page of its own. Its opener hands the view model the
 // product's details before it is shown; the rows are built at the first appearing (or tab
 // activation) and never again. No page view is reported. UI thread.
-class FeaturePage16 : public FeaturePage16Base, public ITabPage {
+class FeaturePage16 : public FeaturePage16Base, public ActivatableTab {
     Q_OBJECT
 
 public:

@@ -12,7 +12,7 @@
 #include "app/controls/ListItemEventArgs.h"
 #include "app/controls/ProductListModel.h"
 #include "app/controls/ProductListView.h"
-#include "app/pages/ITabPage.h"
+#include "app/pages/ActivatableTab.h"
 #include "app/pages/SectionLoad.h"
 #include "app/shell/AnalyticsService.h"
 #include "app/shell/StringResources.h"
@@ -45,7 +45,7 @@ namespace brevinkart {
 //
 // The view tree names `busyIndicator` and `productList` (a ProductListView). UI thread.
 template <class Base>
-class ProductListSectionPage : public Base, public ITabPage {
+class ProductListSectionPage : public Base, public ActivatableTab {
 public:
     using ViewModelType = std::remove_pointer_t<decltype(std::declval<const Base&>().ViewModel())>;
 

@@ -1,5 +1,6 @@
 #include "app/pages/SharedListLink.h"
 
+#include "app/pages/FeaturePage05.h"
 #include "app/shell/ui/RootPage.h"
 #include "app/shell/ui/ShellApplication.h"
 #include "toolkit/async/FireAndForget.h"
@@ -13,8 +14,8 @@ bool OpenSharedListLink(const QString& identifier) {
     if (!application || !root || application->MainPage() != root) return false;
     auto* navigation = root->DetailNavigation();
     if (!navigation) return false;
-    Q_UNUSED(identifier);
-    return false;
+    toolkit::FireAndForget(navigation->PushAsync(new FeaturePage05(identifier)));
+    return true;
 }
 
 }  // namespace brevinkart

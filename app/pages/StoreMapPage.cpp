@@ -104,6 +104,7 @@ void StoreMapPage::OnAppearing() {
 
 QCoro::Task<void> StoreMapPage::AppearingAsync() {
     CurrentPage() = this;
+    BecomeCurrent();
     if (!isCentered_) CenterMapOnPosition(*storeMap_, *locationService_);
     QPointer<StoreMapPage> self(this);
     const std::shared_ptr<SettingsStore> settings = ServiceResolver::Resolve<SettingsStore>();
@@ -127,6 +128,7 @@ void StoreMapPage::OnDisappearing() {
     StoreMapPageBase::OnDisappearing();
     HideUserLocation();
     if (CurrentPage() == this) CurrentPage() = nullptr;
+    ResignCurrent();
 }
 
 QCoro::Task<void> StoreMapPage::OnStoresLoaded() {

@@ -6,6 +6,7 @@
 
 #include "app/pages/StoreMapPageBase.h"
 #include "app/pages/StoreModeSegments.h"
+#include "app/shell/ui/UserLocationMap.h"
 
 namespace toolkit::ui {
 class MapView;
@@ -31,7 +32,7 @@ class LocationService;
 // A failed load offers a retry (which reloads) or goes back.
 //
 // Owner: the container that shows it; UI thread.
-class StoreMapPage : public StoreMapPageBase {
+class StoreMapPage : public StoreMapPageBase, public UserLocationMap {
     Q_OBJECT
 
 public:
@@ -42,8 +43,10 @@ public:
     // destroyed.
     static StoreMapPage* Current();
 
-    void HideUserLocation();
-    void ShowUserLocation();
+    // Also what the application switches when it goes to the background and
+    // comes back (UserLocationMap).
+    void HideUserLocation() override;
+    void ShowUserLocation() override;
 
     // The two list segments: each opens a new FeaturePage27 on this page's
     // navigation (the first without awaiting the push).

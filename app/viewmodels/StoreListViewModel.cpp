@@ -120,7 +120,7 @@ QCoro::Task<StoreListViewModel::PinTable> StoreListViewModel::BuildPinsAsync() {
         pin.Address = item->Info3();
         pinItems_.append({pin, item});
     }
-    co_return pinItems_;
+    co_return PinTable(pinItems_);  // a copy: co_return moves what it is given
 }
 
 }  // namespace brevinkart

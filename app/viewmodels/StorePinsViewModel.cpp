@@ -40,7 +40,7 @@ QCoro::Task<StorePinsViewModel::PinTable> StorePinsViewModel::BuildPinsAsync() {
         pin.Address = store->Info3;
         pins_.append({pin, store});
     }
-    co_return pins_;
+    co_return PinTable(pins_);  // a copy: co_return moves what it is given
 }
 
 }  // namespace brevinkart

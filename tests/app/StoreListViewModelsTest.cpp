@@ -94,6 +94,7 @@ TEST_F(StoreListsTest, PinsStandForTheRowsWithAPosition) {
     EXPECT_EQ(pins[0].first.Latitude, 63.0);
     EXPECT_EQ(pins[0].second, list.Stores()->At(0));
     EXPECT_EQ(RunSync(list.BuildPinsAsync()).size(), 2) << "built again, not added to";
+    EXPECT_EQ(list.PinItems().size(), 2) << "handing the pins out emptied the view model's own table";
 
     StorePinsViewModel map;
     QSignalSpy loaded(&map, &StorePinsViewModel::StoresLoaded);
@@ -104,6 +105,7 @@ TEST_F(StoreListsTest, PinsStandForTheRowsWithAPosition) {
     const auto mapPins = RunSync(map.BuildPinsAsync());
     ASSERT_EQ(mapPins.size(), 2);
     EXPECT_EQ(mapPins[1].second->Id, 3);
+    EXPECT_EQ(map.Pins().size(), 2) << "handing the pins out emptied the view model's own table";
     EXPECT_FALSE(map.IsBusy());
 }
 

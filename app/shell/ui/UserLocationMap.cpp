@@ -14,4 +14,8 @@ UserLocationMap* UserLocationMap::Current() { return current; }
 
 void UserLocationMap::BecomeCurrent() { current = this; }
 
+void UserLocationMap::ResignCurrent() {
+    if (current == this) current = nullptr;
+}
+
 }  // namespace brevinkart

@@ -4,8 +4,8 @@ namespace brevinkart {
 
 // A map that can show the device's position: the store map page. The
 // application switches it off when it goes to the background and back on (as
-// the customer's setting says) when it returns. The newest such map is
-// Current until it is destroyed.
+// the customer's setting says) when it returns. The map on screen is Current:
+// it becomes so when it appears and resigns when it leaves or goes.
 class UserLocationMap {
 public:
     virtual ~UserLocationMap();
@@ -18,6 +18,8 @@ public:
 
 protected:
     void BecomeCurrent();
+    // No longer Current (nothing when another map is).
+    void ResignCurrent();
 };
 
 }  // namespace brevinkart
