@@ -49,6 +49,7 @@
 #include "core/services/SingleRequestServices.h"
 #include "core/services/TextFitter.h"
 #include "core/services/TextMeasurer.h"
+#include "app/shell/ui/RootPage.h"
 #include "ios/IosContainerSetup.h"
 #include "ios/IosDeviceInfo.h"
 #include "ios/IosScreenshotService.h"
@@ -245,7 +246,12 @@ TEST_F(IosContainerSetupTest, LaunchInstallsOnceAndCreatesTheApplication) {
 
         // As in a running app, every service is made; the installed container keeps them until the
         // process ends, after the Qt application object is gone, and they must go quietly then.
-        for (const std::type_info& type : launched.Container->RegisteredTypes()) launched.Container->Resolve(type);
+        // The root page is no service: made, it starts the start page's requests, which the
+        // application's own start covers (LaunchTest).
+        for (const std::type_info& type : launched.Container->RegisteredTypes()) {
+            if (type != typeid(RootPage)) launched.Container->Resolve(type);
+        }
+        EXPECT_TRUE(launched.Container->IsRegistered<RootPage>());
     }
     EXPECT_EQ(App::Instance(), nullptr);
     EXPECT_EQ(toolkit::ui::Application::Current(), nullptr);
