@@ -67,7 +67,10 @@ protected:
     void TearDown() override {
         if (application) {
             application->SetMainPage(new toolkit::ui::ContentPage());
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            // A page task still awaiting a slide (a dialog closing itself) is resumed from the
+            // event loop once the navigation goes: let it finish before the services go.
+            testsupport::SpinEventLoop();
+            testsupport::SpinEventLoop();
             application.reset();
         }
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

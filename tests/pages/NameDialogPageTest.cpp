@@ -123,8 +123,6 @@ TEST_F(NameDialogPageTest, ASharedListIsLoadedItsNameProposedAndItsProductsCopie
     const auto copied = RunSync(lists->Lists->GetListAsync(QStringLiteral("From Anna")));
     ASSERT_EQ(copied.size(), 2);
     EXPECT_EQ(copied.at(0)->Quantity, 3);
-    // The list writes finish on the storage thread before the test's services go.
-    QTest::qWait(300);
 }
 
 // A failed fetch shows the retry alert and keeps what was typed: retry asks again, dismiss closes.

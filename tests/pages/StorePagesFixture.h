@@ -122,19 +122,18 @@ protected:
         return nullptr;
     }
 
-    // The texts of the store rows on screen, top to bottom.
+    // The texts of the store rows the list holds now, top to bottom. The list view's own items
+    // only: rows it keeps for reuse stay in the tree (not drawn) with what they last showed.
     static QStringList ShownStoreNames(QQuickItem* root) {
-        QList<QQuickItem*> rows;
-        std::function<void(QQuickItem*)> walk = [&](QQuickItem* item) {
-            if (item->objectName() == QLatin1String("storeRow") && item->isVisible()) rows.append(item);
-            for (QQuickItem* child : item->childItems()) walk(child);
-        };
-        walk(root);
-        std::sort(rows.begin(), rows.end(), [](QQuickItem* a, QQuickItem* b) {
-            return a->property("index").toInt() < b->property("index").toInt();
-        });
+        QQuickItem* view = Find(root, QStringLiteral("storeRows"));
         QStringList names;
-        for (QQuickItem* row : rows) names.append(Find(row, QStringLiteral("storeName"))->property("text").toString());
+        if (!view) return names;
+        const int count = view->property("count").toInt();
+        for (int i = 0; i < count; ++i) {
+            QQuickItem* row = nullptr;
+            QMetaObject::invokeMethod(view, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, row), Q_ARG(int, i));
+            if (row && row->isVisible()) names.append(Find(row, QStringLiteral("storeName"))->property("text").toString());
+        }
         return names;
     }
 

@@ -90,23 +90,18 @@ TEST_F(StorePagesScreenshotsTest, TheStoreListInItsThreeModes) {
     EXPECT_TRUE(nearest.front().endsWith(QStringLiteral("Alvik"))) << nearest.front().toStdString();
     EXPECT_FALSE(testsupport::QmlHarness::IsBlank(harness.GrabToPng(QStringLiteral("store-map-list-nearest"))));
 
-    // A sort chosen while the first rows are still being built is dropped by the view model
-    // (a known fault): choose once they are there.
-    QTest::qWaitFor([&] { return !page->ViewModel()->IsBusy(); }, 10000);
     page->Segments().Choose(StoreModeSegments::ByName);
     const auto byNameOrder = [](const QString& a, const QString& b) { return a.localeAwareCompare(b) < 0; };
     // The sort by name asks the store list anew: wait for its rows.
     QTest::qWaitFor(
         [&] {
-            harness.Grab();
             const QStringList shown = ShownStoreNames(&page->StoresList());
             return !shown.isEmpty() && std::is_sorted(shown.begin(), shown.end(), byNameOrder);
         },
         10000);
     const QStringList byName = ShownStoreNames(&page->StoresList());
     ASSERT_FALSE(byName.isEmpty());
-    EXPECT_TRUE(std::is_sorted(byName.begin(), byName.end(),
-                               [](const QString& a, const QString& b) { return a.localeAwareCompare(b) < 0; }))
+    EXPECT_TRUE(std::is_sorted(byName.begin(), byName.end(), byNameOrder))
         << byName.join(QStringLiteral(", ")).toStdString();
     harness.GrabToPng(QStringLiteral("store-map-list-by-name"));
 
