@@ -68,6 +68,7 @@ function(brevinkart_layer name)
   target_include_directories(${name} PUBLIC "${include_root}")
   target_compile_options(${name} PRIVATE -Wall -Wextra)
   target_link_libraries(${name} PUBLIC ${ARG_LINK})
+  set_target_properties(${name} PROPERTIES UNITY_BUILD ${BREVINKART_UNITY})
 
   if(ARG_QML_URI)
     string(REPLACE "." "_" module_id "${ARG_QML_URI}")
@@ -89,7 +90,7 @@ function(brevinkart_layer name)
     endforeach()
     list(REMOVE_DUPLICATES header_dirs)
     set_source_files_properties("${CMAKE_CURRENT_BINARY_DIR}/${name}_qmltyperegistrations.cpp"
-      PROPERTIES INCLUDE_DIRECTORIES "${header_dirs}")
+      PROPERTIES INCLUDE_DIRECTORIES "${header_dirs}" SKIP_UNITY_BUILD_INCLUSION ON)
     # Nothing refers to the generated registration of a static module, so
     # the linker would leave it out of every program and the module's types
     # would be unknown. Each program that links the module is told to keep it

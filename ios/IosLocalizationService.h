@@ -10,6 +10,7 @@
 #include "app/shell/AppLog.h"
 #include "app/shell/CultureStateService.h"
 #include "app/shell/LocalizationService.h"
+#include "app/shell/SettingsKeys.h"
 #include "core/entities/TextValue.h"
 #include "core/services/SettingsStore.h"
 
@@ -21,7 +22,7 @@ namespace brevinkart::ios {
 class IosLocalizationService final : public LocalizationService {
 public:
     // TextValue: the chosen culture's name ("sv-SE").
-    static inline const QString LanguageSettingKey = QStringLiteral("brevinkart.language");
+    static inline const QString LanguageSettingKey = SettingsKeys::LanguageKey;
     static inline const QString DefaultCultureName = QStringLiteral("en-GB");
     static inline const QString LogTag = QStringLiteral("Localisation");
 

@@ -4,6 +4,8 @@
 
 #include "app/pages/RegionIcons.h"
 #include "app/shell/StringResources.h"
+#include "core/services/LocationService.h"
+#include "core/services/ServiceResolver.h"
 #include "toolkit/async/FireAndForget.h"
 #include "toolkit/ui/NavigationProxy.h"
 #include "toolkit/ui/RegisterQmlTypes.h"
@@ -43,6 +45,9 @@ QCoro::Task<void> FeaturePage28::OnRegionSelected(std::optional<RegionEntry> ent
     // The choice runs on while the flags are put back at once. It is awaited
     // before the page closes: a closed page takes its view model with it, and
     // the choice would then never rebuild the navigation.
+    // A region chosen here answers the start page's question, as dismissing it would: the new
+    // start page must not ask again.
+    ServiceResolver::Resolve<LocationService>()->SetRegionFlag(false);
     auto choice = viewModel.SelectRegionAsync(QVariant::fromValue(*entry));
     regionList_->setEnabled(true);
     viewModel.SetIsBusy(false);

@@ -19,6 +19,8 @@ public:
     static inline const QString CampaignBadgeSwitchKey = QStringLiteral("brevinkart.campaign-badges");
     // FlagValue: whether the store map shows the user's own position; none stored shows it. Read
     // by the store map page on each appearance and by the application object on resume.
+    // The culture the customer chose (a TextValue such as "sv-SE"); stored once a region is chosen.
+    static inline const QString LanguageKey = QStringLiteral("brevinkart.language");
     static inline const QString ShowUserLocationKey = QStringLiteral("brevinkart.map.show-user-location");
 };
 

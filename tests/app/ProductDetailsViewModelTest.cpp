@@ -28,7 +28,7 @@
 using namespace brevinkart;
 using testsupport::RunSync;
 
-namespace {
+namespace product_details_view_model_test {
 
 using RecordingNavigation = testsupport::RecordingNavigationWrapper;
 

@@ -23,7 +23,7 @@
 #include "tests/support/ViewModelServices.h"
 #include "toolkit/async/FireAndForget.h"
 
-namespace {
+namespace product_search_view_model_test {
 
 using namespace brevinkart;
 using testsupport::FakeCategorySource;

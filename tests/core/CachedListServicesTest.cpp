@@ -15,7 +15,7 @@
 #include "tests/support/TempFolder.h"
 #include "toolkit/json/JsonSerializer.h"
 
-namespace {
+namespace cached_list_services_test {
 
 using namespace std::chrono_literals;
 using brevinkart::CachedListServiceA;

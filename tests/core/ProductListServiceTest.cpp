@@ -17,7 +17,7 @@
 #include "tests/support/TempFolder.h"
 #include "toolkit/json/JsonSerializer.h"
 
-namespace {
+namespace product_list_service_test {
 
 using brevinkart::DataRecord17;
 using brevinkart::ProductListEntry;

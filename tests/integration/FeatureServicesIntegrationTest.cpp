@@ -21,7 +21,7 @@
 #include "tests/support/TempFolder.h"
 #include "toolkit/json/JsonSerializer.h"
 
-namespace {
+namespace feature_services_integration_test {
 
 using namespace brevinkart;
 using testsupport::RunSync;

@@ -252,6 +252,9 @@ TEST_F(IosContainerSetupTest, LaunchInstallsOnceAndCreatesTheApplication) {
             if (type != typeid(RootPage)) launched.Container->Resolve(type);
         }
         EXPECT_TRUE(launched.Container->IsRegistered<RootPage>());
+        // A view model is made for each page that asks; the services it uses are shared.
+        EXPECT_NE(launched.Container->Resolve<StoreFinderViewModel>(), launched.Container->Resolve<StoreFinderViewModel>());
+        EXPECT_EQ(launched.Container->Resolve<CurrentListService>(), launched.Container->Resolve<CurrentListService>());
     }
     EXPECT_EQ(App::Instance(), nullptr);
     EXPECT_EQ(toolkit::ui::Application::Current(), nullptr);

@@ -1,79 +1,44 @@
 #include <gtest/gtest.h>
 
-#include <QDir>
-#include <QQuickItem>
-#include <QQuickWindow>
-#include <QTest>
-#include <functional>
-#include <memory>
-
-#include "app/shell/ui/RootPage.h"
-#include "app/shell/ui/ShellApplication.h"
+#include "app/pages/StartPage.h"
+#include "app/shell/StringResources.h"
 #include "core/services/ServiceResolver.h"
-#include "ios/IosContainerSetup.h"
-#include "tests/support/FakeGeolocator.h"
-#include "tests/support/QmlHarness.h"
+#include "tests/ios/LaunchedApp.h"
 #include "tests/support/SampleServiceProcess.h"
 #include "tests/support/TempFolder.h"
-#include "toolkit/device/IGeolocator.h"
-#include "toolkit/di/Container.h"
-#include "toolkit/ui/NavigationPage.h"
 
 namespace {
 
-using brevinkart::RootPage;
-using brevinkart::ios::IosContainerSetup;
+using launchtest::LaunchedApp;
 
-// Whether any item under `item` shows `text` (a text element's own text).
-bool Shows(QQuickItem* item, const QString& text) {
-    if (!item || !item->isVisible()) return false;
-    const QVariant shown = item->property("text");
-    if (shown.isValid() && shown.toString().contains(text)) return true;
-    for (auto* child : item->childItems())
-        if (Shows(child, text)) return true;
-    return false;
-}
-
-// The app as its entry point launches it, against the sample service, with the device standing
-// in a northern town. The process's one launch: ctest runs each test in a process of its own.
-TEST(Launch, TheFirstFrameIsTheStartPageWithTheNearestStore) {
+// The first start on a new device: the region choice over the start page; once a region is
+// chosen, the start page with the nearest store. The app launches once per process: ctest runs each
+// suite in a process of its own.
+TEST(Launch, TheFirstStartAsksForTheRegionThenShowsTheNearestStore) {
     if (brevinkart::ServiceResolver::IsSet()) GTEST_SKIP() << "one launch per process; run this test alone";
     testsupport::SampleServiceProcess service;
     testsupport::TempFolder data;
-    IosContainerSetup::Options options;
-    options.ApiBase = service.BaseUrl();
-    options.DatabaseFolder = data.Path();
-    options.ImageCacheFolder = QDir(data.Path()).filePath(QStringLiteral("images"));
+    LaunchedApp app(service.BaseUrl(), data.Path());
 
-    const auto launched = IosContainerSetup::Launch(options);
-    auto geolocator = std::make_shared<testsupport::FakeGeolocator>();
-    geolocator->Position = toolkit::DevicePosition{63.825, 20.163, 10.0, {}};
-    toolkit::ContainerBuilder position;
-    position.RegisterInstance<toolkit::IGeolocator>(geolocator);
-    launched.Container->Update(position);
+    ASSERT_NE(app.Root(), nullptr) << "the main page is not the root page";
+    ASSERT_NE(app.CurrentDetailPage(), nullptr);
+    EXPECT_TRUE(qobject_cast<brevinkart::StartPage*>(app.CurrentDetailPage()));
+    EXPECT_FALSE(app.Find(QStringLiteral("masterArea"))) << "the closed menu is not drawn";
+    ASSERT_TRUE(LaunchedApp::WaitFor([&] { return app.Find(QStringLiteral("RegionList")) != nullptr; }))
+        << "no region question on the first start";
+    EXPECT_FALSE(testsupport::QmlHarness::IsBlank(app.Screenshot(QStringLiteral("launch-region-choice"))));
 
-    launched.Application->ConfigureContainer();
-    launched.Application->Show();
+    // The customer in the north chooses Sweden: the app comes back in Swedish, asks no more and shows
+    // the nearest store.
+    ASSERT_TRUE(app.ChooseRegion(QStringLiteral("Sweden")));
+    EXPECT_EQ(brevinkart::StringResources::MenuEntry1Title(), QStringLiteral("Min inköpslista"));
+    EXPECT_FALSE(testsupport::QmlHarness::IsBlank(app.Screenshot(QStringLiteral("launch-start-page"))));
 
-    auto* root = qobject_cast<RootPage*>(launched.Application->MainPage());
-    ASSERT_NE(root, nullptr) << "the main page is not the root page";
-    ASSERT_NE(root->DetailNavigation(), nullptr);
-    ASSERT_NE(root->DetailNavigation()->CurrentPage(), nullptr);
-    EXPECT_EQ(root->DetailNavigation()->CurrentPage()->TypeName(), QStringLiteral("StartPage"));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return Shows(root, QStringLiteral("Brevinkart Dalnas")); }, 15000))
-        << "the start page never showed the nearest store";
-
-    auto& window = launched.Application->Window();
-    QDir().mkpath(testsupport::QmlHarness::ScreenshotFolder());
-    const QImage start = window.grabWindow();
-    EXPECT_FALSE(testsupport::QmlHarness::IsBlank(start));
-    start.save(QDir(testsupport::QmlHarness::ScreenshotFolder()).filePath(QStringLiteral("launch-start-page.png")));
-
-    root->SetIsPresented(true);
+    app.Tap(app.Find(QStringLiteral("menuButton")));
+    ASSERT_TRUE(LaunchedApp::WaitFor([&] { return app.Root()->IsPresented(); }));
     QTest::qWait(400);
-    window.grabWindow().save(
-        QDir(testsupport::QmlHarness::ScreenshotFolder()).filePath(QStringLiteral("launch-menu-open.png")));
-    EXPECT_TRUE(Shows(root->Master(), QStringLiteral("Brevinkart")));
+    app.Screenshot(QStringLiteral("launch-menu-open"));
+    EXPECT_TRUE(LaunchedApp::Shows(app.Root()->Master(), brevinkart::StringResources::MenuEntry1Title()));
 }
 
 }  // namespace

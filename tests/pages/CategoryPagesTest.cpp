@@ -9,7 +9,7 @@
 #include "core/entities/SearchRequest.h"
 #include "tests/pages/SearchPagesFixture.h"
 
-namespace {
+namespace category_pages_test {
 
 using namespace brevinkart;
 using searchpages::FindItem;

@@ -16,7 +16,7 @@
 #include "tests/support/RunSync.h"
 #include "toolkit/async/FireAndForget.h"
 
-namespace {
+namespace entry_list_pages_test {
 
 using namespace brevinkart;
 using pagestesting::FindItem;

@@ -13,7 +13,7 @@
 #include "tests/support/MemorySettingsStore.h"
 #include "tests/support/ViewModelServices.h"
 
-namespace {
+namespace facts_and_videos_pages_test {
 
 using namespace brevinkart;
 using pagestesting::FindItems;

@@ -17,7 +17,7 @@
 #include "tests/support/WarningLog.h"
 #include "toolkit/ui/ContentPage.h"
 
-namespace {
+namespace information_pages_test {
 
 using namespace brevinkart;
 using cardpagestest::FindItem;

@@ -15,7 +15,7 @@
 #include "tests/support/RecordingToastNotifier.h"
 #include "tests/support/RunSync.h"
 
-namespace {
+namespace product_list_section_pages_test {
 
 using namespace brevinkart;
 using testsupport::WaitUntil;

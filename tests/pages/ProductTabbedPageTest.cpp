@@ -14,7 +14,7 @@
 #include "tests/pages/ScriptedLoader.h"
 #include "toolkit/async/FireAndForget.h"
 
-namespace {
+namespace product_tabbed_page_test {
 
 using namespace brevinkart;
 using pagetests::MakeProduct;

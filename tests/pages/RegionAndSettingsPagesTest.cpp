@@ -28,7 +28,7 @@
 #include "tests/support/WarningLog.h"
 #include "toolkit/text/Culture.h"
 
-namespace {
+namespace region_and_settings_pages_test {
 
 using namespace brevinkart;
 using pagetests::FindItem;

@@ -22,7 +22,7 @@
 #include "toolkit/async/FireAndForget.h"
 #include "toolkit/messaging/MessagingCenter.h"
 
-namespace {
+namespace start_and_menu_pages_test {
 
 using namespace brevinkart;
 using pagetests::FindItem;

@@ -36,7 +36,7 @@
 #include "toolkit/mapping/ObjectMapper.h"
 #include "toolkit/ui/map/MapView.h"
 
-namespace {
+namespace start_page_integration_test {
 
 using namespace brevinkart;
 using testsupport::RunSync;

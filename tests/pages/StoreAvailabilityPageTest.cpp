@@ -14,7 +14,7 @@
 #include "tests/support/RunSync.h"
 #include "tests/support/StoreServices.h"
 
-namespace {
+namespace store_availability_page_test {
 
 using namespace brevinkart;
 using pagestesting::FindItem;

@@ -10,11 +10,12 @@
 #include "tests/toolkit/JsonTestRecords.h"
 #include "toolkit/json/JsonSerializer.h"
 
+namespace json_serializer_test {
+
 using namespace jsontest;
+using jsontest::Page;
 using toolkit::JsonError;
 using toolkit::JsonSerializer;
-
-namespace {
 
 // Reads a number, or a text with a comma as its decimal separator.
 class CommaNumberConverter final : public toolkit::IJsonConverter {

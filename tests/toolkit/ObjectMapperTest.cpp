@@ -107,9 +107,10 @@ private:
 
 }  // namespace mappertest
 
-namespace {
+namespace object_mapper_test {
 
 using namespace mappertest;
+using mappertest::Position;
 using toolkit::ObjectMapper;
 
 Shop SampleShop() {

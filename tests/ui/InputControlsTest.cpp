@@ -34,7 +34,7 @@ using controls::ExtendedTabbedPage;
 using controls::RangeSliderView;
 using controls::SwipeFrame;
 
-namespace {
+namespace input_controls_test {
 
 // Presses at `from`, moves by `by` in `steps` moves `stepMs` apart, then releases (unless
 // `release` is false).

@@ -18,7 +18,7 @@
 #include "toolkit/ui/ContentPage.h"
 #include "toolkit/ui/NavigationPage.h"
 
-namespace {
+namespace page_routines_test {
 
 using brevinkart::BaseViewModel;
 using brevinkart::StringResources;

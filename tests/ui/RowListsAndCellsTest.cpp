@@ -40,7 +40,7 @@
 using namespace brevinkart;
 using namespace brevinkart::controls;
 
-namespace {
+namespace row_lists_and_cells_test {
 
 // The application's resources and an offscreen phone window that shows one view of the
 // controls module at a time, made against a real view model.

@@ -18,7 +18,7 @@
 #include "tests/support/StoreServices.h"
 #include "tests/support/WarningLog.h"
 
-namespace {
+namespace store_view_model_bindings_test {
 
 using namespace brevinkart;
 using testsupport::RunSync;

@@ -215,6 +215,7 @@ TEST_F(Gallery, TheMenuOpensFromItsButtonOrAnEdgeSwipeAndClosesBesideIt) {
     root->SetMaster(menu);
     root->SetDetail(new NavigationPage(DemoPage("Start", "Welcome", {"Offers", "New products"})));
     app.SetMainPage(root);
+    EXPECT_FALSE(Find("masterArea")) << "the hidden menu slid into its place when the page came";
     Shot("12-menu-closed");
 
     Tap(Find("menuButton"));

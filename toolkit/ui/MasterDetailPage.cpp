@@ -84,10 +84,12 @@ bool MasterDetailPage::ShouldSplit(MasterBehavior behavior, double width, double
             return false;
         case MasterBehavior::Split:
             return true;
+        // A page being sized (one side still 0) is in no orientation yet: splitting it then would
+        // show the menu for a moment and slide it away once the other side arrives.
         case MasterBehavior::SplitOnLandscape:
-            return width > height;
+            return height > 0 && width > height;
         case MasterBehavior::SplitOnPortrait:
-            return height > width;
+            return width > 0 && height > width;
         case MasterBehavior::Default:
             break;
     }

@@ -33,11 +33,21 @@ Item {
         objectName: "masterArea"
         width: root.menuWidth
         height: root.height
-        x: root.split || root.presented ? 0 : -width - shadow.width
+        // Hidden left of the page; only showing and hiding it slide. Its width arriving with the
+        // page (or changing on rotation) moves it while hidden, unseen.
+        x: -width - shadow.width
         visible: root.split || root.presented || slide.running
         clip: true
         z: 1
-        Behavior on x { NumberAnimation { id: slide; duration: 250; easing.type: Easing.OutCubic } }
+        states: State {
+            name: "shown"
+            when: root.split || root.presented
+            PropertyChanges { target: menu; x: 0 }
+        }
+        transitions: Transition {
+            id: slide
+            NumberAnimation { property: "x"; duration: 250; easing.type: Easing.OutCubic }
+        }
 
         DragHandler {
             target: null

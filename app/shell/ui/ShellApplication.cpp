@@ -67,6 +67,9 @@ ShellApplication* ShellApplication::Instance() { return instance.data(); }
 void ShellApplication::ConfigureContainer() {
     localization_ = ServiceResolver::Resolve<LocalizationService>();
     localization_->ApplyDeviceCulture();
+    // A region chosen on an earlier start answers the start page's region question for good.
+    if (ServiceResolver::Resolve<SettingsStore>()->Exists(SettingsKeys::LanguageKey))
+        ServiceResolver::Resolve<LocationService>()->SetRegionFlag(false);
     ShowNewRootPage();
     // While a handler is attached the client keeps its activity flag current;
     // the app itself needs nothing more from it.

@@ -115,7 +115,9 @@ TEST(MasterDetailPage, SplitsByBehaviourAndWindowShape) {
          {Case{Behavior::Default, 375, 667, false}, Case{Behavior::Default, 1024, 768, true},
           Case{Behavior::Popover, 1024, 768, false}, Case{Behavior::Split, 375, 667, true},
           Case{Behavior::SplitOnLandscape, 1024, 768, true}, Case{Behavior::SplitOnLandscape, 768, 1024, false},
-          Case{Behavior::SplitOnPortrait, 768, 1024, true}}) {
+          Case{Behavior::SplitOnPortrait, 768, 1024, true},
+          // A page still being sized (its height not yet set) splits by neither shape.
+          Case{Behavior::SplitOnLandscape, 375, 0, false}, Case{Behavior::SplitOnPortrait, 0, 667, false}}) {
         EXPECT_EQ(MasterDetailPage::ShouldSplit(c.behavior, c.width, c.height), c.split)
             << static_cast<int>(c.behavior) << " " << c.width << "x" << c.height;
     }

@@ -1,0 +1,41 @@
+# Read by ctest before it runs the tests: one ctest test per GoogleTest suite of a test program,
+# each suite in a process of its own. A process of a sanitized test program takes seconds to start
+# and to check for leaks at its end, far more than most tests take, so the tests of a suite share
+# one; the suites stay apart, so a test that installs process-wide state (the app's launch) has a
+# suite, and a process, to itself.
+#
+# Set before including: program, listing_file, label, environment, timeout.
+if(NOT EXISTS "${program}")
+  add_test("${label}.NOT_BUILT" "${program}")
+  return()
+endif()
+
+# The suite names are listed again only when the program changed since.
+if(NOT EXISTS "${listing_file}" OR "${program}" IS_NEWER_THAN "${listing_file}")
+  execute_process(COMMAND "${program}" --gtest_list_tests
+    OUTPUT_VARIABLE listing
+    RESULT_VARIABLE result
+    TIMEOUT 120)
+  if(NOT result EQUAL 0)
+    add_test("${label}.LISTING_FAILED" "${program}" --gtest_list_tests)
+    return()
+  endif()
+  string(REPLACE "\n" ";" lines "${listing}")
+  set(listed "")
+  foreach(line IN LISTS lines)
+    # A suite's line starts in the first column: "Suite." or "Prefix/Suite/0.  # TypeParam = int".
+    if(line MATCHES "^([^ #][^ ]*)\\.( .*)?$")
+      list(APPEND listed "${CMAKE_MATCH_1}")
+    endif()
+  endforeach()
+  file(WRITE "${listing_file}" "set(suites [==[${listed}]==])\n")
+endif()
+
+include("${listing_file}")
+foreach(suite IN LISTS suites)
+  add_test("${label}.${suite}" "${program}" "--gtest_filter=${suite}.*")
+  set_tests_properties("${label}.${suite}" PROPERTIES
+    LABELS "${label}"
+    ENVIRONMENT "${environment}"
+    TIMEOUT "${timeout}")
+endforeach()
