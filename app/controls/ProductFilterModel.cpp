@@ -1,5 +1,7 @@
 #include "app/controls/ProductFilterModel.h"
 
+#include <QMetaObject>
+
 #include "app/controls/RangeSliderView.h"
 #include "app/shell/CountedGroup.h"
 #include "app/shell/TextAndNumber.h"
@@ -120,26 +122,48 @@ void ProductFilterModel::AddCategoryGroups(const QList<FacetGroup>& groups) {
         for (const FacetValue& value : group.Items)
             firstRows_.append(new FilterRow(1, value.Name, value.Count, value.Entry, false, true, this));
     }
-    Q_EMIT FirstGroupRowsChanged();
+    AnnounceRowsSoon(true);
 }
 
 void ProductFilterModel::ClearCategoryGroups() {
-    for (FilterRow* row : std::as_const(firstRows_)) row->deleteLater();
+    retiredRows_.append(firstRows_);
     firstRows_.clear();
-    Q_EMIT FirstGroupRowsChanged();
+    AnnounceRowsSoon(true);
 }
 
 void ProductFilterModel::AddTextFacets(const QList<FacetValue>& values) {
     if (values.isEmpty()) return;
     for (const FacetValue& value : values)
         secondRows_.append(new FilterRow(2, value.Name, value.Count, value.Entry, false, false, this));
-    Q_EMIT SecondGroupRowsChanged();
+    AnnounceRowsSoon(false);
 }
 
 void ProductFilterModel::ClearTextFacets() {
-    for (FilterRow* row : std::as_const(secondRows_)) row->deleteLater();
+    retiredRows_.append(secondRows_);
     secondRows_.clear();
-    Q_EMIT SecondGroupRowsChanged();
+    AnnounceRowsSoon(false);
+}
+
+void ProductFilterModel::AnnounceRowsSoon(bool first) {
+    bool& announced = first ? firstRowsAnnounced_ : secondRowsAnnounced_;
+    if (!announced) return;
+    announced = false;
+    QMetaObject::invokeMethod(
+        this,
+        [this, first] {
+            if (first) {
+                firstRowsAnnounced_ = true;
+                Q_EMIT FirstGroupRowsChanged();
+            } else {
+                secondRowsAnnounced_ = true;
+                Q_EMIT SecondGroupRowsChanged();
+            }
+            if (firstRowsAnnounced_ && secondRowsAnnounced_) {
+                for (FilterRow* row : std::as_const(retiredRows_)) row->deleteLater();
+                retiredRows_.clear();
+            }
+        },
+        Qt::QueuedConnection);
 }
 
 QList<QObject*> ProductFilterModel::FirstGroupRowObjects() const { return {firstRows_.begin(), firstRows_.end()}; }

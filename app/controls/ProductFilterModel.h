@@ -186,8 +186,16 @@ private:
 
     bool isBusy_ = false;
     QLocale numberFormat_;
+    // The row lists change a group at a time while a result arrives; the view hears of it once,
+    // when the result is in, or it would build every row again for each group.
+    void AnnounceRowsSoon(bool first);
+
     QList<FilterRow*> firstRows_;
     QList<FilterRow*> secondRows_;
+    bool firstRowsAnnounced_ = true;
+    bool secondRowsAnnounced_ = true;
+    // Rows taken out of a list go once the view has heard of it: until then it may still show them.
+    QList<FilterRow*> retiredRows_;
     GroupState first_;
     GroupState second_;
     QString lowerPriceText_;

@@ -5,6 +5,7 @@
 #include <QJsonObject>
 #include <QQmlComponent>
 #include <QQuickItem>
+#include <QSignalSpy>
 #include <memory>
 
 #include "app/controls/ApplicationResources.h"
@@ -117,10 +118,16 @@ TEST_F(FilterPanelSearchTest, EachSearchReplacesTheGroupsAndTheSlider) {
     model.SetViewModel(&viewModel);
     const auto panel = LoadPanel(&model);
     ASSERT_TRUE(panel);
+    QSignalSpy firstAnnounced(&model, &ProductFilterModel::FirstGroupRowsChanged);
+    QSignalSpy secondAnnounced(&model, &ProductFilterModel::SecondGroupRowsChanged);
 
     Search(QJsonArray{Facet(ProductSearchViewModel::CategoryFacetKey, {{"10301", 4}, {"10302", 2}}),
                       Facet(ProductSearchViewModel::TextFacetKey, {{"Eco", 3}})},
            9, 120);
+    // The lists are emptied and filled a group at a time; the panel builds its rows once per result
+    // (it took 150 ms a page when it built them again for every group).
+    EXPECT_EQ(firstAnnounced.count(), 1);
+    EXPECT_EQ(secondAnnounced.count(), 1);
     EXPECT_EQ(Texts(model.FirstGroupRows()),
               (QStringList{QStringLiteral("Meat and fish"), QStringLiteral("Fresh meat (4)"),
                            QStringLiteral("Smoked fish (2)")}));
