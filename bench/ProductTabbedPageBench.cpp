@@ -21,6 +21,7 @@
 #include "core/services/ApiSettings.h"
 #include "core/services/CategoryEntryList.h"
 #include "core/services/DeviceInfo.h"
+#include "tests/support/UprightPhone.h"
 #include "core/services/TextMeasurer.h"
 #include "ios/IosTextWidthMeasurer.h"
 #include "sample-service/SampleService.h"
@@ -53,21 +54,7 @@ public:
     std::optional<CategoryEntry> EntryAt(int) const override { return std::nullopt; }
 };
 
-class PhoneDisplay : public DisplayInfo {
-public:
-    int Height() const override { return 1334; }
-    int Width() const override { return 750; }
-    double Xdpi() const override { return 163; }
-    double Ydpi() const override { return 163; }
-    double WidthRequestInInches(double inches) const override { return inches * 163; }
-    double HeightRequestInInches(double inches) const override { return inches * 163; }
-};
-
-class UprightPhone : public DeviceInfo {
-public:
-    int Orientation() const override { return PortraitBit; }
-    std::shared_ptr<const DisplayInfo> Display() const override { return std::make_shared<PhoneDisplay>(); }
-};
+using testsupport::UprightPhone;
 
 struct Fixture {
     sample::SampleService service{QStringLiteral(BREVINKART_SAMPLE_DATA_DIR)};

@@ -18,6 +18,7 @@
 #include "core/entities/Product.h"
 #include "core/services/CategoryEntryList.h"
 #include "core/services/DeviceInfo.h"
+#include "tests/support/UprightPhone.h"
 #include "core/services/TextMeasurer.h"
 #include "ios/IosTextWidthMeasurer.h"
 #include "tests/support/EnglishTexts.h"
@@ -43,22 +44,7 @@ public:
     std::optional<brevinkart::CategoryEntry> EntryAt(int) const override { return std::nullopt; }
 };
 
-// A phone held upright, 375 by 667 points at two pixels a point.
-class PhoneDisplay : public brevinkart::DisplayInfo {
-public:
-    int Height() const override { return 1334; }
-    int Width() const override { return 750; }
-    double Xdpi() const override { return 163; }
-    double Ydpi() const override { return 163; }
-    double WidthRequestInInches(double inches) const override { return inches * 163; }
-    double HeightRequestInInches(double inches) const override { return inches * 163; }
-};
-
-class UprightPhone : public brevinkart::DeviceInfo {
-public:
-    int Orientation() const override { return PortraitBit; }
-    std::shared_ptr<const brevinkart::DisplayInfo> Display() const override { return std::make_shared<PhoneDisplay>(); }
-};
+using testsupport::UprightPhone;
 
 // A product as the service sends it: prices, a rating, the given section content.
 struct ProductShape {

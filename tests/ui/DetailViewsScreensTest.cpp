@@ -21,6 +21,7 @@
 #include "app/viewmodels/ProductDetailsViewModel.h"
 #include "core/services/CategoryEntryList.h"
 #include "core/services/DeviceInfo.h"
+#include "tests/support/UprightPhone.h"
 #include "core/services/TextFitter.h"
 #include "core/services/TextMeasurer.h"
 #include "ios/IosTextWidthMeasurer.h"
@@ -58,22 +59,7 @@ public:
     }
 };
 
-// A phone of the window's size at two pixels a point.
-class PhoneDisplay : public DisplayInfo {
-public:
-    int Height() const override { return 1334; }
-    int Width() const override { return 750; }
-    double Xdpi() const override { return 163; }
-    double Ydpi() const override { return 163; }
-    double WidthRequestInInches(double inches) const override { return inches * 163; }
-    double HeightRequestInInches(double inches) const override { return inches * 163; }
-};
-
-class UprightPhone : public DeviceInfo {
-public:
-    int Orientation() const override { return PortraitBit; }
-    std::shared_ptr<const DisplayInfo> Display() const override { return std::make_shared<PhoneDisplay>(); }
-};
+using testsupport::UprightPhone;
 
 // A download that finishes only when the test lets it.
 class HeldDownloads : public IDirectHttpService {
