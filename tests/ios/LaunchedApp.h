@@ -59,10 +59,7 @@ public:
     // The first visible item under the window whose own text contains `text`, modal pages and
     // alerts included, topmost drawn last.
     QQuickItem* FindText(const QString& text) {
-        return Search(Window().contentItem(), [&](QQuickItem* item) {
-            const QVariant shown = item->property("text");
-            return shown.typeId() == QMetaType::QString && shown.toString().contains(text);
-        });
+        return Search(Window().contentItem(), [&](QQuickItem* item) { return HasText(item, text); });
     }
 
     // The visible item named `name`.
@@ -72,10 +69,7 @@ public:
 
     // Whether the page shows `text` somewhere in its visible tree.
     static bool Shows(QQuickItem* item, const QString& text) {
-        return Search(item, [&](QQuickItem* candidate) {
-                   const QVariant shown = candidate->property("text");
-                   return shown.typeId() == QMetaType::QString && shown.toString().contains(text);
-               }) != nullptr;
+        return Search(item, [&](QQuickItem* candidate) { return HasText(candidate, text); }) != nullptr;
     }
 
     // A finger on the middle of `item` (or `offset` from its top left).
@@ -122,6 +116,12 @@ public:
     }
 
 private:
+    // Whether the item's own text contains `text`.
+    static bool HasText(QQuickItem* item, const QString& text) {
+        const QVariant shown = item->property("text");
+        return shown.typeId() == QMetaType::QString && shown.toString().contains(text);
+    }
+
     static QQuickItem* Search(QQuickItem* item, const std::function<bool(QQuickItem*)>& matches) {
         if (!item || !item->isVisible()) return nullptr;
         // Later children are drawn over earlier ones: look at them first.
