@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "app/pages/SharedListLink.h"
+#include "ios/ApplicationIdentity.h"
 #include "ios/DeepLinks.h"
 #include "ios/IosContainerSetup.h"
 #include "ios/LaunchOptions.h"
@@ -18,9 +19,7 @@ QStringList ArgumentsOf(int argc, char* argv[]) {
     return arguments;
 }
 
-void OpenLink(const QUrl& link) {
-    brevinkart::ios::DeepLinks::Open(link, brevinkart::OpenSharedListLink);
-}
+void OpenLink(const QUrl& link) { brevinkart::ios::DeepLinks::Open(link, brevinkart::OpenSharedListLink); }
 
 }  // namespace
 
@@ -29,8 +28,7 @@ int main(int argc, char* argv[]) {
     const auto options = brevinkart::ios::ParseLaunchOptions(ArgumentsOf(argc, argv));
 
     QGuiApplication application(argc, argv);
-    QGuiApplication::setApplicationName(QStringLiteral("Brevinkart"));
-    QGuiApplication::setApplicationVersion(QStringLiteral(BREVINKART_APP_VERSION));
+    brevinkart::ios::ApplyApplicationIdentity();
     QQuickStyle::setStyle(QStringLiteral("Basic"));
 
     try {
@@ -42,9 +40,9 @@ int main(int argc, char* argv[]) {
             brevinkart::ios::LinkHandOver::ServerNameFor(brevinkart::ios::IosContainerSetup::DatabasePath(setup)));
         if (!links.Listen()) {
             if (options.Link.isValid() &&
-                brevinkart::ios::LinkHandOver::HandOver(
-                    brevinkart::ios::LinkHandOver::ServerNameFor(brevinkart::ios::IosContainerSetup::DatabasePath(setup)),
-                    options.Link)) {
+                brevinkart::ios::LinkHandOver::HandOver(brevinkart::ios::LinkHandOver::ServerNameFor(
+                                                            brevinkart::ios::IosContainerSetup::DatabasePath(setup)),
+                                                        options.Link)) {
                 return 0;
             }
             std::fprintf(stderr, "brevinkart: the app is running already\n");

@@ -4,7 +4,8 @@
 # one; the suites stay apart, so a test that installs process-wide state (the app's launch) has a
 # suite, and a process, to itself.
 #
-# Set before including: program, listing_file, label, environment, timeout.
+# Set before including: program, listing_file, label, environment, timeout; each_test ON gives every
+# test a process of its own (the journeys, which launch the app each).
 if(NOT EXISTS "${program}")
   add_test("${label}.NOT_BUILT" "${program}")
   return()
@@ -22,10 +23,17 @@ if(NOT EXISTS "${listing_file}" OR "${program}" IS_NEWER_THAN "${listing_file}")
   endif()
   string(REPLACE "\n" ";" lines "${listing}")
   set(listed "")
+  set(suite "")
   foreach(line IN LISTS lines)
-    # A suite's line starts in the first column: "Suite." or "Prefix/Suite/0.  # TypeParam = int".
+    # A suite's line starts in the first column: "Suite." or "Prefix/Suite/0.  # TypeParam = int";
+    # its tests follow, indented.
     if(line MATCHES "^([^ #][^ ]*)\\.( .*)?$")
-      list(APPEND listed "${CMAKE_MATCH_1}")
+      set(suite "${CMAKE_MATCH_1}")
+      if(NOT each_test)
+        list(APPEND listed "${suite}")
+      endif()
+    elseif(each_test AND line MATCHES "^  ([^ #]+)")
+      list(APPEND listed "${suite}.${CMAKE_MATCH_1}")
     endif()
   endforeach()
   file(WRITE "${listing_file}" "set(suites [==[${listed}]==])\n")
@@ -33,7 +41,12 @@ endif()
 
 include("${listing_file}")
 foreach(suite IN LISTS suites)
-  add_test("${label}.${suite}" "${program}" "--gtest_filter=${suite}.*")
+  if(each_test)
+    set(filter "${suite}")
+  else()
+    set(filter "${suite}.*")
+  endif()
+  add_test("${label}.${suite}" "${program}" "--gtest_filter=${filter}")
   set_tests_properties("${label}.${suite}" PROPERTIES
     LABELS "${label}"
     ENVIRONMENT "${environment}"

@@ -50,6 +50,7 @@ Item {
         y: 10
         width: root.rowWidth - root.textX - 150
         Label {
+            objectName: "productName"
             width: texts.width
             height: 20
             text: root.name

@@ -1,0 +1,34 @@
+#include "tests/journeys/JourneySteps.h"
+
+#include <algorithm>
+
+namespace journeys {
+
+::testing::AssertionResult StartIn(JourneyApp& app, const QString& country) {
+    if (auto tapped = app.TapText(country); !tapped) return tapped;
+    if (!app.WaitForPage(QStringLiteral("StartPage")) || !app.WaitForText(QStringLiteral("Brevinkart Dalnas")))
+        return ::testing::AssertionFailure() << "no start page with the nearest store after choosing "
+                                             << country.toStdString() << "; on " << app.VisiblePage().toStdString();
+    return ::testing::AssertionSuccess();
+}
+
+::testing::AssertionResult SearchFromStart(JourneyApp& app, const QString& words) {
+    if (auto tapped = app.TapItem(QStringLiteral("SearchBox")); !tapped) return tapped;
+    app.Type(words + QLatin1Char('\n'));
+    if (!app.WaitForPage(QStringLiteral("ProductSearchPage")))
+        return ::testing::AssertionFailure() << "no search page; on " << app.VisiblePage().toStdString();
+    if (!JourneyApp::WaitFor([&] { return !DrawnProductNames(app).isEmpty(); }))
+        return ::testing::AssertionFailure() << "no rows for \"" << words.toStdString() << "\"";
+    return ::testing::AssertionSuccess();
+}
+
+QStringList DrawnProductNames(JourneyApp& app) {
+    auto labels = app.FindItems(QStringLiteral("productName"));
+    std::sort(labels.begin(), labels.end(),
+              [&](QQuickItem* a, QQuickItem* b) { return app.DrawnRect(a).top() < app.DrawnRect(b).top(); });
+    QStringList names;
+    for (QQuickItem* label : labels) names.append(label->property("text").toString());
+    return names;
+}
+
+}  // namespace journeys

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QString>
+#include <QStringList>
+
+#include "tests/journeys/JourneyApp.h"
+
+namespace journeys {
+
+// Steps many journeys share, each through the window like the rest of a journey.
+
+// On the first start's country question, taps `country` and waits for the start page with the
+// nearest store (the device stands in the north).
+::testing::AssertionResult StartIn(JourneyApp& app, const QString& country);
+
+// Types `words` into the start page's search box and waits for the first page of results; answers
+// the product names drawn then.
+::testing::AssertionResult SearchFromStart(JourneyApp& app, const QString& words);
+
+// The product names of the list rows drawn now, topmost row first.
+QStringList DrawnProductNames(JourneyApp& app);
+
+}  // namespace journeys
