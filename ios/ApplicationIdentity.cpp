@@ -5,6 +5,8 @@
 namespace brevinkart::ios {
 
 void ApplyApplicationIdentity() {
+    // Without an organisation Qt files the settings under "Unknown Organization".
+    QGuiApplication::setOrganizationName(QStringLiteral("Brevinkart"));
     QGuiApplication::setApplicationName(QStringLiteral("Brevinkart"));
     QGuiApplication::setApplicationVersion(QStringLiteral(BREVINKART_APP_VERSION));
 }

@@ -2,8 +2,10 @@
 
 namespace brevinkart::ios {
 
-// Names the running application (name and version) as the platform shows it and files its data
-// under. Call once, after the QGuiApplication exists and before anything asks for a folder.
+// Names the running application (organisation, name and version) as the platform shows it and
+// files its data under: the data, cache and settings locations of QStandardPaths and QSettings
+// follow from these names. Call once, after the QGuiApplication exists and before anything asks
+// for a folder.
 void ApplyApplicationIdentity();
 
 }  // namespace brevinkart::ios

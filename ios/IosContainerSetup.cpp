@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLocale>
+#include <QLoggingCategory>
 #include <QNetworkAccessManager>
 #include <QScreen>
 #include <stdexcept>
@@ -92,6 +93,7 @@
 #include "core/services/TextMeasurer.h"
 #include "ios/ApplicationVersionInfo.h"
 #include "ios/ClipboardShareService.h"
+#include "ios/EarlierDataLocations.h"
 #include "ios/IosBarcodeScanService.h"
 #include "ios/IosDeviceInfo.h"
 #include "ios/IosDisplayInfo.h"
@@ -102,8 +104,10 @@
 #include "ios/IosServiceFacade.h"
 #include "ios/IosTextPromptDialog.h"
 #include "ios/IosTextWidthMeasurer.h"
+#include "ios/SchemeHandlers.h"
 #include "ios/services/AnalyticsSettings.h"
 #include "ios/services/CachedImageProvider.h"
+#include "ios/services/DroppingTracker.h"
 #include "ios/services/IosAnalyticsTracker.h"
 #include "ios/services/IosImageFileCache.h"
 #include "ios/services/IosThrottledDownloader.h"
@@ -124,6 +128,20 @@ namespace {
 QString DatabaseFolder(const IosContainerSetup::Options& options) {
     if (!options.DatabaseFolder.isEmpty()) return options.DatabaseFolder;
     return QFileInfo(StorageSetup::DefaultDatabasePath()).path();
+}
+
+Q_LOGGING_CATEGORY(lcSetup, "brevinkart.ios.setup")
+
+// The tracker behind an analytics role. Analytics is no reason to stop the app: a tracker that
+// cannot start is logged and one that drops every hit takes its place.
+template <typename Role>
+std::shared_ptr<Role> StartedAnalytics(toolkit::Container& container) {
+    try {
+        return container.Resolve<IosAnalyticsTracker>();
+    } catch (const std::exception& error) {
+        qCWarning(lcSetup) << "Analytics cannot start, its hits are dropped:" << error.what();
+        return container.Resolve<DroppingTracker>();
+    }
 }
 
 // The primary screen as it is at the moment of resolution.
@@ -186,15 +204,25 @@ void IosContainerSetup::RegisterHostServices(toolkit::ContainerBuilder& builder)
     builder.RegisterSingle<CultureStateService>();
     builder.RegisterSingleFactory<LocalizationService>([](Container& container) {
         return std::make_shared<IosLocalizationService>(
-            container.Resolve<SettingsStore>(), container.Resolve<CultureStateService>(), container.Resolve<AppLog>());
+            container.Resolve<SettingsStore>(), container.Resolve<CultureStateService>(), container.Resolve<AppLog>(),
+            container.Resolve<LocationService>());
     });
     builder.RegisterSingle<TextPromptService, IosTextPromptDialog>();
 
     // Out of the app: maps, documents, telephone, mail and other addresses, pictures of the window.
-    builder.RegisterSingle<MapsNavigationLauncher, IosMapsNavigationLauncher>();
+    // Addresses go out only to a scheme the platform has an application for.
+    builder.RegisterSingleFactory<SchemeHandlers>([](Container&) { return SchemeHandlers::Platform(); });
+    builder.RegisterSingleFactory<MapsNavigationLauncher>([](Container& container) {
+        return std::make_shared<IosMapsNavigationLauncher>(container.Resolve<SchemeHandlers>());
+    });
     builder.RegisterSingleFactory<DocumentOpener>([](Container&) { return std::make_shared<IosDocumentOpener>(); });
-    builder.RegisterSingle<PhoneDialer, IosServiceFacade>().As<IosServiceFacade>();
-    builder.RegisterSingle<UriOpener, IosUriOpener>();
+    builder
+        .RegisterSingleFactory<IosServiceFacade>([](Container& container) {
+            return std::make_shared<IosServiceFacade>(container.Resolve<SchemeHandlers>());
+        })
+        .As<PhoneDialer>();
+    builder.RegisterSingleFactory<UriOpener>(
+        [](Container& container) { return std::make_shared<IosUriOpener>(container.Resolve<SchemeHandlers>()); });
     builder.RegisterSingle<IosScreenshotService>();
 }
 
@@ -217,18 +245,18 @@ void IosContainerSetup::RegisterMediaAndAnalytics(toolkit::ContainerBuilder& bui
     });
 
     // Analytics: one tracker behind both roles, queueing in the app's database file.
-    builder
-        .RegisterSingleFactory<IosAnalyticsTracker>([](Container& container) {
-            IosAnalyticsTracker::Options tracker;
-            tracker.Collector = AnalyticsSettings::CollectorAddress();
-            tracker.TrackingId = AnalyticsSettings::AnalyticsTrackingId();
-            tracker.Language = QLocale().name().replace(QLatin1Char('_'), QLatin1Char('-'));
-            return std::make_shared<IosAnalyticsTracker>(container.Resolve<toolkit::sqlite::LockedConnection>(),
-                                                         container.Resolve<QNetworkAccessManager>(),
-                                                         container.Resolve<toolkit::IClock>(), tracker);
-        })
-        .As<LogService>()
-        .As<AnalyticsService>();
+    builder.RegisterSingleFactory<IosAnalyticsTracker>([](Container& container) {
+        IosAnalyticsTracker::Options tracker;
+        tracker.Collector = AnalyticsSettings::CollectorAddress();
+        tracker.TrackingId = AnalyticsSettings::AnalyticsTrackingId();
+        tracker.Language = QLocale().name().replace(QLatin1Char('_'), QLatin1Char('-'));
+        return std::make_shared<IosAnalyticsTracker>(container.Resolve<toolkit::sqlite::LockedConnection>(),
+                                                     container.Resolve<QNetworkAccessManager>(),
+                                                     container.Resolve<toolkit::IClock>(), tracker);
+    });
+    builder.RegisterSingle<DroppingTracker>();
+    builder.RegisterSingleFactory<AnalyticsService>(&StartedAnalytics<AnalyticsService>);
+    builder.RegisterSingleFactory<LogService>(&StartedAnalytics<LogService>);
 }
 
 void IosContainerSetup::RegisterSharedServices(toolkit::ContainerBuilder& builder) {
@@ -396,12 +424,19 @@ void IosContainerSetup::RegisterPages(toolkit::ContainerBuilder& builder) {
 
 std::shared_ptr<toolkit::Container> IosContainerSetup::BuildContainer(const Options& options) {
     if (options.ApiBase.isValid()) ApiSettings::SetBaseAddress(options.ApiBase);
+    Options placed = options;
+    if (options.DatabaseFolder.isEmpty()) {
+        EarlierDataLocations::MoveSettings();
+        const QString database =
+            EarlierDataLocations::MoveDatabase(EarlierDataLocations::DatabasePath(), DatabasePath(options));
+        placed.DatabaseFolder = QFileInfo(database).path();
+    }
     // SQLite creates the file, not the folders above it.
-    const QString folder = DatabaseFolder(options);
+    const QString folder = DatabaseFolder(placed);
     if (!QDir().mkpath(folder)) throw std::runtime_error("Cannot create the database folder " + folder.toStdString());
 
     toolkit::ContainerBuilder builder;
-    RegisterPlatformServices(builder, options);
+    RegisterPlatformServices(builder, placed);
     RegisterSharedServices(builder);
     return builder.Build();
 }
@@ -421,8 +456,12 @@ IosContainerSetup::Launched IosContainerSetup::Launch(const Options& options) {
     launched.Container->Update(viewModels);
     // From here on a failure of fire-and-forget work is reported, never lost.
     InstallUnhandledErrorReporting(launched.Container->Resolve<AnalyticsService>());
-    // A failure nobody catches ends the process, but is recorded (and sent, if it can be) first.
-    launched.Container->Resolve<IosAnalyticsTracker>()->InstallCrashReporting();
+    // A failure nobody catches ends the process, but is recorded (and sent, if it can be) first;
+    // without a tracker there is nothing to record it in, and the app runs on without.
+    if (auto tracker = std::dynamic_pointer_cast<IosAnalyticsTracker>(launched.Container->Resolve<AnalyticsService>()))
+        tracker->InstallCrashReporting();
+    else
+        qCWarning(lcSetup) << "No crash reporting: analytics did not start";
     launched.Application = std::make_unique<ShellApplication>(launched.Container->Resolve<toolkit::IConnectivity>());
     // Pictures of web addresses reach QML through the image cache.
     CachedImageProvider::Install(launched.Application->Engine(), launched.Container->Resolve<IosImageFileCache>());

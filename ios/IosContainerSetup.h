@@ -19,7 +19,7 @@ namespace brevinkart::ios {
 class IosContainerSetup {
 public:
     struct Options {
-        // The folder the database file lives in; empty: the application's documents folder.
+        // The folder the database file lives in; empty: the application's data folder.
         QString DatabaseFolder;
         // The web service's base address; an invalid one leaves the API settings as they are.
         QUrl ApiBase;
@@ -34,8 +34,8 @@ public:
         std::unique_ptr<ShellApplication> Application;
     };
 
-    // The database file the options lead to: DatabaseFolder (or the documents folder) joined with
-    // the file name of the storage set-up.
+    // The database file the options lead to: DatabaseFolder (or the application's data folder)
+    // joined with the file name of the storage set-up.
     static QString DatabasePath(const Options& options);
 
     // Device services, storage, networking and the Qt implementations of the core's roles.
@@ -56,7 +56,10 @@ public:
     static void RegisterPages(toolkit::ContainerBuilder& builder);
 
     // Applies the API base, makes sure the database folder exists, and builds a container with
-    // all registrations. Installs nothing; resolves nothing, so no request is sent.
+    // all registrations. Installs nothing; resolves nothing, so no request is sent. In the
+    // application's own places (no DatabaseFolder), the database and settings an earlier version
+    // left in the person's folders are moved there first (EarlierDataLocations); a database that
+    // cannot be moved is used where it is.
     static std::shared_ptr<toolkit::Container> BuildContainer(const Options& options);
 
     // Installs `container` in ServiceResolver unless one is installed already; the installed

@@ -16,7 +16,7 @@ IosDocumentOpener::IosDocumentOpener(QString folder)
     : folder_(folder.isEmpty() ? DefaultFolder() : std::move(folder)) {}
 
 QString IosDocumentOpener::DefaultFolder() {
-    return QDir(QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation))
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation))
         .filePath(QStringLiteral("Documents/Shared/Files"));
 }
 

@@ -12,6 +12,7 @@
 #include "app/shell/LocalizationService.h"
 #include "app/shell/SettingsKeys.h"
 #include "core/entities/TextValue.h"
+#include "core/services/LocationService.h"
 #include "core/services/SettingsStore.h"
 
 namespace brevinkart::ios {
@@ -33,25 +34,28 @@ public:
         std::function<QStringList()> PreferredLanguages;
     };
 
+    // `location`, when given, takes every culture applied as the app's region (its region texts,
+    // feature flags and number format follow it).
     IosLocalizationService(std::shared_ptr<SettingsStore> settings, std::shared_ptr<CultureStateService> cultureState,
-                           std::shared_ptr<AppLog> log);
+                           std::shared_ptr<AppLog> log, std::shared_ptr<LocationService> location = nullptr);
     IosLocalizationService(std::shared_ptr<SettingsStore> settings, std::shared_ptr<CultureStateService> cultureState,
-                           std::shared_ptr<AppLog> log, DeviceLocale device);
+                           std::shared_ptr<AppLog> log, DeviceLocale device,
+                           std::shared_ptr<LocationService> location = nullptr);
 
     // Region of a locale identifier (the text after its last '_') to the culture the app runs in.
     static const QMap<QString, QString>& LanguageMap();
 
     // Applies the stored language, else the device's mapped culture, else the default one. The
     // setting is read synchronously (no event loop runs meanwhile). A stored name that is not a
-    // culture fails with std::invalid_argument.
+    // culture is logged and replaced by the culture the device's locale gives.
     void ApplyStoredOrDeviceCulture();
     // Stores the language and applies it; true. A name that is not a culture fails with
     // std::invalid_argument before anything is stored or changed.
     bool SetLanguage(const TextValue& language);
     // The culture in force (the process's default locale).
     QLocale GetCurrentCulture() const;
-    // Makes `culture` the default for every thread (numbers, dates) and the string table's, then
-    // tells the culture state.
+    // Makes `culture` the default for every thread (numbers, dates), the string table's and the
+    // app's region, then tells the culture state.
     void SetCulture(const QLocale& culture);
 
     // The role's names.
@@ -60,10 +64,14 @@ public:
     QLocale CurrentCulture() const override { return GetCurrentCulture(); }
 
 private:
+    // The device locale's mapped culture, else the default one (and the fallback noted).
+    void ApplyDeviceLocale();
+
     std::shared_ptr<SettingsStore> settings_;
     std::shared_ptr<CultureStateService> cultureState_;
     std::shared_ptr<AppLog> log_;
     DeviceLocale device_;
+    std::shared_ptr<LocationService> location_;
 };
 
 }  // namespace brevinkart::ios

@@ -1,6 +1,7 @@
 #include "ios/IosMapsNavigationLauncher.h"
 
-#include "ios/CopyOffer.h"
+#include <stdexcept>
+
 #include "toolkit/async/FireAndForget.h"
 #include "toolkit/ui/Alerts.h"
 
@@ -22,6 +23,11 @@ QCoro::Task<void> ShowNoMapsAlert() {
 
 }  // namespace
 
+IosMapsNavigationLauncher::IosMapsNavigationLauncher(std::shared_ptr<const SchemeHandlers> handlers)
+    : handlers_(std::move(handlers)) {
+    if (!handlers_) throw std::invalid_argument("IosMapsNavigationLauncher needs the scheme handlers");
+}
+
 QList<QUrl> IosMapsNavigationLauncher::Addresses(const GeoCoordinate& destination) {
     const QString point =
         CoordinateText(destination.Latitude) + QLatin1Char(',') + CoordinateText(destination.Longitude);
@@ -33,7 +39,7 @@ QList<QUrl> IosMapsNavigationLauncher::Addresses(const GeoCoordinate& destinatio
 
 void IosMapsNavigationLauncher::NavigateTo(const GeoCoordinate& destination) {
     for (const QUrl& address : Addresses(destination))
-        if (OpenWithSystem(address)) return;
+        if (handlers_->Open(address)) return;
     toolkit::FireAndForget(ShowNoMapsAlert());
 }
 

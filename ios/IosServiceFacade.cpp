@@ -1,6 +1,7 @@
 #include "ios/IosServiceFacade.h"
 
 #include <QLoggingCategory>
+#include <stdexcept>
 
 #include "ios/CopyOffer.h"
 
@@ -16,6 +17,10 @@ const QString MailTitle = QStringLiteral("E-mail");
 QString ShownText(const QUrl& address) { return address.path(QUrl::FullyDecoded); }
 
 }  // namespace
+
+IosServiceFacade::IosServiceFacade(std::shared_ptr<const SchemeHandlers> handlers) : handlers_(std::move(handlers)) {
+    if (!handlers_) throw std::invalid_argument("IosServiceFacade needs the scheme handlers");
+}
 
 QUrl IosServiceFacade::DialAddress(const QString& number) {
     QString kept;
@@ -38,16 +43,20 @@ QUrl IosServiceFacade::MailAddress(const QString& recipient, const QString& subj
 void IosServiceFacade::Dial(const QString& number) {
     const QUrl address = DialAddress(number);
     if (address.isEmpty()) return;
-    if (!OpenWithSystem(address)) OfferCopy(TelephoneTitle, ShownText(address));
+    if (!handlers_->Open(address)) OfferCopy(TelephoneTitle, ShownText(address));
 }
 
 void IosServiceFacade::SendMail(const QString& recipient, const QString& subject) {
     if (recipient.trimmed().isEmpty()) return;
-    if (!OpenWithSystem(MailAddress(recipient, subject))) OfferCopy(MailTitle, recipient.trimmed());
+    if (!handlers_->Open(MailAddress(recipient, subject))) OfferCopy(MailTitle, recipient.trimmed());
+}
+
+IosUriOpener::IosUriOpener(std::shared_ptr<const SchemeHandlers> handlers) : handlers_(std::move(handlers)) {
+    if (!handlers_) throw std::invalid_argument("IosUriOpener needs the scheme handlers");
 }
 
 void IosUriOpener::OpenUri(const QUrl& uri) {
-    if (OpenWithSystem(uri)) return;
+    if (handlers_->Open(uri)) return;
     const QString scheme = uri.scheme().toLower();
     if (scheme == QLatin1String("tel"))
         OfferCopy(TelephoneTitle, ShownText(uri));

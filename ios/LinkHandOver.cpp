@@ -14,8 +14,7 @@ Q_LOGGING_CATEGORY(lcHandOver, "brevinkart.ios.linkhandover")
 constexpr qint64 kMaxLinkBytes = 4096;
 }  // namespace
 
-LinkHandOver::LinkHandOver(QString serverName, QObject* parent)
-    : QObject(parent), serverName_(std::move(serverName)) {}
+LinkHandOver::LinkHandOver(QString serverName, QObject* parent) : QObject(parent), serverName_(std::move(serverName)) {}
 
 LinkHandOver::~LinkHandOver() = default;
 
@@ -24,29 +23,30 @@ QString LinkHandOver::ServerNameFor(const QString& dataFolder) {
     return QStringLiteral("brevinkart-") + QString::fromLatin1(hash.left(16));
 }
 
-bool LinkHandOver::Listen() {
-    if (server_) return true;
+LinkHandOver::Listening LinkHandOver::Listen() {
+    if (server_) return Listening::Receiving;
+    // Listening would take the name even from a running app (with access options the socket is
+    // made aside and renamed into place), so first ask whether one answers there.
+    {
+        QLocalSocket probe;
+        probe.connectToServer(serverName_);
+        if (probe.waitForConnected(500)) return Listening::RunningElsewhere;
+    }
     auto* server = new QLocalServer(this);
     // Only this user's processes may hand links over.
     server->setSocketOptions(QLocalServer::UserAccessOption);
     if (!server->listen(serverName_)) {
-        QLocalSocket probe;
-        probe.connectToServer(serverName_);
-        if (probe.waitForConnected(500)) {
-            delete server;
-            return false;
-        }
         // Left behind by an app that did not end cleanly.
         QLocalServer::removeServer(serverName_);
         if (!server->listen(serverName_)) {
             qCWarning(lcHandOver) << "cannot receive links:" << server->errorString();
             delete server;
-            return false;
+            return Listening::Unavailable;
         }
     }
     server_ = server;
     connect(server_, &QLocalServer::newConnection, this, &LinkHandOver::OnConnection);
-    return true;
+    return Listening::Receiving;
 }
 
 void LinkHandOver::OnConnection() {

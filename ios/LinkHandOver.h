@@ -21,9 +21,15 @@ public:
     // The socket name for the app whose data lives in `dataFolder`.
     static QString ServerNameFor(const QString& dataFolder);
 
-    // Becomes the receiving end. False when a running app already is (a socket
-    // left behind by an app that ended is taken over).
-    bool Listen();
+    enum class Listening {
+        Receiving,         // this app receives the links
+        RunningElsewhere,  // a running app answered on the socket: it receives them
+        Unavailable,       // no socket could be made and nothing answers: nobody receives them
+    };
+
+    // Becomes the receiving end unless a running app already is (a socket
+    // left behind by an app that ended is taken over). Unavailable is logged.
+    Listening Listen();
     // Hands `link` to the app listening on `serverName`; answers whether it
     // took it within `timeoutMs`.
     static bool HandOver(const QString& serverName, const QUrl& link, int timeoutMs = 3000);

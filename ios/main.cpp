@@ -36,15 +36,12 @@ int main(int argc, char* argv[]) {
         setup.ApiBase = options.ApiBase;
 
         // One app per data folder takes the links; a second start hands its link over and ends.
-        brevinkart::ios::LinkHandOver links(
-            brevinkart::ios::LinkHandOver::ServerNameFor(brevinkart::ios::IosContainerSetup::DatabasePath(setup)));
-        if (!links.Listen()) {
-            if (options.Link.isValid() &&
-                brevinkart::ios::LinkHandOver::HandOver(brevinkart::ios::LinkHandOver::ServerNameFor(
-                                                            brevinkart::ios::IosContainerSetup::DatabasePath(setup)),
-                                                        options.Link)) {
-                return 0;
-            }
+        // Where no socket can be made and no app answers, the app starts without taking links.
+        using brevinkart::ios::LinkHandOver;
+        const QString linkServer = LinkHandOver::ServerNameFor(brevinkart::ios::IosContainerSetup::DatabasePath(setup));
+        LinkHandOver links(linkServer);
+        if (links.Listen() == LinkHandOver::Listening::RunningElsewhere) {
+            if (options.Link.isValid() && LinkHandOver::HandOver(linkServer, options.Link)) return 0;
             std::fprintf(stderr, "brevinkart: the app is running already\n");
             return 1;
         }

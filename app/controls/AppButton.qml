@@ -15,6 +15,7 @@ Button {
 
     contentItem: Text {
         text: root.text
+        textFormat: Text.PlainText
         font: root.font
         color: root.textColor
         opacity: root.enabled ? 1 : 0.4

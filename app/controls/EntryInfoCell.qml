@@ -31,6 +31,7 @@ EntryInfoCellBase {
                     font: root.titleFont
                     color: root.textColor
                     text: root.titleText
+                    textFormat: Text.PlainText
                 }
                 Text {
                     objectName: "LookupLabel"
@@ -39,6 +40,7 @@ EntryInfoCellBase {
                     font: root.lookupFont
                     color: root.textColor
                     text: root.lookupText
+                    textFormat: Text.PlainText
                 }
             }
             Row {
@@ -55,6 +57,7 @@ EntryInfoCellBase {
                     font: root.captionFont
                     color: root.textColor
                     text: root.captionText
+                    textFormat: Text.PlainText
                 }
                 Image {
                     objectName: "InfoIcon"

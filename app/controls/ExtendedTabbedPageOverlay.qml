@@ -36,6 +36,7 @@ Item {
                 id: label
                 anchors.centerIn: parent
                 text: badge.modelData
+                textFormat: Text.PlainText
                 color: "white"
                 font.pixelSize: 12
                 font.bold: true

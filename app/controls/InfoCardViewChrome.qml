@@ -49,6 +49,7 @@ Rectangle {
                 Text {
                     anchors.centerIn: parent
                     text: root.view.text
+                    textFormat: Text.PlainText
                 }
             }
 

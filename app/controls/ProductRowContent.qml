@@ -54,6 +54,7 @@ Item {
             width: texts.width
             height: 20
             text: root.name
+            textFormat: Text.PlainText
             elide: Text.ElideRight
             font.pixelSize: 15
             color: ControlLook.primaryColor
@@ -64,6 +65,7 @@ Item {
             height: 20
             visible: root.recordText !== ""
             text: root.recordText
+            textFormat: Text.PlainText
             elide: Text.ElideRight
             font.pixelSize: 12
             color: ControlLook.secondaryTextColor
@@ -72,6 +74,7 @@ Item {
             width: texts.width
             height: 20
             text: root.secondaryText
+            textFormat: Text.PlainText
             elide: Text.ElideRight
             font.pixelSize: 12
             color: ControlLook.secondaryTextColor
@@ -98,6 +101,7 @@ Item {
             height: 20
             visible: root.unitPriceText !== ""
             text: root.unitPriceText
+            textFormat: Text.PlainText
             horizontalAlignment: Text.AlignRight
             font.pixelSize: 10
             color: ControlLook.textColor
@@ -109,6 +113,7 @@ Item {
         y: prices.y + prices.height
         visible: root.badgeText !== ""
         text: root.badgeText
+        textFormat: Text.PlainText
         leftPadding: 5
         rightPadding: 5
         font.pixelSize: 14

@@ -110,6 +110,7 @@ Item {
                                 Label {
                                     anchors.verticalCenter: parent.verticalCenter
                                     text: shortcutRow.modelData.Title
+                                    textFormat: Text.PlainText
                                     color: "white"
                                     font.pixelSize: 17
                                 }
@@ -178,6 +179,7 @@ Item {
                         Layout.column: 0
                         Layout.fillWidth: true
                         text: root.store ? root.store.Name : ""
+                        textFormat: Text.PlainText
                         color: "black"
                         font.pixelSize: 22
                         font.bold: true
@@ -204,6 +206,7 @@ Item {
                         Layout.column: 0
                         Layout.fillWidth: true
                         text: root.store ? root.store.Info1 : ""
+                        textFormat: Text.PlainText
                         color: ControlLook.secondaryTextColor
                         font.pixelSize: 15
                         elide: Text.ElideRight
@@ -213,6 +216,7 @@ Item {
                         Layout.row: 2
                         Layout.column: 0
                         text: root.viewModel.distanceText
+                        textFormat: Text.PlainText
                         color: ControlLook.secondaryTextColor
                         font.pixelSize: 15
                     }
@@ -222,6 +226,7 @@ Item {
                         Layout.column: 0
                         Layout.fillWidth: true
                         text: root.store ? root.finder.openingHoursConverter.convert(root.store.Id) : ""
+                        textFormat: Text.PlainText
                         color: ControlLook.secondaryTextColor
                         font.pixelSize: 15
                     }
@@ -231,6 +236,7 @@ Item {
                         Layout.column: 1
                         Layout.alignment: Qt.AlignRight
                         text: root.store ? root.store.Phone : ""
+                        textFormat: Text.PlainText
                         color: ControlLook.accentColor
                         font.pixelSize: 15
                         TapHandler {

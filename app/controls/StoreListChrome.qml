@@ -57,6 +57,7 @@ Item {
                 width: cell.width - 20
                 height: 15
                 text: cell.name
+                textFormat: Text.PlainText
                 elide: Text.ElideRight
                 font.pixelSize: 14
                 color: ControlLook.primaryColor
@@ -68,6 +69,7 @@ Item {
                 width: 125
                 height: 15
                 text: cell.distanceText
+                textFormat: Text.PlainText
                 horizontalAlignment: Text.AlignRight
                 font.pixelSize: 12
                 color: ControlLook.textColor
@@ -79,6 +81,7 @@ Item {
                 width: cell.width * 0.5
                 height: 15
                 text: cell.hoursText
+                textFormat: Text.PlainText
                 elide: Text.ElideRight
                 font.pixelSize: 10
                 color: ControlLook.secondaryTextColor
@@ -102,6 +105,7 @@ Item {
                 height: 15
                 visible: cell.showStatus
                 text: cell.statusText
+                textFormat: Text.PlainText
                 font.pixelSize: 12
                 color: ControlLook.textColor
             }

@@ -8,7 +8,7 @@ namespace brevinkart {
 const QString StorageSetup::DatabaseFileName = QStringLiteral("brevinkart.db3");
 
 QString StorageSetup::DefaultDatabasePath() {
-    return QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)).filePath(DatabaseFileName);
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).filePath(DatabaseFileName);
 }
 
 }  // namespace brevinkart

@@ -25,9 +25,10 @@ namespace brevinkart {
 // opened fails the resolution that opens it, with a message naming the file.
 class StorageSetup {
 public:
-    // The database file's name inside the application's documents folder.
+    // The database file's name inside the application's data folder.
     static const QString DatabaseFileName;
-    // The documents folder joined with DatabaseFileName.
+    // The application's data folder (QStandardPaths::AppDataLocation, never the person's own
+    // folders) joined with DatabaseFileName.
     static QString DefaultDatabasePath();
 
     // `registrar` is a toolkit::ContainerBuilder or a toolkit::Container.

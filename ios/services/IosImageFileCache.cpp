@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QStandardPaths>
+#include <optional>
 #include <stdexcept>
 
 #include "toolkit/async/Background.h"
@@ -14,11 +15,15 @@ namespace brevinkart::ios {
 
 namespace {
 
-QByteArray ReadFile(const QString& path) {
+// The file's bytes; none when the file is gone (the platform may clear the cache folder at any
+// time, between the freshness check and this read too).
+std::optional<QByteArray> ReadFile(const QString& path) {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!file.open(QIODevice::ReadOnly)) {
+        if (!file.exists()) return std::nullopt;
         throw std::runtime_error("Cannot read the cached image " + path.toStdString() + ": " +
                                  file.errorString().toStdString());
+    }
     return file.readAll();
 }
 
@@ -84,14 +89,19 @@ QCoro::Task<QImage> IosImageFileCache::GetImageAsync(QUrl address, std::shared_p
     // What the load needs is copied here: the cache may go while it runs.
     const QString folder = cacheFolder_;
     const QString path = QDir(folder).filePath(FileNameFor(address));
-    if (IsFresh(address)) {
-        auto read = [path] { return LoadImage(ReadFile(path)); };
-        QCoro::Task<QImage> reading = toolkit::RunInBackground(std::move(read));
-        QImage cached = co_await reading;
-        co_return cached;
-    }
-    auto downloader = downloader_;
+    const auto downloader = downloader_;
     const auto clock = clock_;
+    if (IsFresh(address)) {
+        auto read = [path]() -> std::optional<QImage> {
+            const std::optional<QByteArray> bytes = ReadFile(path);
+            if (!bytes) return std::nullopt;
+            return LoadImage(*bytes);
+        };
+        QCoro::Task<std::optional<QImage>> reading = toolkit::RunInBackground(std::move(read));
+        std::optional<QImage> cached = co_await reading;
+        // A file removed since it was found fresh is fetched again, like one never stored.
+        if (cached) co_return std::move(*cached);
+    }
     QCoro::Task<QByteArray> downloading = downloader->Download(address, cancellation);
     const QByteArray bytes = co_await downloading;
     const QDateTime now = clock->UtcNow();

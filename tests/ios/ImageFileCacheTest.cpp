@@ -6,7 +6,10 @@
 #include <QImage>
 #include <QNetworkAccessManager>
 #include <QRegularExpression>
+#include <QThreadPool>
+#include <atomic>
 #include <chrono>
+#include <future>
 #include <memory>
 #include <optional>
 #include <string>
@@ -123,6 +126,47 @@ TEST_F(ImageFileCacheTest, AFileIsReadWithinItsMaximumAgeAndFetchedAgainAfterIt)
     EXPECT_EQ(RequestsFor("/a.png"), 2);
     EXPECT_TRUE(cache->IsFresh(address));
     EXPECT_EQ(FilesInCache().size(), 1);
+}
+
+// The platform may clear the cache folder at any moment, also after a file was found fresh and
+// before it is read: the picture comes from the web again instead of staying blank.
+TEST_F(ImageFileCacheTest, AFileRemovedBetweenTheCheckAndTheReadIsFetchedAgain) {
+    server_.Script("GET", "/a.png", Png(PngBytes(Qt::red)));
+    auto cache = NewCache();
+    const QUrl address = server_.Url("/a.png");
+    ASSERT_FALSE(RunSync(cache->GetImageAsync(address)).isNull());
+    ASSERT_TRUE(cache->IsFresh(address));
+
+    // Every thread of the pool is kept busy, so the read waits in the pool's queue once the load
+    // has found the file fresh; the file goes meanwhile.
+    QThreadPool* pool = QThreadPool::globalInstance();
+    const int threads = pool->maxThreadCount();
+    struct Hold {
+        std::promise<void> release;
+        std::shared_future<void> released = release.get_future().share();
+        std::atomic<int> busy{0};
+        bool freed = false;
+        void Free() {
+            if (!std::exchange(freed, true)) release.set_value();
+        }
+        ~Hold() { Free(); }  // also when an assertion ends the test early
+    } hold;
+    for (int i = 0; i < threads; ++i)
+        pool->start([&hold, released = hold.released] {
+            ++hold.busy;
+            released.wait();
+        });
+    ASSERT_TRUE(WaitUntil([&] { return hold.busy == threads; }));
+    auto load = Start(*cache, address);
+    ASSERT_TRUE(QFile::remove(QDir(cache->CacheFolder()).filePath(IosImageFileCache::FileNameFor(address))));
+    hold.Free();
+    pool->waitForDone();
+
+    ASSERT_TRUE(WaitUntil([&] { return load->Done; }));
+    EXPECT_FALSE(load->Error) << "the load failed";
+    EXPECT_EQ(load->Image.pixelColor(0, 0), QColor(Qt::red));
+    EXPECT_EQ(RequestsFor("/a.png"), 2);
+    EXPECT_TRUE(cache->IsFresh(address)) << "and stored again";
 }
 
 TEST_F(ImageFileCacheTest, FileNamesAreOnePerAddressAndSafe) {

@@ -28,6 +28,7 @@
 #include "app/shell/TextPromptService.h"
 #include "app/shell/ThemeColors.h"
 #include "app/shell/UriOpener.h"
+#include "app/shell/ui/RootPage.h"
 #include "app/viewmodels/StoreFinderViewModel.h"
 #include "core/services/ApiSettings.h"
 #include "core/services/CategoryService.h"
@@ -49,10 +50,10 @@
 #include "core/services/SingleRequestServices.h"
 #include "core/services/TextFitter.h"
 #include "core/services/TextMeasurer.h"
-#include "app/shell/ui/RootPage.h"
 #include "ios/IosContainerSetup.h"
 #include "ios/IosDeviceInfo.h"
 #include "ios/IosScreenshotService.h"
+#include "ios/SchemeHandlers.h"
 #include "ios/services/IosAnalyticsTracker.h"
 #include "ios/services/IosImageFileCache.h"
 #include "ios/services/IosThrottledDownloader.h"
@@ -141,6 +142,7 @@ TEST_F(IosContainerSetupTest, BuiltContainerResolvesEveryRegistrationWithoutAReq
         &typeid(DocumentOpener),
         &typeid(PhoneDialer),
         &typeid(UriOpener),
+        &typeid(brevinkart::ios::SchemeHandlers),
         &typeid(brevinkart::ios::IosScreenshotService),
         &typeid(brevinkart::ios::IosDeviceInfo),
         &typeid(AnalyticsService),
@@ -253,7 +255,8 @@ TEST_F(IosContainerSetupTest, LaunchInstallsOnceAndCreatesTheApplication) {
         }
         EXPECT_TRUE(launched.Container->IsRegistered<RootPage>());
         // A view model is made for each page that asks; the services it uses are shared.
-        EXPECT_NE(launched.Container->Resolve<StoreFinderViewModel>(), launched.Container->Resolve<StoreFinderViewModel>());
+        EXPECT_NE(launched.Container->Resolve<StoreFinderViewModel>(),
+                  launched.Container->Resolve<StoreFinderViewModel>());
         EXPECT_EQ(launched.Container->Resolve<CurrentListService>(), launched.Container->Resolve<CurrentListService>());
     }
     EXPECT_EQ(App::Instance(), nullptr);

@@ -23,7 +23,13 @@ public:
     QMap<QString, QVariant> Values;
 
     void SetStoredValue(const QString& key, const QVariant& value) override { Values.insert(key, value); }
-    QVariant GetStoredValue(const QString& key, QMetaType) override { return Values.value(key); }
+    // As the database's store does, a value that does not read as the type asked for fails.
+    QVariant GetStoredValue(const QString& key, QMetaType type) override {
+        const QVariant value = Values.value(key);
+        if (value.isValid() && value.metaType() != type)
+            throw brevinkart::StoredValueError(key, QString::fromLatin1(type.name()), QStringLiteral("another type"));
+        return value;
+    }
     bool Exists(const QString& key) override { return Values.contains(key); }
     void RemoveValue(const QString& key) override { Values.remove(key); }
 };
@@ -113,6 +119,54 @@ TEST_F(LocalizationServiceTest, TheChosenLanguageIsStoredAndWinsOverTheDevice) {
     auto restarted = Service("da_DK");
     EXPECT_EQ(toolkit::CultureName(restarted.ApplyDeviceCulture()), "sv-SE");
     EXPECT_FALSE(cultureState->IsFallbackUsed());
+}
+
+// A stored language that is no culture (written before names were checked, or damaged) would fail
+// every page; the device's culture takes its place, in the store too, and the log says so.
+TEST_F(LocalizationServiceTest, AStoredLanguageThatIsNoCultureGivesWayToTheDevices) {
+    const struct {
+        QVariant stored;
+        QString device;
+        QString culture;
+    } cases[] = {
+        {QVariant::fromValue(TextValue("Swedish")), "sv_SE", "sv-SE"},
+        {QVariant::fromValue(TextValue("xx-QQ")), "da_DK", "da-DK"},
+        {QVariant::fromValue(TextValue("")), "fi_FI", "fi-FI"},
+        {QVariant::fromValue(TextValue("sv-XX")), "en_US", "en-GB"},
+        {QVariant(QStringLiteral("{not a value")), "nb_NO", "nb-NO"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.culture.toStdString());
+        settings->Values.insert(IosLocalizationService::LanguageSettingKey, c.stored);
+        logLines.clear();
+        auto service = Service(c.device);
+        EXPECT_EQ(toolkit::CultureName(service.ApplyDeviceCulture()), c.culture);
+        EXPECT_EQ(toolkit::CultureName(*StringResources::Culture()), c.culture);
+        EXPECT_EQ(settings->GetValue(IosLocalizationService::LanguageSettingKey, TextValue()).Value, c.culture)
+            << "replaced by the culture in use";
+        EXPECT_TRUE(logLines.contains(QStringLiteral("[Localisation] stored language is no culture")))
+            << logLines.join('\n').toStdString();
+
+        // The next start reads the replacement as it is.
+        logLines.clear();
+        EXPECT_EQ(toolkit::CultureName(Service("en_US").ApplyDeviceCulture()), c.culture);
+        EXPECT_TRUE(logLines.isEmpty());
+    }
+}
+
+// The culture in force is the app's region: the loyalty card's menu entry, the region's texts and
+// the distance unit follow it, at the start and after a choice.
+TEST_F(LocalizationServiceTest, TheCultureAppliedIsTheAppsRegion) {
+    auto location = std::make_shared<brevinkart::LocationService>();
+    IosLocalizationService service(settings, cultureState, std::make_shared<AppLog>(),
+                                   {[] { return QStringLiteral("sv_SE"); }, [] { return QStringList(); }}, location);
+    service.ApplyDeviceCulture();
+    ASSERT_TRUE(location->Region().has_value());
+    EXPECT_EQ(toolkit::CultureName(*location->Region()), "sv-SE");
+    EXPECT_TRUE(location->HasOptionalAreaA()) << "Sweden offers the loyalty card";
+    service.ChangeLanguage(TextValue("da-DK"));
+    EXPECT_EQ(toolkit::CultureName(*location->Region()), "da-DK");
+    EXPECT_FALSE(location->HasOptionalAreaA());
 }
 
 TEST_F(LocalizationServiceTest, AnUnknownCultureIsRefusedAndNothingIsStored) {

@@ -24,6 +24,7 @@ using brevinkart::ios::IosDocumentOpener;
 using brevinkart::ios::IosMapsNavigationLauncher;
 using brevinkart::ios::IosServiceFacade;
 using brevinkart::ios::IosUriOpener;
+using iostests::SchemeTable;
 using iostests::UrlRecorder;
 using testsupport::WaitUntil;
 
@@ -45,27 +46,35 @@ TEST(IosMapsNavigationLauncher, TheAddressIsTheSameInEveryCulture) {
     EXPECT_EQ(IosMapsNavigationLauncher::Addresses({-33.8688, -151.2093})[0].toString(), "geo:-33.868800,-151.209300");
 }
 
+// The system's opener answers true for any address it hands to a helper (the recorder stands in
+// for it), so only the platform's applications decide which address is tried.
 TEST(IosMapsNavigationLauncher, TriesAMapsApplicationThenTheWebThenSaysSo) {
+    const struct {
+        QStringList applications;  // schemes the platform has an application for
+        QString opened;            // the scheme of the address opened; empty: the alert
+    } cases[] = {
+        {{"geo", "https"}, "geo"}, {{"https"}, "https"}, {{"geo"}, "geo"}, {{}, ""}, {{"tel", "mailto"}, ""},
+    };
     testsupport::TestAlertPresenter alerts;
-    IosMapsNavigationLauncher launcher;
-    {
-        UrlRecorder handlers({"geo", "https"});
+    UrlRecorder system({"geo", "https"});
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.applications.join(',').toStdString());
+        system.Opened.clear();
+        IosMapsNavigationLauncher launcher(SchemeTable::With(c.applications));
         launcher.NavigateTo(Stockholm);
-        ASSERT_EQ(handlers.Opened.size(), 1);
-        EXPECT_EQ(handlers.Opened[0].scheme(), "geo");
+        if (!c.opened.isEmpty()) {
+            ASSERT_EQ(system.Opened.size(), 1);
+            EXPECT_EQ(system.Opened[0].scheme(), c.opened);
+            if (c.opened == "https") EXPECT_EQ(system.Opened[0].host(), "www.openstreetmap.org");
+            EXPECT_EQ(alerts.PendingCount(), 0);
+            continue;
+        }
+        EXPECT_TRUE(system.Opened.empty());
+        ASSERT_TRUE(WaitUntil([&] { return alerts.PendingCount() == 1; }));
+        EXPECT_EQ(alerts.Requests().back().Title, "Maps");
+        alerts.Cancel();
+        testsupport::SpinEventLoop();  // the alert's task ends
     }
-    {
-        UrlRecorder web({"https"});
-        launcher.NavigateTo(Stockholm);
-        ASSERT_EQ(web.Opened.size(), 1);
-        EXPECT_EQ(web.Opened[0].host(), "www.openstreetmap.org");
-    }
-    EXPECT_TRUE(alerts.Requests().empty());
-    launcher.NavigateTo(Stockholm);
-    ASSERT_TRUE(WaitUntil([&] { return alerts.PendingCount() == 1; }));
-    EXPECT_EQ(alerts.Requests().back().Title, "Maps");
-    alerts.Cancel();
-    testsupport::SpinEventLoop();  // the alert's task ends
 }
 
 TEST(IosServiceFacade, TheTelephoneAddressKeepsOnlyWhatDialsAndNothingChangesIt) {
@@ -81,7 +90,7 @@ TEST(IosServiceFacade, TheTelephoneAddressKeepsOnlyWhatDialsAndNothingChangesIt)
         {"ring me", ""},
     };
     testsupport::TestAlertPresenter alerts;
-    IosServiceFacade facade;
+    IosServiceFacade facade(SchemeTable::With({"tel"}));
     for (const auto& c : cases) {
         EXPECT_EQ(QString::fromLatin1(IosServiceFacade::DialAddress(c.number).toEncoded()), c.address)
             << c.number.toStdString();
@@ -96,7 +105,7 @@ TEST(IosServiceFacade, TheTelephoneAddressKeepsOnlyWhatDialsAndNothingChangesIt)
 TEST(IosServiceFacade, TheMailAddressCarriesOneRecipientAndTheSubjectIntact) {
     const QString subject = QStringLiteral("Fish & chips på torget #1 = 100%?");
     UrlRecorder handler({"mailto"});
-    IosServiceFacade facade;
+    IosServiceFacade facade(SchemeTable::With({"mailto"}));
     facade.SendMail("kundservice@brevinkart.example", subject);
     ASSERT_EQ(handler.Opened.size(), 1);
     const QUrl mail = handler.Opened[0];
@@ -115,10 +124,14 @@ TEST(IosServiceFacade, TheMailAddressCarriesOneRecipientAndTheSubjectIntact) {
     EXPECT_EQ(handler.Opened.size(), 1) << "no recipient, no mail";
 }
 
+// The system's opener would take the addresses (the recorder answers true, as a helper that
+// starts does), but no application is there for them: the customer gets them to copy.
 TEST(IosServiceFacade, WhereNothingOpensTheNumberOrAddressIsOfferedForCopying) {
     testsupport::TestAlertPresenter alerts;
-    IosServiceFacade facade;
-    IosUriOpener opener;
+    UrlRecorder system({"tel", "mailto"});
+    const auto noApplications = SchemeTable::With({"https"});
+    IosServiceFacade facade(noApplications);
+    IosUriOpener opener(noApplications);
     const struct {
         std::function<void()> open;
         QString title;
@@ -147,6 +160,14 @@ TEST(IosServiceFacade, WhereNothingOpensTheNumberOrAddressIsOfferedForCopying) {
     ASSERT_TRUE(WaitUntil([&] { return alerts.Requests().size() == 5; }));
     testsupport::SpinEventLoop();
     EXPECT_TRUE(QGuiApplication::clipboard()->text().isEmpty()) << "closing copies nothing";
+    EXPECT_TRUE(system.Opened.empty()) << "nothing went to a scheme without an application";
+
+    // With an application for the scheme, the address goes to it and nothing is offered.
+    IosUriOpener withMail(SchemeTable::With({"mailto"}));
+    withMail.OpenUri(QUrl("mailto:store.12@brevinkart.example"));
+    EXPECT_EQ(system.Opened, QList<QUrl>{QUrl("mailto:store.12@brevinkart.example")});
+    testsupport::SpinEventLoop();
+    EXPECT_EQ(alerts.Requests().size(), 5u);
 }
 
 TEST(IosDocumentOpener, NamesStayInsideTheFolderOrAreRefused) {

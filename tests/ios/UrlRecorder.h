@@ -5,11 +5,28 @@
 #include <QObject>
 #include <QStringList>
 #include <QUrl>
+#include <memory>
+
+#include "ios/SchemeHandlers.h"
 
 namespace iostests {
 
-// Takes the place of the system's handlers for some schemes while it exists and records what
-// they were asked to open. Schemes without a handler fail to open on the offscreen platform.
+// The platform's applications as a test has them: the schemes listed have one, no other has.
+class SchemeTable final : public brevinkart::ios::SchemeHandlers {
+public:
+    explicit SchemeTable(QStringList present) : present_(std::move(present)) {}
+    static std::shared_ptr<SchemeTable> With(QStringList present) {
+        return std::make_shared<SchemeTable>(std::move(present));
+    }
+    bool HasHandler(const QString& scheme) const override { return present_.contains(scheme); }
+
+private:
+    QStringList present_;
+};
+
+// Takes the place of the applications the system starts for some schemes while it exists and
+// records what they were asked to open. Schemes without a handler fail to open on the offscreen
+// platform.
 class UrlRecorder : public QObject {
     Q_OBJECT
 

@@ -9,6 +9,7 @@
 #include <QSettings>
 #include <QTest>
 
+#include "ios/ApplicationIdentity.h"
 #include "ios/IosContainerSetup.h"
 #include "tests/support/SampleServiceProcess.h"
 #include "tests/support/TempFolder.h"
@@ -45,6 +46,8 @@ Journey::Journey() {
         service_ = serviceProcess_->BaseUrl();
     }
     PointFoldersAt(home_);
+    // The app's names decide its folders inside that home, for DatabasePath too.
+    brevinkart::ios::ApplyApplicationIdentity();
 }
 
 Journey::~Journey() = default;

@@ -20,9 +20,10 @@ SampleServiceProcess::SampleServiceProcess(QStringList extraArguments) {
     process_.setProcessChannelMode(QProcess::SeparateChannels);
     process_.start();
     if (!process_.waitForStarted(10000)) throw std::runtime_error("SampleServiceProcess: did not start");
-    // The first line of stdout is the bound port.
+    // The first line of stdout is the bound port. A sanitized service on a busy machine may take a
+    // good while to load its catalogue; an ended process answers at once.
     while (!process_.canReadLine()) {
-        if (!process_.waitForReadyRead(10000)) throw std::runtime_error("SampleServiceProcess: no port reported");
+        if (!process_.waitForReadyRead(120000)) throw std::runtime_error("SampleServiceProcess: no port reported");
     }
     bool ok = false;
     port_ = process_.readLine().trimmed().toInt(&ok);

@@ -42,6 +42,7 @@ Item {
         background: Rectangle { color: sheetButton.pressed ? "#E0E0E0" : "transparent" }
         contentItem: Label {
             text: sheetButton.text
+            textFormat: Text.PlainText
             color: sheetButton.textColor
             font.pixelSize: 20
             font.weight: sheetButton.bold ? Font.DemiBold : Font.Normal
@@ -80,6 +81,7 @@ Item {
                 x: 16
                 width: parent.width - 32
                 text: root.title
+                textFormat: Text.PlainText
                 font.pixelSize: 17
                 font.weight: Font.DemiBold
                 color: "#1C1C1E"
@@ -93,6 +95,7 @@ Item {
                 x: 16
                 width: parent.width - 32
                 text: root.message
+                textFormat: Text.PlainText
                 font.pixelSize: 13
                 color: "#1C1C1E"
                 wrapMode: Text.Wrap
@@ -132,6 +135,7 @@ Item {
                     background: Rectangle { color: cancelButton.pressed ? "#E0E0E0" : "transparent"; radius: 14 }
                     contentItem: Label {
                         text: cancelButton.text
+                        textFormat: Text.PlainText
                         color: root.tint
                         font.pixelSize: 17
                         font.weight: root.kind === 0 ? Font.DemiBold : Font.Normal
@@ -157,6 +161,7 @@ Item {
                     background: Rectangle { color: acceptButton.pressed ? "#E0E0E0" : "transparent"; radius: 14 }
                     contentItem: Label {
                         text: acceptButton.text
+                        textFormat: Text.PlainText
                         color: root.tint
                         font.pixelSize: 17
                         font.weight: Font.DemiBold
@@ -193,6 +198,7 @@ Item {
                     width: parent.width
                     height: 44
                     text: root.title
+                    textFormat: Text.PlainText
                     color: "#8E8E93"
                     font.pixelSize: 13
                     font.weight: Font.DemiBold

@@ -59,6 +59,7 @@ Item {
                     }
                     Label {
                         text: root.navigation ? root.navigation.backButtonText : ""
+                        textFormat: Text.PlainText
                         font.pixelSize: 17
                         color: root.textColor
                         elide: Text.ElideRight
@@ -118,6 +119,7 @@ Item {
                 anchors.centerIn: parent
                 width: Math.min(implicitWidth, row.width - 2 * Math.max(leftSide.width, tools.width) - 16)
                 text: root.current ? root.current.title : ""
+                textFormat: Text.PlainText
                 font.pixelSize: 17
                 font.weight: Font.DemiBold
                 color: root.textColor
@@ -158,6 +160,7 @@ Item {
                                 anchors.verticalCenter: parent.verticalCenter
                                 visible: tool.modelData.icon === ""
                                 text: tool.modelData.text
+                                textFormat: Text.PlainText
                                 font.pixelSize: 17
                                 color: root.textColor // qmllint disable unqualified
                             }

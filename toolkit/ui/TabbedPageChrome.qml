@@ -62,6 +62,7 @@ Item {
                             width: tab.width
                             height: tab.modelData.icon !== "" ? implicitHeight : tab.height
                             text: tab.modelData.title
+                            textFormat: Text.PlainText
                             color: tab.tint
                             font.pixelSize: tab.modelData.icon !== "" ? 10 : 15
                             font.weight: tab.selected ? Font.DemiBold : Font.Normal

@@ -90,6 +90,7 @@ Item {
                             objectName: "toastTitle"
                             width: parent.width
                             text: card.modelData.title
+                            textFormat: Text.PlainText
                             visible: text.length > 0
                             color: "#1f2933"
                             font.pixelSize: 15
@@ -100,6 +101,7 @@ Item {
                             objectName: "toastText"
                             width: parent.width
                             text: card.modelData.text
+                            textFormat: Text.PlainText
                             visible: text.length > 0
                             color: "#52606d"
                             font.pixelSize: 13
