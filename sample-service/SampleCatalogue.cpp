@@ -579,7 +579,8 @@ QJsonArray SampleCatalogue::CategoriesJson() const {
             {QStringLiteral("Info2"), QString()},
             {QStringLiteral("Name"), c.Name},
             {QStringLiteral("QueryText"), c.Kind == 3 ? QStringLiteral("@category=%1").arg(c.Id) : QString()},
-            {QStringLiteral("Info3"), QStringLiteral("category-%1.png").arg(c.ParentId == 0 ? c.Id : c.FacetGroupId)},
+            // The first two levels have pictures of their own; deeper ones show their parent's.
+            {QStringLiteral("Info3"), QStringLiteral("categories/%1.svg").arg(path.size() <= 2 ? c.Id : c.ParentId)},
             {QStringLiteral("Level1Id"), path.size() > 0 ? path[0] : 0},
             {QStringLiteral("Level2Id"), path.size() > 1 ? path[1] : 0},
         });

@@ -189,7 +189,8 @@ bool SampleService::SetMinimumVersion(const QString& version) {
 void SampleService::LoadImages() {
     // Read once, so a request can only ever name an image that is known here.
     const QDir root(dataDirectory_ + QStringLiteral("/images"));
-    QDirIterator it(root.path(), {QStringLiteral("*.png")}, QDir::Files, QDirIterator::Subdirectories);
+    QDirIterator it(root.path(), {QStringLiteral("*.png"), QStringLiteral("*.svg")}, QDir::Files,
+                    QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString path = it.next();
         QFile file(path);
@@ -577,7 +578,8 @@ void SampleService::Route() {
     Get(R"(/images/(.+))", {"{image}"}, [this](const Request& req, Response& res) {
         const auto it = images_.find(req.matches[1]);
         if (it == images_.end()) return Fail(res, 404, QStringLiteral("unknown image"));
-        res.set_content(it->second, "image/png");
+        const bool drawing = req.matches[1].str().ends_with(".svg");
+        res.set_content(it->second, drawing ? "image/svg+xml" : "image/png");
     });
 }
 

@@ -25,7 +25,7 @@ Button {
     }
     background: Rectangle {
         implicitWidth: 100
-        implicitHeight: 40
+        implicitHeight: 44
         color: root.down ? Qt.darker(root.backgroundColor, 1.15) : root.backgroundColor
         border.width: root.borderWidth
         border.color: root.textColor

@@ -101,6 +101,7 @@ Item {
                                 spacing: 20
 
                                 Image {
+                                    objectName: "ShortcutIcon"
                                     width: 24
                                     height: 24
                                     sourceSize.width: 24
@@ -197,6 +198,7 @@ Item {
                         sourceSize.height: 32
                         source: root.finder.routeIcon
                         TapHandler {
+                            margin: 6 // a finger-sized target around the icon
                             onTapped: root.finder.showDirections()
                         }
                     }
@@ -240,6 +242,7 @@ Item {
                         color: ControlLook.accentColor
                         font.pixelSize: 15
                         TapHandler {
+                            margin: 13 // a finger-sized target around the number
                             onTapped: root.finder.callStore()
                         }
                     }

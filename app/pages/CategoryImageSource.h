@@ -9,9 +9,10 @@
 namespace brevinkart {
 
 // Where the category pages find the picture of an entry: a web address
-// through the image cache, a file name among the application's own pictures.
-// A name the application has no picture for gives no picture (the row then
-// shows none and keeps no space for it), rather than a failed load.
+// through the image cache, a file name among the application's own pictures,
+// any other relative name among the web service's images (through the cache).
+// A name that is none of these gives no picture (the row then shows none and
+// keeps no space for it), rather than a failed load.
 // QML: `source: CategoryImageSource.of(entry.Info3)`.
 class CategoryImageSource : public QObject {
     Q_OBJECT

@@ -10,6 +10,10 @@
 #include "app/controls/Converters.h"
 #include "app/controls/InfoIconModel.h"
 #include "app/controls/LocalizedText.h"
+#include "app/controls/PictureSource.h"
+#include "app/pages/CategoryImageSource.h"
+#include "app/shell/IconFiles.h"
+#include "core/services/ApiSettings.h"
 #include "app/controls/QmlConverter.h"
 #include "app/shell/IconFiles.h"
 #include "app/shell/OpeningHoursService.h"
@@ -171,3 +175,31 @@ TEST(InfoIconModelTest, TheIconShowsWhileThereIsContent) {
 }
 
 }  // namespace
+
+namespace category_pictures {
+
+using brevinkart::CategoryImageSource;
+
+// A category's picture: the app's own by file name, the service's by a name under its images, a
+// web address through the cache; a name that would leave the service's images is no picture.
+TEST(CategoryImageSource, FindsEachPictureWhereItLives) {
+    const QString service = brevinkart::ApiSettings::ImageBaseAddress();
+    const struct {
+        QString text;
+        QUrl expected;
+    } cases[] = {
+        {QString(), QUrl()},
+        {QStringLiteral("share.svg"), brevinkart::IconFiles::Url(QStringLiteral("share.svg"))},
+        {QStringLiteral("categories/1000.svg"),
+         brevinkart::controls::PictureSource::Of(service + QStringLiteral("categories/1000.svg"))},
+        {QStringLiteral("http://127.0.0.1:1/a.png"),
+         brevinkart::controls::PictureSource::Of(QStringLiteral("http://127.0.0.1:1/a.png"))},
+        {QStringLiteral("../documents/1.pdf"), QUrl()},
+        {QStringLiteral("/etc/passwd"), QUrl()},
+        {QStringLiteral("categories/1000.svg?x=1"), QUrl()},
+        {QStringLiteral("file:///etc/passwd"), QUrl()},
+    };
+    for (const auto& c : cases) EXPECT_EQ(CategoryImageSource::Of(c.text), c.expected) << c.text.toStdString();
+}
+
+}  // namespace category_pictures

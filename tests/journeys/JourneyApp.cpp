@@ -2,11 +2,13 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QMutex>
 #include <QMutexLocker>
 #include <QTest>
 #include <QtGlobal>
+#include <algorithm>
 #include <cmath>
 
 #include "app/shell/MapsNavigationLauncher.h"
@@ -190,6 +192,59 @@ QQuickItem* JourneyApp::Search(const std::function<bool(QQuickItem*)>& matches) 
     return walk(const_cast<JourneyApp*>(this)->Window().contentItem());
 }
 
+int JourneyApp::PixelsStandingOut(QQuickItem* item) {
+    const QRectF rect = DrawnRect(item);
+    if (rect.isEmpty()) return 0;
+    const QImage window = Window().grabWindow();
+    const qreal ratio = window.devicePixelRatio();
+    const QRect pixels(qRound(rect.x() * ratio), qRound(rect.y() * ratio), qRound(rect.width() * ratio),
+                       qRound(rect.height() * ratio));
+    const QColor under = window.pixelColor(pixels.topLeft());
+    int standing = 0;
+    for (int y = pixels.top(); y <= pixels.bottom(); ++y)
+        for (int x = pixels.left(); x <= pixels.right(); ++x) {
+            const QColor at = window.pixelColor(x, y);
+            const int apart = std::abs(at.red() - under.red()) + std::abs(at.green() - under.green()) +
+                              std::abs(at.blue() - under.blue());
+            if (apart > 90) ++standing;
+        }
+    return standing;
+}
+
+QStringList JourneyApp::SmallTapTargets(QSizeF minimum) const {
+    QStringList small;
+    Search([&](QQuickItem* item) {
+        if (DrawnRect(item).isEmpty()) return false;
+        // A tap handler widens its item's touch area by its margin; a button or mouse area is its item.
+        std::optional<qreal> margin;
+        if (item->inherits("QQuickAbstractButton") || item->inherits("QQuickMouseArea")) {
+            if (item->isEnabled()) margin = 0;
+        } else {
+            for (QObject* child : item->children()) {
+                if (child->inherits("QQuickTapHandler") && child->property("enabled").toBool())
+                    margin = std::max(margin.value_or(0), child->property("margin").toReal());
+            }
+        }
+        if (!margin) return false;
+        // The whole touch area counts, also the part a scrolling list has moved out of sight.
+        const QRectF area = item->mapRectToScene(QRectF(-*margin, -*margin, item->width() + 2 * *margin,
+                                                        item->height() + 2 * *margin));
+        if (area.width() + 0.5 >= minimum.width() && area.height() + 0.5 >= minimum.height()) return false;
+        QString name = item->objectName();
+        std::function<void(QQuickItem*)> ownTexts = [&](QQuickItem* inner) {
+            if (!name.isEmpty() || !inner->isVisible()) return;
+            if (const QVariant text = inner->property("text"); text.typeId() == QMetaType::QString)
+                name = text.toString();
+            for (QQuickItem* child : inner->childItems()) ownTexts(child);
+        };
+        ownTexts(item);
+        if (name.isEmpty()) name = QString::fromUtf8(item->metaObject()->className());
+        small.append(QStringLiteral("%1 (%2×%3)").arg(name).arg(area.width()).arg(area.height()));
+        return false;
+    });
+    return small;
+}
+
 QQuickItem* JourneyApp::FindText(const QString& text) const {
     return Search([&](QQuickItem* item) { return TextMatches(item, text, true); });
 }
@@ -266,7 +321,12 @@ bool JourneyApp::WaitForPage(const QString& className, std::chrono::milliseconds
 
 QString JourneyApp::BarTitle() const {
     const auto titles = FindItems(QStringLiteral("titleLabel"));
-    return titles.isEmpty() ? QString() : titles.last()->property("text").toString();
+    if (titles.isEmpty()) return {};
+    const QQuickItem* title = titles.last();
+    const QString text = title->property("text").toString();
+    // A title too long for its room is drawn cut, with an ellipsis.
+    if (!title->property("truncated").toBool()) return text;
+    return QFontMetricsF(title->property("font").value<QFont>()).elidedText(text, Qt::ElideRight, title->width());
 }
 
 QStringList JourneyApp::ToolbarTexts() const {

@@ -120,7 +120,7 @@ public:
     QString VisiblePage() const;
     // Waits until the page on top is of class `className` and its slide has ended.
     bool WaitForPage(const QString& className, std::chrono::milliseconds timeout = 20s);
-    // The title the bar shows, or empty.
+    // The title the bar shows (cut as drawn when it is too long for its room), or empty.
     QString BarTitle() const;
     // The texts of the bar's toolbar items as drawn.
     QStringList ToolbarTexts() const;
@@ -132,6 +132,13 @@ public:
     QList<QQuickItem*> FindItems(const QString& objectName) const;
     // The part of `item` a customer sees, in window points; empty when none.
     QRectF DrawnRect(QQuickItem* item) const;
+    // How many pixels of the drawn part of `item` stand out from the colour at its top left
+    // corner: none when a picture is drawn in the colour of what lies under it, or not at all.
+    int PixelsStandingOut(QQuickItem* item);
+    // The drawn items a finger can tap (buttons, mouse areas, items with a tap handler) whose touch
+    // area, margins included, is narrower or lower than `minimum` points; each named by its
+    // objectName or text and its size.
+    QStringList SmallTapTargets(QSizeF minimum = QSizeF(44, 44)) const;
     // The window as drawn now, saved as build-test/screenshots/<name>.png.
     QImage Screenshot(const QString& name);
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QQuickItem>
+
 #include "ios/BarcodeDecoder.h"
 #include "tests/journeys/Journey.h"
 #include "tests/journeys/JourneySteps.h"
@@ -62,6 +64,24 @@ QString DrawnCardNumber(JourneyApp& app) {
     if (app.BarTitle() != number) return ::testing::AssertionFailure() << "titled " << app.BarTitle().toStdString();
     if (!app.WaitForText(number) || !app.Shows(QStringLiteral("Holder 11")))
         return ::testing::AssertionFailure() << "drawn: " << app.DrawnTexts().join(" | ").toStdString();
+    // Each caption stands on one line with its own value, and says what the value is.
+    const std::pair<const char*, QStringList> rows[] = {
+        {"RowOne", {QStringLiteral("Medlem"), QStringLiteral("Holder 11")}},
+        {"RowTwo", {QStringLiteral("Kort"), QStringLiteral("Holder 11 – Club card")}},
+        {"RowFour", {QStringLiteral("Kortnummer"), number}},
+    };
+    for (const auto& [row, drawn] : rows) {
+        const QStringList texts = app.DrawnTextsIn(app.FindItem(QString::fromUtf8(row)));
+        if (texts != drawn)
+            return ::testing::AssertionFailure() << row << " reads " << texts.join(" | ").toStdString();
+    }
+    // The bar's two tools show their icons on the bar's colour.
+    const auto tools = app.FindItems(QStringLiteral("toolbarIcon"));
+    if (tools.size() != 2) return ::testing::AssertionFailure() << tools.size() << " toolbar icons";
+    for (QQuickItem* icon : tools)
+        if (app.PixelsStandingOut(icon) < 20) return ::testing::AssertionFailure() << "a toolbar icon is not seen";
+    if (const QStringList small = app.SmallTapTargets(); !small.isEmpty())
+        return ::testing::AssertionFailure() << "too small to tap: " << small.join(" | ").toStdString();
     return ::testing::AssertionSuccess();
 }
 

@@ -54,7 +54,7 @@ protected:
             FakeCategorySource::Entry(1031, 0, 1, QStringLiteral("Frozen food"), none),
             FakeCategorySource::Entry(10301, 1030, 3, QStringLiteral("Fresh meat"), none),
             FakeCategorySource::Entry(10302, 1030, 3, QStringLiteral("Fish"), none),
-            FakeCategorySource::Entry(10303, 1030, 1, QStringLiteral("Deli"), QStringLiteral("category-tools.svg")),
+            FakeCategorySource::Entry(10303, 1030, 1, QStringLiteral("Deli"), QStringLiteral("category-sweets.svg")),
             FakeCategorySource::Entry(2073, 2063, 3, QStringLiteral("Seeds"), none),
         };
     }

@@ -45,7 +45,8 @@ Item {
                 anchors { left: parent.left; top: parent.top; bottom: parent.bottom }
                 leftPadding: 8
                 rightPadding: 8
-                width: Math.min(implicitWidth, row.width * 0.28)
+                // At least a finger wide, from the screen's edge (where the arrow is drawn).
+                width: Math.max(44, Math.min(implicitWidth, row.width * 0.28))
                 onClicked: root.navigation.goBack()
                 contentItem: Row {
                     spacing: 4
@@ -113,11 +114,17 @@ Item {
                 Component.onCompleted: titleSlot.place()
             }
 
+            // The title stands in the middle of the bar when it fits there; a longer one moves
+            // aside into the room between the buttons and is cut only when that room is too small.
             Label {
                 objectName: "titleLabel"
                 visible: !titleSlot.shown
-                anchors.centerIn: parent
-                width: Math.min(implicitWidth, row.width - 2 * Math.max(leftSide.width, tools.width) - 16)
+                anchors.verticalCenter: parent.verticalCenter
+                readonly property Item leftSide: backButton.visible ? backButton : menuButton
+                readonly property real roomStart: (leftSide.visible ? leftSide.width : 0) + 8
+                readonly property real roomEnd: row.width - (tools.width > 0 ? tools.width + tools.anchors.rightMargin : 0) - 8
+                width: Math.max(0, Math.min(implicitWidth, roomEnd - roomStart))
+                x: Math.max(roomStart, Math.min((row.width - width) / 2, roomEnd - width))
                 text: root.current ? root.current.title : ""
                 textFormat: Text.PlainText
                 font.pixelSize: 17
@@ -125,7 +132,6 @@ Item {
                 color: root.textColor
                 elide: Text.ElideRight
                 horizontalAlignment: Text.AlignHCenter
-                readonly property Item leftSide: backButton.visible ? backButton : menuButton
             }
 
             Row {
@@ -140,6 +146,7 @@ Item {
                         required property Toolkit.ToolbarItem modelData
                         objectName: "toolbarItem_" + modelData.text
                         height: tools.height // qmllint disable unqualified
+                        width: Math.max(44, implicitWidth)
                         leftPadding: 8
                         rightPadding: 8
                         enabled: modelData.isEnabled
@@ -147,12 +154,16 @@ Item {
                         // The icon or else the text; a row is as wide as the one shown.
                         contentItem: Row {
                             opacity: !tool.enabled ? 0.35 : tool.pressed ? 0.4 : 1
+                            // The icon in the bar's text colour, whatever colour it was drawn in.
                             Image {
+                                objectName: "toolbarIcon"
                                 anchors.verticalCenter: parent.verticalCenter
                                 visible: tool.modelData.icon !== ""
                                 width: 26
                                 fillMode: Image.Pad
-                                source: tool.modelData.icon
+                                source: tool.modelData.icon === "" ? ""
+                                        : "image://tinted/" + String(root.textColor).slice(-6) + "/" // qmllint disable unqualified
+                                          + encodeURIComponent(tool.modelData.icon)
                                 sourceSize.width: 24
                                 sourceSize.height: 24
                             }

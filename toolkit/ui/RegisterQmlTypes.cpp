@@ -3,6 +3,7 @@
 #include <QQmlEngine>
 #include <mutex>
 
+#include "toolkit/ui/TintedImageProvider.h"
 #include "toolkit/ui/map/Position.h"
 
 namespace toolkit::ui {
@@ -20,6 +21,8 @@ void RegisterQmlTypes() {
 void PrepareQmlEngine(QQmlEngine& engine) {
     RegisterQmlTypes();
     engine.addImportPath(QString::fromLatin1(kQmlImportPath));
+    if (!engine.imageProvider(TintedImageProvider::Id))
+        engine.addImageProvider(TintedImageProvider::Id, new TintedImageProvider);
 }
 
 }  // namespace toolkit::ui
