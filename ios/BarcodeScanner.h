@@ -12,6 +12,7 @@
 #include <optional>
 
 #include "ios/BarcodeDecoder.h"
+#include "ios/PlatformTexts.h"
 #include "ios/FrameSource.h"
 #include "toolkit/ui/Completion.h"
 
@@ -42,7 +43,7 @@ public:
     };
 
     // What the page says on a machine without a camera.
-    static QString NoCameraText() { return QStringLiteral("No camera was found, so no code can be scanned."); }
+    static QString NoCameraText() { return CurrentPlatformTexts().NoCamera; }
 
     // `decoders` runs the decoding; it must outlive the scanner.
     BarcodeScanner(std::unique_ptr<FrameSource> source, QThreadPool& decoders, Texts texts);

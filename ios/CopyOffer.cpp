@@ -4,6 +4,7 @@
 #include <QDesktopServices>
 #include <QGuiApplication>
 
+#include "ios/PlatformTexts.h"
 #include "toolkit/async/FireAndForget.h"
 #include "toolkit/ui/Alerts.h"
 
@@ -16,8 +17,8 @@ QCoro::Task<void> OfferCopyAsync(QString title, QString text) {
     request.Kind = toolkit::ui::AlertKind::Confirm;
     request.Title = std::move(title);
     request.Message = text;
-    request.Accept = QStringLiteral("Copy");
-    request.Cancel = QStringLiteral("Close");
+    request.Accept = CurrentPlatformTexts().Copy;
+    request.Cancel = CurrentPlatformTexts().Close;
     const toolkit::ui::AlertAnswer answer = co_await toolkit::ui::CurrentAlertPresenter().Present(std::move(request));
     if (answer.Accepted) QGuiApplication::clipboard()->setText(text);
 }

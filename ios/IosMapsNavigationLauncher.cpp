@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "ios/PlatformTexts.h"
 #include "toolkit/async/FireAndForget.h"
 #include "toolkit/ui/Alerts.h"
 
@@ -15,9 +16,9 @@ QString CoordinateText(double degrees) { return QString::number(degrees, 'f', 6)
 QCoro::Task<void> ShowNoMapsAlert() {
     toolkit::ui::AlertRequest request;
     request.Kind = toolkit::ui::AlertKind::Alert;
-    request.Title = QStringLiteral("Maps");
-    request.Message = QStringLiteral("No maps application could be opened for the route.");
-    request.Cancel = QStringLiteral("OK");
+    request.Title = CurrentPlatformTexts().MapsTitle;
+    request.Message = CurrentPlatformTexts().NoMapsMessage;
+    request.Cancel = CurrentPlatformTexts().Ok;
     co_await toolkit::ui::CurrentAlertPresenter().Present(std::move(request));
 }
 

@@ -4,14 +4,12 @@
 #include <stdexcept>
 
 #include "ios/CopyOffer.h"
+#include "ios/PlatformTexts.h"
 
 namespace brevinkart::ios {
 
 namespace {
 Q_LOGGING_CATEGORY(lcOutbound, "brevinkart.ios.outbound")
-
-const QString TelephoneTitle = QStringLiteral("Telephone");
-const QString MailTitle = QStringLiteral("E-mail");
 
 // The number or address an address stands for, decoded, as the customer would type it.
 QString ShownText(const QUrl& address) { return address.path(QUrl::FullyDecoded); }
@@ -43,12 +41,12 @@ QUrl IosServiceFacade::MailAddress(const QString& recipient, const QString& subj
 void IosServiceFacade::Dial(const QString& number) {
     const QUrl address = DialAddress(number);
     if (address.isEmpty()) return;
-    if (!handlers_->Open(address)) OfferCopy(TelephoneTitle, ShownText(address));
+    if (!handlers_->Open(address)) OfferCopy(CurrentPlatformTexts().Telephone, ShownText(address));
 }
 
 void IosServiceFacade::SendMail(const QString& recipient, const QString& subject) {
     if (recipient.trimmed().isEmpty()) return;
-    if (!handlers_->Open(MailAddress(recipient, subject))) OfferCopy(MailTitle, recipient.trimmed());
+    if (!handlers_->Open(MailAddress(recipient, subject))) OfferCopy(CurrentPlatformTexts().Mail, recipient.trimmed());
 }
 
 IosUriOpener::IosUriOpener(std::shared_ptr<const SchemeHandlers> handlers) : handlers_(std::move(handlers)) {
@@ -59,9 +57,9 @@ void IosUriOpener::OpenUri(const QUrl& uri) {
     if (handlers_->Open(uri)) return;
     const QString scheme = uri.scheme().toLower();
     if (scheme == QLatin1String("tel"))
-        OfferCopy(TelephoneTitle, ShownText(uri));
+        OfferCopy(CurrentPlatformTexts().Telephone, ShownText(uri));
     else if (scheme == QLatin1String("mailto"))
-        OfferCopy(MailTitle, ShownText(uri));
+        OfferCopy(CurrentPlatformTexts().Mail, ShownText(uri));
     else
         qCWarning(lcOutbound) << "No application opens addresses of the scheme" << scheme;
 }

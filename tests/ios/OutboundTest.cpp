@@ -170,6 +170,24 @@ TEST(IosServiceFacade, WhereNothingOpensTheNumberOrAddressIsOfferedForCopying) {
     EXPECT_EQ(alerts.Requests().size(), 5u);
 }
 
+// The offer is the platform's own dialog: it speaks the language the app runs in.
+TEST(IosServiceFacade, TheCopyOfferSpeaksTheAppsLanguage) {
+    testsupport::TestAlertPresenter alerts;
+    UrlRecorder system({"tel"});
+    IosServiceFacade facade(SchemeTable::With({"https"}));
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::Swedish, QLocale::Sweden));
+    facade.Dial("112");
+    QLocale::setDefault(before);
+    ASSERT_TRUE(WaitUntil([&] { return alerts.PendingCount() == 1; }));
+    const auto& request = alerts.Requests().back();
+    EXPECT_EQ(request.Title, "Telefon");
+    EXPECT_EQ(request.Accept, "Kopiera");
+    EXPECT_EQ(request.Cancel, QString::fromUtf8("Stäng"));
+    alerts.Cancel();
+    testsupport::SpinEventLoop();
+}
+
 TEST(IosDocumentOpener, NamesStayInsideTheFolderOrAreRefused) {
     testsupport::TempFolder folder;
     const QString documents = folder.FilePath("docs");

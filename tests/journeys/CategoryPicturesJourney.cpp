@@ -12,9 +12,9 @@ using journeys::JourneyApp;
 using journeys::Sv;
 
 // How many of the drawn category rows show a picture that can be seen.
-int RowsWithPictures(JourneyApp& app) {
+int RowsWithPictures(JourneyApp& app, const QString& name = QStringLiteral("EntryIcon")) {
     int seen = 0;
-    for (QQuickItem* icon : app.FindItems(QStringLiteral("EntryIcon")))
+    for (QQuickItem* icon : app.FindItems(name))
         if (app.PixelsStandingOut(icon) > 20) ++seen;
     return seen;
 }
@@ -27,10 +27,11 @@ TEST(CategoryPicturesJourney, EveryCategoryOnTheFirstTwoLevelsHasItsPicture) {
         ASSERT_TRUE(journeys::StartIn(app, QStringLiteral("Sweden")));
         ASSERT_TRUE(app.TapText(Sv("MenuEntry3Title")));
         ASSERT_TRUE(app.WaitForText(QStringLiteral("Fruit and vegetables")));
-        const auto top = [&] { return RowsWithPictures(app) == app.FindItems(QStringLiteral("EntryIcon")).size(); };
-        ASSERT_TRUE(JourneyApp::WaitFor(top)) << RowsWithPictures(app) << " of "
-                                              << app.FindItems(QStringLiteral("EntryIcon")).size();
-        EXPECT_GE(RowsWithPictures(app), 8) << app.DrawnTexts().join(" | ").toStdString();
+        const QString topIcon = QStringLiteral("CategoryImage");
+        const auto rows = [&] { return app.FindItems(QStringLiteral("CategoryName")).size(); };
+        ASSERT_TRUE(JourneyApp::WaitFor([&] { return rows() >= 8 && RowsWithPictures(app, topIcon) == rows(); }))
+            << RowsWithPictures(app, topIcon) << " of " << rows();
+        EXPECT_GE(RowsWithPictures(app, topIcon), 8) << app.DrawnTexts().join(" | ").toStdString();
         app.Screenshot(QStringLiteral("journey-categories-top"));
 
         ASSERT_TRUE(app.TapText(QStringLiteral("Fruit and vegetables")));

@@ -288,6 +288,16 @@ QStringList JourneyApp::DrawnTextsIn(QQuickItem* within) const {
 
 QStringList JourneyApp::DrawnTexts() const { return DrawnTextsIn(nullptr); }
 
+QStringList JourneyApp::CutTexts() const {
+    QStringList cut;
+    Search([&](QQuickItem* item) {
+        if (item->property("truncated").toBool() && !DrawnRect(item).isEmpty())
+            cut.append(item->property("text").toString());
+        return false;
+    });
+    return cut;
+}
+
 QString JourneyApp::VisiblePage() const {
     toolkit::ui::Page* page = launched_.Application ? launched_.Application->MainPage() : nullptr;
     while (page) {

@@ -139,6 +139,8 @@ public:
     // area, margins included, is narrower or lower than `minimum` points; each named by its
     // objectName or text and its size.
     QStringList SmallTapTargets(QSizeF minimum = QSizeF(44, 44)) const;
+    // The full texts of the drawn text items cut short (elided) for lack of room.
+    QStringList CutTexts() const;
     // The window as drawn now, saved as build-test/screenshots/<name>.png.
     QImage Screenshot(const QString& name);
 

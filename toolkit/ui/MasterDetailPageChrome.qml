@@ -18,6 +18,16 @@ Item {
         clip: true
     }
 
+    // While the menu lies over the detail, a finger on it or on the dimmed backdrop must not reach
+    // the detail underneath as well. Handlers of every item under a finger see its press unless one
+    // grabs it: this one does, below the menu and the backdrop, whose handlers have seen it by then.
+    Item {
+        objectName: "detailShield"
+        anchors.fill: parent
+        enabled: !root.split && (root.presented || slide.running)
+        TapHandler { gesturePolicy: TapHandler.ReleaseWithinBounds }
+    }
+
     Rectangle {
         objectName: "backdrop"
         anchors.fill: parent

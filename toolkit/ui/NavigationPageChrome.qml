@@ -45,8 +45,14 @@ Item {
                 anchors { left: parent.left; top: parent.top; bottom: parent.bottom }
                 leftPadding: 8
                 rightPadding: 8
+                // The back title may use the room beside a centred title (what is left of half the
+                // bar once the title takes its own half-width), and never less than a fourth of
+                // the bar. It reads the title's natural width, not its placed one, so the two
+                // never wait on each other.
+                readonly property real room: Math.max(row.width * 0.28,
+                    (row.width - Math.min(titleLabel.implicitWidth, row.width * 0.5)) / 2 - 8)
                 // At least a finger wide, from the screen's edge (where the arrow is drawn).
-                width: Math.max(44, Math.min(implicitWidth, row.width * 0.28))
+                width: Math.max(44, Math.min(implicitWidth, room))
                 onClicked: root.navigation.goBack()
                 contentItem: Row {
                     spacing: 4
@@ -63,8 +69,10 @@ Item {
                         textFormat: Text.PlainText
                         font.pixelSize: 17
                         color: root.textColor
-                        elide: Text.ElideRight
-                        width: Math.min(implicitWidth, row.width * 0.28 - 40)
+                        // A back title that does not fit is left out rather than cut: the arrow
+                        // alone says as much, as the platform's own bars do.
+                        // (16: the arrow and the space after it)
+                        visible: implicitWidth <= backButton.room - backButton.leftPadding - backButton.rightPadding - 16
                         anchors.verticalCenter: parent.verticalCenter
                     }
                 }
@@ -117,6 +125,7 @@ Item {
             // The title stands in the middle of the bar when it fits there; a longer one moves
             // aside into the room between the buttons and is cut only when that room is too small.
             Label {
+                id: titleLabel
                 objectName: "titleLabel"
                 visible: !titleSlot.shown
                 anchors.verticalCenter: parent.verticalCenter
