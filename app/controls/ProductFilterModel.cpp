@@ -119,8 +119,11 @@ void ProductFilterModel::AddCategoryGroups(const QList<FacetGroup>& groups) {
     if (groups.isEmpty()) return;
     for (const FacetGroup& group : groups) {
         firstRows_.append(new FilterRow(1, group.Title, 0, group.Group, true, false, this));
-        for (const FacetValue& value : group.Items)
-            firstRows_.append(new FilterRow(1, value.Name, value.Count, value.Entry, false, true, this));
+        for (const FacetValue& value : group.Items) {
+            auto* row = new FilterRow(1, value.Name, value.Count, value.Entry, false, true, this);
+            MarkIfChosen(first_, *row);
+            firstRows_.append(row);
+        }
     }
     AnnounceRowsSoon(true);
 }
@@ -133,8 +136,11 @@ void ProductFilterModel::ClearCategoryGroups() {
 
 void ProductFilterModel::AddTextFacets(const QList<FacetValue>& values) {
     if (values.isEmpty()) return;
-    for (const FacetValue& value : values)
-        secondRows_.append(new FilterRow(2, value.Name, value.Count, value.Entry, false, false, this));
+    for (const FacetValue& value : values) {
+        auto* row = new FilterRow(2, value.Name, value.Count, value.Entry, false, false, this);
+        MarkIfChosen(second_, *row);
+        secondRows_.append(row);
+    }
     AnnounceRowsSoon(false);
 }
 
@@ -188,12 +194,24 @@ void ProductFilterModel::tapRow(FilterRow* row) {
     Q_EMIT filterItemTapped(row->Entry());
 }
 
-// The row itself decides, not its text: the same text in the other group, or a row made again
-// for a new result, is another row.
+QString ProductFilterModel::IdentityOf(const FilterRow& row) {
+    const QVariant& entry = row.Entry();
+    if (entry.metaType() == QMetaType::fromType<CountedEntry>())
+        return QStringLiteral("category:") + QString::number(entry.value<CountedEntry>().Id);
+    if (entry.metaType() == QMetaType::fromType<TextAndNumber>())
+        return QStringLiteral("text:") + entry.value<TextAndNumber>().Info1.toString();
+    const QString text = entry.toString();
+    return text.isEmpty() ? QStringLiteral("name:") + row.Name() : QStringLiteral("value:") + text;
+}
+
+// The entry decides, not the row object nor its text: every result makes the rows again, and the
+// value chosen before is still chosen in the new rows; the same text in the other group is
+// another value.
 void ProductFilterModel::SelectRow(GroupState& group, FilterRow* row) {
-    if (group.SelectedRow != row) {
+    const QString identity = IdentityOf(*row);
+    if (group.SelectedIdentity != identity) {
         row->SetSelected(true);
-        group.SelectedRow = row;
+        group.SelectedIdentity = identity;
         group.SelectedEntry = row->Entry();
         group.ValueVisible = true;
     } else if (group.ValueVisible) {
@@ -203,6 +221,11 @@ void ProductFilterModel::SelectRow(GroupState& group, FilterRow* row) {
         row->SetSelected(true);
         group.ValueVisible = true;
     }
+}
+
+void ProductFilterModel::MarkIfChosen(const GroupState& group, FilterRow& row) {
+    if (group.ValueVisible && !group.SelectedIdentity.isEmpty() && IdentityOf(row) == group.SelectedIdentity)
+        row.SetSelected(true);
 }
 
 void ProductFilterModel::ResetRows(const QList<FilterRow*>& rows) {

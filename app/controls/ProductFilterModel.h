@@ -77,9 +77,10 @@ struct FacetGroup {
 //
 // Tapping a value while the search is not busy shows its name as the group's value, selects it
 // (tapping the selected row again deselects it) and reports its entry through filterItemTapped;
-// a value tapped in the first group also closes the second group's list. Rows are told apart as
-// rows: a row of the other group with the same text is another row. Clearing a group reports the
-// entry chosen in it again, so the view model drops that filter.
+// a value tapped in the first group also closes the second group's list. Values are told apart by
+// their entry (a category by its id, a text facet by its text), so the chosen value stays chosen
+// when a new result makes the rows again; a row of the other group with the same text is another
+// value. Clearing a group reports the entry chosen in it again, so the view model drops that filter.
 //
 // Each price range with a maximum above 0 asks for a new slider (a new sliderGeneration), which
 // the drawing makes and hands to attachSlider. The slider's tracking values relabel the price
@@ -164,14 +165,20 @@ Q_SIGNALS:
 
 private:
     struct GroupState {
-        QPointer<FilterRow> SelectedRow;
+        // What the chosen value stands for (IdentityOf); empty before the first choice.
+        QString SelectedIdentity;
         QVariant SelectedEntry;
         QString ValueText;
         bool ValueVisible = false;
         bool ListVisible = false;
     };
 
+    // The identity of a value row's entry: a category facet by its id, a text facet by its text,
+    // any other entry by its own text (or the row's name).
+    static QString IdentityOf(const FilterRow& row);
     void SelectRow(GroupState& group, FilterRow* row);
+    // A row made for a new result shows the group's chosen value as chosen.
+    static void MarkIfChosen(const GroupState& group, FilterRow& row);
     static void ResetRows(const QList<FilterRow*>& rows);
     void OnSliderPropertyChanged(RangeSliderView* slider, const QString& name);
     QString FormatPrice(double value) const;

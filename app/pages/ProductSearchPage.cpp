@@ -3,6 +3,7 @@
 #include <QPointer>
 #include <cmath>
 #include <stdexcept>
+#include <utility>
 
 #include "app/controls/ListItemEventArgs.h"
 #include "app/controls/ProductFilterModel.h"
@@ -41,8 +42,7 @@ QColor ProductSearchPage::PanelBackdropColor() { return ThemeColors::ThemeColor2
 ProductSearchPage::ProductSearchPage(QQuickItem* parent) : ProductSearchPageBase(parent) {
     ProductSearchViewModel* viewModel = ViewModel();
     root_ = toolkit::ui::BuildViewTree(
-        *this,
-        toolkit::ui::ModuleFileUrl(QStringLiteral("Brevinkart.Pages"), QStringLiteral("ProductSearchPage.qml")),
+        *this, toolkit::ui::ModuleFileUrl(QStringLiteral("Brevinkart.Pages"), QStringLiteral("ProductSearchPage.qml")),
         {toolkit::ui::Named(QStringLiteral("NoResultsPanel"), noResultsPanel_),
          toolkit::ui::Named(QStringLiteral("NoResultsTitleLabel"), noResultsTitleLabel_),
          toolkit::ui::Named(QStringLiteral("NoResultsMessageLabel"), noResultsMessageLabel_),
@@ -93,8 +93,9 @@ ProductSearchPage::ProductSearchPage(QQuickItem* parent) : ProductSearchPageBase
 
     // Queued: the view model raises it while its search still holds the busy
     // flag, and a product opened from here must find it cleared.
-    connect(viewModel, &ProductSearchViewModel::SearchCompleted, this, [this] { OnSearchCompleted(); },
-            Qt::QueuedConnection);
+    connect(
+        viewModel, &ProductSearchViewModel::SearchCompleted, this, [this] { OnSearchCompleted(); },
+        Qt::QueuedConnection);
     SetTitle(viewModel->Title());
     connect(viewModel, &ProductSearchViewModel::TitleChanged, this, [this] { SetTitle(ViewModel()->Title()); });
 
@@ -198,14 +199,26 @@ QCoro::Task<void> ProductSearchPage::TrackPageView(QMap<QString, QString> proper
 
 void ProductSearchPage::LoadMoreOnItemAppearing(const QVariant& item) {
     ProductSearchViewModel* viewModel = ViewModel();
-    if (viewModel->IsBusy() || viewModel->IsEndReached()) return;
+    if (viewModel->IsEndReached()) return;
     const Product* product = ProductListModel::ProductOf(item);
     if (!product) throw std::invalid_argument("ProductSearchPage: an appearing row holds no product");
-    const std::shared_ptr<SearchRequest>& request = viewModel->Request();
-    if (!request || request->PageSize <= 0) return;
-    const qsizetype count = viewModel->Products().Count();
-    if (product->RowIndex != count - request->LoadMoreThreshold || count < request->PageSize) return;
+    if (!IsPagingRow(product->RowIndex)) return;
+    // A row is announced once, when its cell is made: rows drawn while the
+    // search finishes its page (the category tree may still be loading) are
+    // looked at again when it has ended.
+    if (viewModel->IsBusy()) {
+        pagingRowWhileBusy_ = product->RowIndex;
+        return;
+    }
     AskForNextPage();
+}
+
+bool ProductSearchPage::IsPagingRow(int rowIndex) const {
+    ProductSearchViewModel* viewModel = ViewModel();
+    const std::shared_ptr<SearchRequest>& request = viewModel->Request();
+    if (!request || request->PageSize <= 0) return false;
+    const qsizetype count = viewModel->Products().Count();
+    return rowIndex == count - request->LoadMoreThreshold && count >= request->PageSize;
 }
 
 void ProductSearchPage::AskForNextPage() {
@@ -249,8 +262,8 @@ QCoro::Task<void> ProductSearchPage::OnProductActionAsync(QVariant item) {
     }
     if (!self) co_return;
     if (failure) {
-        auto alert = DisplayAlert(StringResources::ErrorAlertTitle(), FailureText(failure),
-                                  StringResources::OkButtonText());
+        auto alert =
+            DisplayAlert(StringResources::ErrorAlertTitle(), FailureText(failure), StringResources::OkButtonText());
         co_await std::move(alert);
         co_return;
     }
@@ -261,10 +274,17 @@ QCoro::Task<void> ProductSearchPage::OnProductActionAsync(QVariant item) {
 
 void ProductSearchPage::OnSearchCompleted() {
     ProductSearchViewModel* viewModel = ViewModel();
+    const int pagingRow = std::exchange(pagingRowWhileBusy_, -1);
     const std::shared_ptr<SearchRequest>& request = viewModel->Request();
     if (!request) return;
     const qsizetype count = viewModel->Products().Count();
-    switch (OutcomeOf(count, request->SearchType)) {
+    const SearchOutcome outcome = OutcomeOf(count, request->SearchType);
+    // The row that asks for the next page came into view before this search
+    // had ended: it asks now.
+    if (outcome == SearchOutcome::Nothing && pagingRow >= 0 && !viewModel->IsBusy() && !viewModel->IsEndReached() &&
+        IsPagingRow(pagingRow))
+        AskForNextPage();
+    switch (outcome) {
         case SearchOutcome::OpenProduct:
             productList_->setVisible(false);
             toolkit::FireAndForget(OpenProductAsync(viewModel->Products()[0]->Id));

@@ -95,7 +95,8 @@ public:
     // The page's own filter choice, handed to the filter command.
     const std::shared_ptr<SearchRequest>& FilterRequest() const { return filterRequest_; }
 
-    // Paging: `item` (a Product) came into view.
+    // Paging: `item` (a Product) came into view. The row that asks for the
+    // next page, seen while a search runs, asks once that search has ended.
     void LoadMoreOnItemAppearing(const QVariant& item);
     // A product row was tapped: opens its product page, unless busy.
     void OnProductSelected(const QVariant& item);
@@ -149,12 +150,16 @@ private:
     void ApplyFilters();
     // Runs the load command for the page after those that arrived.
     void AskForNextPage();
+    // Whether the row at `rowIndex` is the one whose appearing asks for the next page.
+    bool IsPagingRow(int rowIndex) const;
     QCoro::Task<void> OpenProductAsync(qint64 productId);
 
     std::shared_ptr<SearchRequest> filterRequest_ = std::make_shared<SearchRequest>();
     float lastLowerValue_ = -1.0f;
     float lastUpperValue_ = -1.0f;
     bool firstSearchStarted_ = false;
+    // The paging row that came into view while a search ran; -1 when none.
+    int pagingRowWhileBusy_ = -1;
 
     QQuickItem* root_ = nullptr;
     QQuickItem* noResultsPanel_ = nullptr;

@@ -19,7 +19,10 @@ namespace brevinkart {
 // The opener sets Kind after the page is built (KindTitle follows it) and
 // says whether it pushed the page modally: a modal form is closed with a
 // modal pop, any other with a pop, so the page beneath stays. A failed send
-// is raised through Error and keeps the page with its texts.
+// is raised through Error and keeps the page with its texts. A message that
+// was sent is never sent again by this form: when the form then fails to
+// close, the failure is logged and reported (not raised as a failed send),
+// and the next send only closes the form.
 //
 // UI thread. Made by the container for its page.
 class FeaturePage32ViewModel : public brevinkart::BaseViewModel {
@@ -83,6 +86,7 @@ private:
     QString text3_;
     int kind_ = 0;
     bool isModal_ = false;
+    bool sent_ = false;
     toolkit::Command* sendCommand_;
     toolkit::Command* closeCommand_;
 };

@@ -3,6 +3,7 @@
 #include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QLoggingCategory>
 #include <QPointer>
 #include <stdexcept>
 
@@ -27,6 +28,12 @@
 #include "toolkit/text/Format.h"
 
 namespace brevinkart {
+
+namespace {
+
+Q_LOGGING_CATEGORY(lcProductSearch, "brevinkart.viewmodels.productsearch")
+
+}  // namespace
 
 QString ProductSearchViewModel::SearchActionText(int searchType) {
     switch (searchType) {
@@ -187,23 +194,32 @@ QCoro::Task<void> ProductSearchViewModel::SearchAsync(std::shared_ptr<SearchRequ
     if (request->PageIndex == 0) ResetForFirstPage();
     if (IsEndReached()) co_return;
 
-    BusyScope busy(*this);
     std::exception_ptr failure;
-    try {
-        QElapsedTimer stopwatch;
-        stopwatch.start();
-        const std::shared_ptr<SearchResult> result = co_await webService_->SearchProductsAsync(*request);
-        const qint64 elapsed = stopwatch.elapsed();
-        if (!self) co_return;
-        if (!result) throw InvalidReplyException(QStringLiteral("The search sent no result"));
-        if (request->PageIndex == 0) ReportSearch(*request, *result, elapsed);
-        co_await AppendPageAsync(*request, *result);
-        if (!self) co_return;
-        Q_EMIT SearchCompleted(this);
-    } catch (...) {
-        failure = std::current_exception();
+    {
+        BusyScope busy(*this);
+        try {
+            QElapsedTimer stopwatch;
+            stopwatch.start();
+            const std::shared_ptr<SearchResult> result = co_await webService_->SearchProductsAsync(*request);
+            const qint64 elapsed = stopwatch.elapsed();
+            if (!self) co_return;
+            if (!result) throw InvalidReplyException(QStringLiteral("The search sent no result"));
+            if (request->PageIndex == 0) ReportSearch(*request, *result, elapsed);
+            co_await AppendPageAsync(*request, *result);
+            if (!self) co_return;
+            Q_EMIT SearchCompleted(this);
+        } catch (...) {
+            failure = std::current_exception();
+        }
     }
-    if (failure && self) RaiseError({StringResources::ErrorMessageText(), failure, {}});
+    if (!self) co_return;
+    if (failure) RaiseError({StringResources::ErrorMessageText(), failure, {}});
+
+    // A filter chosen while this page loaded: the last choice starts over
+    // from the first page, so no page of the old query follows it.
+    std::shared_ptr<SearchRequest> filter = std::move(pendingFilter_);
+    pendingFilter_ = nullptr;
+    if (filter) co_await ApplyFiltersAsync(std::move(filter));
 }
 
 void ProductSearchViewModel::ReportSearch(const SearchRequest& request, const SearchResult& result,
@@ -243,7 +259,15 @@ QCoro::Task<void> ProductSearchViewModel::AppendPageAsync(const SearchRequest& r
 
     if (result.Facets.isArray()) {
         QPointer<ProductSearchViewModel> self(this);
-        co_await categories_->LoadAsync(false);
+        // The facets are named from the category tree; when it cannot be
+        // refreshed the stored one names them, and the search that found the
+        // products still succeeds.
+        try {
+            co_await categories_->LoadAsync(false);
+        } catch (const std::exception& error) {
+            qCWarning(lcProductSearch) << "The category tree could not be refreshed; the stored one names the facets:"
+                                       << error.what();
+        }
         if (!self) co_return;
         UpdateFacets(result.Facets);
     }
@@ -317,6 +341,12 @@ void ProductSearchViewModel::UpdateFacets(const QJsonValue& facets) {
 QCoro::Task<void> ProductSearchViewModel::ApplyFiltersAsync(std::shared_ptr<SearchRequest> filter) {
     if (!request_) throw std::logic_error("Filters need the screen's search request");
     if (!filter) throw std::invalid_argument("ApplyFiltersAsync needs a filter request");
+    // The running search still reads Request: the choice waits for its end,
+    // and a later choice replaces it.
+    if (IsBusy()) {
+        pendingFilter_ = std::make_shared<SearchRequest>(*filter);
+        co_return;
+    }
 
     if (baseQuery_.isEmpty()) {
         baseQuery_ = request_->Query;
@@ -353,12 +383,16 @@ QCoro::Task<void> ProductSearchViewModel::RescanOrCloseAsync() {
     if (request_ && request_->SearchType == 1) {
         toolkit::PermissionStatus status =
             co_await permissions_->CheckPermissionStatusAsync(toolkit::Permission::Camera);
+        if (!self) co_return;
         if (status != toolkit::PermissionStatus::Granted) {
+            // The service is held here: the screen may close while the
+            // customer answers.
+            const std::shared_ptr<toolkit::IPermissionService> permissions = permissions_;
             QList<toolkit::Permission> asked{toolkit::Permission::Camera};
-            const auto answers = co_await permissions_->RequestPermissionsAsync(std::move(asked));
+            const auto answers = co_await permissions->RequestPermissionsAsync(std::move(asked));
+            if (!self) co_return;
             status = answers.value(toolkit::Permission::Camera, toolkit::PermissionStatus::Unknown);
         }
-        if (!self) co_return;
         switch (toolkit::ClassifyPermissionStatus(status)) {
             case toolkit::PermissionOutcome::Granted:
                 StartScan();

@@ -47,7 +47,9 @@ class SettingsStore;
 // nothing, not even empty the list for a new page 0.
 //
 // A failed search raises one Error carrying the failure; the products shown
-// stay, and the next LoadMoreCommand asks for the same page again.
+// stay, and the next LoadMoreCommand asks for the same page again. A category
+// tree that cannot be refreshed fails no search: the stored tree names the
+// facets.
 //
 // Services come from the service resolver at construction; the scanner when
 // a scan starts. UI thread.
@@ -157,7 +159,8 @@ public:
     // is raised as Error; a failure reading the stored store propagates.
     QCoro::Task<void> SearchAsync(std::shared_ptr<SearchRequest> request);
     // Rebuilds Request from the base query and the filter choice and searches
-    // from page 0.
+    // from page 0. Chosen while a search runs, it waits for that search to
+    // end (the last choice made meanwhile wins).
     QCoro::Task<void> ApplyFiltersAsync(std::shared_ptr<SearchRequest> filter);
     // Adds SelectedProduct to the current saved list and reports it.
     QCoro::Task<void> AddToListAsync();
@@ -197,6 +200,8 @@ private:
     toolkit::Command* applyFiltersCommand_ = nullptr;
     std::shared_ptr<Product> selectedProduct_;
     std::shared_ptr<SearchRequest> filterRequest_;
+    // The last filter choice made while a search ran; applied when it ends.
+    std::shared_ptr<SearchRequest> pendingFilter_;
     QString baseQuery_ = QStringLiteral("");
     std::shared_ptr<SearchRequest> request_;
     QString title_;

@@ -129,6 +129,34 @@ TEST_F(MessageFormTest, AFailedSendKeepsThePageAndItsTexts) {
     EXPECT_EQ(Titles(harness.Navigation().NavigationStack()), (QStringList{"root", "page"}));
 }
 
+// Sent, and then the form cannot close (here: told it is modal, with no modal page to pop).
+// The customer must not be told the send failed, nor be able to send it twice.
+TEST_F(MessageFormTest, AMessageSentIsReportedSentWhenItsFormFailsToClose) {
+    PageHarness<FeaturePage32ViewModel> harness;
+    auto& viewModel = harness.ViewModel();
+    CollectErrors(viewModel);
+    int appMessages = 0;
+    QObject subscriber;
+    toolkit::MessagingCenter::Subscribe<QObject*>(&subscriber, AppConstants::AppObjectMessage,
+                                                  [&](QObject*, QObject*) { ++appMessages; });
+    viewModel.SetText3(QStringLiteral("Hello"));
+    viewModel.SetIsModal(true);
+
+    RunSync(viewModel.SendAsync());
+    EXPECT_EQ(messages->Sent.size(), 1);
+    EXPECT_EQ(appMessages, 1);
+    EXPECT_TRUE(errors.isEmpty()) << "a sent message is no failed send";
+    EXPECT_EQ(services.Analytics->Errors.size(), 1) << "the failed close is reported";
+    EXPECT_FALSE(viewModel.IsBusy());
+
+    // Sent again: only closed.
+    viewModel.SetIsModal(false);
+    RunSync(viewModel.SendAsync());
+    EXPECT_EQ(messages->Sent.size(), 1);
+    EXPECT_EQ(appMessages, 1);
+    EXPECT_EQ(Titles(harness.Navigation().NavigationStack()), QStringList{"root"});
+}
+
 TEST_F(MessageFormTest, AFormOpenedModallyClosesWithAModalPop) {
     FeaturePage32ViewModel* form = nullptr;
     services.Pages->SetViewModelCreator<FeaturePage32ViewModel>(QStringLiteral("CreateFeaturePage32"), [&] {

@@ -182,6 +182,39 @@ TEST_F(ProductFilterModelTest, ARemovalEmptiesAGroupAndAnAdditionRefillsIt) {
     EXPECT_EQ(model.SecondGroupRows().size(), 1);
 }
 
+// Every result makes the rows again. The panel must go on showing what the page applies: the
+// chosen value chosen in the new rows, and a tap on it there switching it off.
+TEST_F(ProductFilterModelTest, AChosenValueStaysChosenWhenANewResultMakesTheRowsAgain) {
+    auto refill = [&] {
+        model.ClearCategoryGroups();
+        model.ClearTextFacets();
+        model.AddCategoryGroups({{QStringLiteral("Tools"),
+                                  QVariant(QStringLiteral("tools")),
+                                  {Value("Drills", 9, "drills"), Value("Saws", 2, "saws-1")}}});
+        model.AddTextFacets({Value("Bosch", 11, "bosch"), Value("Saws", 2, "saws-2")});
+    };
+    model.tapRow(Row(1, "Drills"));
+    model.tapRow(Row(2, "Bosch"));
+    refill();
+    EXPECT_EQ(Selected(), (QStringList{"1:Drills", "2:Bosch"}));
+    EXPECT_EQ(Row(1, "Drills")->StyleKey(), "SelectedRowStyle");
+
+    QSignalSpy reports(&model, &ProductFilterModel::filterItemTapped);
+    model.tapRow(Row(2, "Bosch"));
+    EXPECT_EQ(Selected(), QStringList{"1:Drills"}) << "the second tap switches it off";
+    EXPECT_FALSE(model.SecondValueVisible());
+    ASSERT_EQ(reports.size(), 1);
+    EXPECT_EQ(reports[0][0], QVariant("bosch"));
+
+    // Switched off, a new result shows it unchosen; a group cleared shows nothing chosen either.
+    model.clearGroup(1);
+    refill();
+    EXPECT_TRUE(Selected().isEmpty());
+    model.tapRow(Row(2, "Saws"));
+    refill();
+    EXPECT_EQ(Selected(), QStringList{"2:Saws"}) << "the same text in the other group is another value";
+}
+
 TEST_F(ProductFilterModelTest, EachPriceRangeMakesANewSliderWhoseTrackingValuesWaitWhileBusy) {
     QSignalSpy generations(&model, &ProductFilterModel::SliderGenerationChanged);
     model.SetPriceRange(0, 0);

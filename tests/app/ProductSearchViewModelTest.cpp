@@ -305,6 +305,67 @@ TEST_F(ProductSearchViewModelTest, AFailedPageIsReportedOnceKeepsTheListAndIsAsk
     EXPECT_EQ(completed, 2);
 }
 
+// A filter chosen while a page of the old query loads must not mix the two:
+// the running page ends as it began, then the last choice searches from page 0.
+TEST_F(ProductSearchViewModelTest, AFilterChosenWhileAPageLoadsWaitsAndTheLastChoiceWins) {
+    ProductSearchViewModel viewModel;
+    auto request = Request(QStringLiteral("milk"));
+    viewModel.SetRequest(request);
+    search->Replies = {Page(30, 90, 1)};
+    RunSync(viewModel.SearchAsync(request));
+
+    search->Replies = {Page(30, 90, 31), Page(4, 4, 501)};
+    search->HoldNext = true;
+    request->PageIndex = 1;
+    auto running = viewModel.SearchAsync(request);
+    ASSERT_TRUE(search->IsHolding());
+    for (const char* brand : {"Eco Nest", "Everyday"}) {
+        auto filter = std::make_shared<SearchRequest>();
+        filter->SearchType = 3;
+        filter->Filters = {QString::fromUtf8(brand)};
+        RunSync(viewModel.ApplyFiltersAsync(filter));
+    }
+    EXPECT_EQ(request->Query, QStringLiteral("milk")) << "the running search's request is left alone";
+    EXPECT_EQ(search->Requests.size(), 2);
+
+    search->Release();
+    RunSync(std::move(running));
+    ASSERT_EQ(search->Requests.size(), 3);
+    EXPECT_EQ(search->Requests[2].PageIndex, 0);
+    EXPECT_EQ(search->Requests[2].Query,
+              QStringLiteral("milk") + ProductSearchViewModel::FilterSeparator + QStringLiteral("Everyday"));
+    EXPECT_EQ(Ids(viewModel), (QList<qint64>{501, 502, 503, 504})) << "only the filter's products";
+    EXPECT_EQ(RowIndexes(viewModel), Sequence(4));
+    EXPECT_TRUE(viewModel.IsFilterValueSelected());
+    EXPECT_FALSE(viewModel.IsBusy());
+}
+
+// The facets are named from the category tree; a tree that cannot be fetched
+// must not turn the products that arrived into a failed search.
+TEST_F(ProductSearchViewModelTest, ACategoryTreeThatCannotBeFetchedFailsNoSearch) {
+    categorySource->Failure = std::make_exception_ptr(std::runtime_error("categories unreachable"));
+    auto result = Page(30, 60);
+    result->Facets = QJsonArray{QJsonObject{
+        {QStringLiteral("Key"), ProductSearchViewModel::TextFacetKey},
+        {QStringLiteral("Values"),
+         QJsonArray{QJsonObject{{QStringLiteral("Text"), QStringLiteral("Eco Nest")}, {QStringLiteral("Count"), 4}}}}}};
+    search->Replies = {result};
+    ProductSearchViewModel viewModel;
+    int errors = 0;
+    QObject::connect(&viewModel, &BaseViewModel::Error, [&] { ++errors; });
+    int completed = 0;
+    QObject::connect(&viewModel, &ProductSearchViewModel::SearchCompleted, [&] { ++completed; });
+    RunSync(viewModel.SearchAsync(Request(QStringLiteral("milk"))));
+
+    EXPECT_EQ(categorySource->Fetches, 1);
+    EXPECT_EQ(errors, 0);
+    EXPECT_EQ(completed, 1);
+    EXPECT_EQ(viewModel.Products().Count(), 30);
+    EXPECT_EQ(viewModel.CategoryFacetGroups().Count(), 0) << "no tree names no category facet";
+    EXPECT_EQ(viewModel.TextFacetItems().Count(), 1);
+    EXPECT_EQ(viewModel.MaximumPrice(), 50.0f);
+}
+
 TEST_F(ProductSearchViewModelTest, FiltersRebuildTheRequestFromTheBaseQuery) {
     struct Case {
         const char* name;
@@ -486,6 +547,37 @@ TEST_F(ProductSearchViewModelTest, RescanAsksForTheCameraAndGoesBack) {
     }
 }
 
+// The screen may close while the camera permission is looked up or asked for.
+TEST_F(ProductSearchViewModelTest, ARescanOutlivedByItsScreenEndsQuietly) {
+    using toolkit::Permission;
+    using toolkit::PermissionStatus;
+    for (const bool holdRequest : {false, true}) {
+        SCOPED_TRACE(holdRequest ? "gone while asking" : "gone while looking up");
+        screen.Permissions->Statuses = {{Permission::Camera, PermissionStatus::Denied}};
+        screen.Permissions->RequestAnswers = {{Permission::Camera, PermissionStatus::Granted}};
+        screen.Permissions->Requests.clear();
+        screen.Scanner->Journal->clear();
+        if (holdRequest)
+            screen.Permissions->HoldNextRequest = true;
+        else
+            screen.Permissions->HoldNextCheck = true;
+
+        auto* viewModel = new ProductSearchViewModel();
+        viewModel->SetRequest(Request(QStringLiteral("7310865004703"), 1));
+        int deniedCalls = 0;
+        viewModel->CameraPermissionDeniedAction = [&] { ++deniedCalls; };
+        auto rescan = viewModel->RescanOrCloseAsync();
+        ASSERT_TRUE(screen.Permissions->IsHolding());
+        delete viewModel;
+        screen.Permissions->Release();
+        RunSync(std::move(rescan));
+
+        EXPECT_EQ(screen.Permissions->Requests.size(), holdRequest ? 1 : 0);
+        EXPECT_FALSE(screen.Scanner->Journal->contains(QStringLiteral("StartScanAsync")));
+        EXPECT_EQ(deniedCalls, 0);
+    }
+}
+
 TEST_F(ProductSearchViewModelTest, FailuresOfCommandBodiesAreReportedAndEndNothing) {
     QList<std::exception_ptr> unhandled;
     toolkit::SetUnhandledErrorHandler([&](std::exception_ptr error) { unhandled.append(error); });
@@ -509,4 +601,4 @@ TEST_F(ProductSearchViewModelTest, FailuresOfCommandBodiesAreReportedAndEndNothi
     EXPECT_EQ(services.Log->Events.last().Label, QStringLiteral("4100000008"));
 }
 
-}  // namespace
+}  // namespace product_search_view_model_test

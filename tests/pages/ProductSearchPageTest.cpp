@@ -150,6 +150,48 @@ TEST_F(ProductSearchPageTest, TheNextPageIsAskedForOncePerPageBoundary) {
     }
 }
 
+// A row is announced once, when its cell is made. The paging row drawn while a search still
+// finishes its page (the category tree may be loading) asks once that search has ended; a row
+// seen while the page itself was loading is no longer the paging row when it arrives.
+TEST_F(ProductSearchPageTest, ThePagingRowSeenWhileASearchEndsAsksOnceItHasEnded) {
+    struct Case {
+        const char* name;
+        int countWhenSeen;
+        int rowIndex;
+        int countAtEnd;
+        int requestedPage;  // -1: none
+    };
+    const Case cases[] = {
+        {"seen after its page arrived", 30, 10, 30, 1},
+        {"seen after the second page arrived", 60, 40, 60, 2},
+        {"seen before its page arrived", 30, 10, 60, -1},
+        {"not the paging row", 30, 12, 30, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        search->Requests.clear();
+        search->Replies = {ResultOf(100, 30)};
+        auto page = std::make_unique<ProductSearchPage>();
+        ProductSearchViewModel* viewModel = page->ViewModel();
+        viewModel->SetRequest(SearchRequest{});
+        for (int i = 0; i < c.countWhenSeen; ++i) viewModel->Products().Add(NumberedProduct(i));
+        viewModel->SetIsBusy(true);
+        page->LoadMoreOnItemAppearing(QVariant::fromValue(*viewModel->Products()[c.rowIndex]));
+        for (int i = c.countWhenSeen; i < c.countAtEnd; ++i) viewModel->Products().Add(NumberedProduct(i));
+        EXPECT_TRUE(search->Requests.isEmpty()) << "nothing is asked for while the search runs";
+
+        viewModel->SetIsBusy(false);
+        Q_EMIT viewModel->SearchCompleted(viewModel);
+        if (c.requestedPage >= 0) {
+            ASSERT_TRUE(WaitUntil([&] { return search->Requests.size() == 1 && !viewModel->IsBusy(); }));
+            EXPECT_EQ(search->Requests[0].PageIndex, c.requestedPage);
+        } else {
+            SpinEventLoop(std::chrono::milliseconds(20));
+            EXPECT_TRUE(search->Requests.isEmpty());
+        }
+    }
+}
+
 TEST_F(ProductSearchPageTest, AFailedPageIsAskedForAgainAndNoPageIsSkipped) {
     search->Replies = {ResultOf(0, 30, 75), std::make_exception_ptr(std::runtime_error("the network went away"))};
     ProductSearchPage* page = Open(0, QStringLiteral("@category=1000"));
@@ -206,9 +248,9 @@ TEST_F(ProductSearchPageTest, ACompletedSearchOpensTheProductOrShowsWhyNothingWa
         Expect expected;
     };
     const Case cases[] = {
-        {1, 1, Expect::Product},       {1, 2, Expect::Product},      {0, 1, Expect::CodeMessage},
-        {0, 2, Expect::QueryMessage},  {0, 0, Expect::Results},      {1, 0, Expect::Results},
-        {0, 3, Expect::Results},       {2, 2, Expect::Results},      {1, 3, Expect::Results},
+        {1, 1, Expect::Product},      {1, 2, Expect::Product}, {0, 1, Expect::CodeMessage},
+        {0, 2, Expect::QueryMessage}, {0, 0, Expect::Results}, {1, 0, Expect::Results},
+        {0, 3, Expect::Results},      {2, 2, Expect::Results}, {1, 3, Expect::Results},
     };
     // Typed by the customer: shown as typed, never read as markup.
     const QString query = QStringLiteral("<b>drill</b> & bits");
@@ -224,7 +266,8 @@ TEST_F(ProductSearchPageTest, ACompletedSearchOpensTheProductOrShowsWhyNothingWa
 
         const bool product = c.expected == Expect::Product;
         const bool message = c.expected == Expect::CodeMessage || c.expected == Expect::QueryMessage;
-        EXPECT_EQ(services.Pages->Operations(), product ? QStringList{QStringLiteral("CreateProductPage")} : QStringList{});
+        EXPECT_EQ(services.Pages->Operations(),
+                  product ? QStringList{QStringLiteral("CreateProductPage")} : QStringList{});
         if (product) {
             EXPECT_EQ(services.Pages->Requests[0].Arguments[0].toLongLong(), 4100000001LL);
             EXPECT_EQ(navigation->CurrentPage()->Title(), QStringLiteral("ProductTabbedPage"));
@@ -356,12 +399,24 @@ TEST_F(ProductSearchPageTest, FilterChoicesBuildOneFilterRequest) {
     const QString base = QStringLiteral("drill");
     const Case cases[] = {
         {"the same value twice", {value("Eco"), value("Eco")}, {}, 0, false, base},
-        {"one value, then another", {value("Eco"), value("Local")}, {QStringLiteral("Local")}, 0, true,
+        {"one value, then another",
+         {value("Eco"), value("Local")},
+         {QStringLiteral("Local")},
+         0,
+         true,
          base + QStringLiteral(" @brand=Local")},
         {"the same group twice", {group(10301), group(10301)}, {}, 0, false, base},
-        {"one group, then another", {group(10301), group(10302)}, {}, 10302, false,
+        {"one group, then another",
+         {group(10301), group(10302)},
+         {},
+         10302,
+         false,
          base + QStringLiteral(" @category=10302")},
-        {"a group and a value", {group(10301), value("Eco")}, {QStringLiteral("Eco")}, 10301, true,
+        {"a group and a value",
+         {group(10301), value("Eco")},
+         {QStringLiteral("Eco")},
+         10301,
+         true,
          base + QStringLiteral(" @category=10301 @brand=Eco")},
         {"no entry", {QVariant()}, {}, 0, false, QString()},
     };
@@ -375,8 +430,7 @@ TEST_F(ProductSearchPageTest, FilterChoicesBuildOneFilterRequest) {
             search->Replies.append(ResultOf(1, 5));
             page->OnFilterItemSelected(entry);
             if (entry.isValid()) ++searches;
-            ASSERT_TRUE(WaitUntil(
-                [&] { return search->Requests.size() == searches && !page->ViewModel()->IsBusy(); }));
+            ASSERT_TRUE(WaitUntil([&] { return search->Requests.size() == searches && !page->ViewModel()->IsBusy(); }));
             SpinEventLoop(std::chrono::milliseconds(20));
         }
         const SearchRequest& filter = *page->FilterRequest();
@@ -420,8 +474,8 @@ TEST_F(ProductSearchPageTest, ThePriceSliderSearchesOnceForEachNewRange) {
         {"a fraction below a half rounds down", {{"LowerValue", 20.4f, 80.25f, true, 15.0, 80.25}}},
         {"the same values again",
          {{"LowerValue", 30.0f, 90.0f, true, 25.0, 90.0}, {"UpperValue", 30.0f, 90.0f, false, 0, 0}}},
-        {"values while dragging", {{"TrackingLowerValue", 30.0f, 90.0f, false, 0, 0},
-                                   {"TrackingUpperValue", 30.0f, 95.0f, false, 0, 0}}},
+        {"values while dragging",
+         {{"TrackingLowerValue", 30.0f, 90.0f, false, 0, 0}, {"TrackingUpperValue", 30.0f, 95.0f, false, 0, 0}}},
         {"dragging, then letting go",
          {{"TrackingUpperValue", 30.0f, 95.0f, false, 0, 0}, {"UpperValue", 30.0f, 95.0f, true, 25.0, 95.0}}},
     };
@@ -438,8 +492,7 @@ TEST_F(ProductSearchPageTest, ThePriceSliderSearchesOnceForEachNewRange) {
             if (step.searches) search->Replies.append(ResultOf(1, 5));
             page->OnPriceRangeChanged(&slider, QString::fromLatin1(step.property));
             if (step.searches) ++searches;
-            ASSERT_TRUE(WaitUntil(
-                [&] { return search->Requests.size() == searches && !page->ViewModel()->IsBusy(); }));
+            ASSERT_TRUE(WaitUntil([&] { return search->Requests.size() == searches && !page->ViewModel()->IsBusy(); }));
             SpinEventLoop(std::chrono::milliseconds(20));
             ASSERT_EQ(search->Requests.size(), searches);
             if (step.searches) {

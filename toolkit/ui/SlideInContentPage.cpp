@@ -138,6 +138,9 @@ void SlideInContentPage::AttachPanelView() {
     auto* application = Application::Current();
     if (!application || !application->OverlayLayer()) return;
     panel_->setParentItem(application->OverlayLayer());
+    // A panel left open when the page went comes back open, and so with the
+    // layer that takes a tap beside it.
+    if (helper_->IsOpen()) ShowBackdrop(1.0);
 }
 
 void SlideInContentPage::DetachPanel() {

@@ -26,7 +26,8 @@ class SlideAnimationHelper;
 // makes the panel's animation helper (once per panel, from the window size)
 // and puts the panel there at its closed frame; when it disappears both leave
 // the overlay. This happens before the page's own OnAppearing and
-// OnDisappearing run, so those may call ShowPanel and HidePanel. When the
+// OnDisappearing run, so those may call ShowPanel and HidePanel. A panel that
+// was open when the page disappeared comes back open, with its layer. When the
 // window changes size the frames are computed again and the panel stays open
 // or closed.
 //

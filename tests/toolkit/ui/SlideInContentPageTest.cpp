@@ -325,6 +325,36 @@ TEST_F(SlideInPage, ATapOnTheLayerRunsTheBackdropActionOnceAndReachesNothingBelo
     EXPECT_EQ(content->property("presses").toInt(), 1) << "with the panel closed, taps reach the page";
 }
 
+// Covered by another page and shown again, an open panel must not come back without the layer
+// that takes a tap beside it.
+TEST_F(SlideInPage, APanelOpenWhenThePageWentComesBackOpenWithItsLayer) {
+    panel->SetAnimationDuration(0);
+    int taps = 0;
+    page->BackdropTappedAction = [&] {
+        ++taps;
+        page->HidePanel();
+    };
+    auto* navigation = new toolkit::ui::NavigationPage(page);
+    app.SetMainPage(navigation);
+    page->ShowPanel();
+    ASSERT_NE(Backdrop(), nullptr);
+
+    testsupport::RunSync(navigation->PushAsync(new SlideInContentPage, false));
+    EXPECT_EQ(panel->parentItem(), nullptr);
+    EXPECT_EQ(Backdrop(), nullptr);
+    testsupport::RunSync(navigation->PopAsync(false));
+
+    EXPECT_TRUE(panel->IsOpen());
+    EXPECT_EQ(FrameOf(*panel), kOpen);
+    ASSERT_NE(Backdrop(), nullptr) << "the open panel came back without its layer";
+    const auto layers = app.OverlayLayer()->childItems();
+    EXPECT_EQ(layers.indexOf(Backdrop()) + 1, layers.indexOf(panel)) << "right below the panel";
+    Tap(QPoint(60, 500));
+    EXPECT_EQ(taps, 1);
+    EXPECT_FALSE(panel->IsOpen());
+    EXPECT_EQ(Backdrop(), nullptr);
+}
+
 TEST_F(SlideInPage, APanelWithoutItsSizeIsLoggedAndNeverDrawn) {
     SlideInLog logged;
     panel->setImplicitWidth(0);
