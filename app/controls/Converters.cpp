@@ -83,8 +83,8 @@ QString LookupTextConverter::Convert(const QVariant& value) const {
     if (!hours) return QString(QLatin1String(""));
     const QString today = StringResources::TodayText();
     if (hours->IsClosed) return today + QLatin1Char(' ') + StringResources::ClosedText();
-    const QString format = QLatin1String(kTimeFormat);
-    return today + QLatin1Char(' ') + hours->Opens.toString(format) + QChar(0x2013) + hours->Closes.toString(format);
+    if (hours->IsWholeDay()) return today + QLatin1Char(' ') + StringResources::OpenAllDayText();
+    return today + QLatin1Char(' ') + hours->OpensText() + QChar(0x2013) + hours->ClosesText();
 }
 
 }  // namespace brevinkart::controls

@@ -47,12 +47,11 @@ public:
     std::optional<QString> Convert(const QVariant& value) const;
 };
 
-// Today's opening hours of a store, by its number: "Today 08:00–20:00". The service is looked up
-// through the service resolver by the parameterless constructor.
+// Today's opening hours of a store, by its number: "Today 08:00–20:00", "Today 08:00–24:00" for a
+// store that closes at midnight, and the open-all-day text for one open from 00:00 to 24:00. The
+// service is looked up through the service resolver by the parameterless constructor.
 class LookupTextConverter {
 public:
-    static constexpr const char* kTimeFormat = "HH:mm";
-
     LookupTextConverter();
     explicit LookupTextConverter(std::shared_ptr<OpeningHoursService> openingHours);
 

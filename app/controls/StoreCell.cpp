@@ -36,7 +36,7 @@ void StoreCell::SetItem(StoreItem* item) {
     if (item == item_ && item) return;
     disconnect(following_);
     item_ = item;
-    if (item_) following_ = connect(item_, &BindableBase::PropertyChanged, this, &StoreCell::UpdateStatus);
+    if (item_) following_ = connect(item_, &BindableBase::PropertyChanged, this, &StoreCell::OnItemChanged);
     Bind();
     Q_EMIT ItemChanged();
     UpdateStatus();
@@ -63,10 +63,7 @@ void StoreCell::Bind() {
     hoursText_.clear();
     if (!item_) return;
     name_ = item_->Name();
-    if (location_) {
-        const GeoCoordinate position = location_->Position();
-        if (position.Latitude != 0 || position.Longitude != 0) distanceText_ = item_->DistanceText();
-    }
+    distanceText_ = ShownDistance();
     if (openingHours_) {
         try {
             hoursText_ = LookupTextConverter(openingHours_).Convert(QVariant(item_->Id()));
@@ -75,6 +72,24 @@ void StoreCell::Bind() {
             qCWarning(lcStoreCell) << "no opening hours for store" << item_->Id() << error.what();
         }
     }
+}
+
+QString StoreCell::ShownDistance() const {
+    // A list that does not show distances (by name, or without a position) leaves it out.
+    if (!item_ || !item_->Flag1() || !location_) return QString();
+    const GeoCoordinate position = location_->Position();
+    if (position.Latitude == 0 && position.Longitude == 0) return QString();
+    return item_->DistanceText();
+}
+
+void StoreCell::OnItemChanged() {
+    // The list may switch its distances on after the row was bound.
+    const QString distance = ShownDistance();
+    if (distance != distanceText_) {
+        distanceText_ = distance;
+        Q_EMIT ItemChanged();
+    }
+    UpdateStatus();
 }
 
 void StoreCell::UpdateStatus() {

@@ -18,14 +18,14 @@ class OpeningHoursService;
 
 namespace brevinkart::controls {
 
-// One store row, bound to one StoreItem at a time: the name, the distance (only while the device
-// has a position, that is one other than 0, 0), today's opening hours (looked up once per
-// binding) and, while `showStatus` is set, the status icon and text, or a spinner while the
-// status is still open (no icon).
+// One store row, bound to one StoreItem at a time: the name, the distance (only while the item
+// shows distances, its Flag1, and the device has a position, that is one other than 0, 0),
+// today's opening hours (looked up once per binding) and, while `showStatus` is set, the status
+// icon and text, or a spinner while the status is still open (no icon).
 //
 // The cell follows exactly the item it was last given: a change of that item refreshes the status
-// part of this row alone, and an item it showed before is no longer heard. Name, distance and
-// hours are taken when the item is bound. Drawn as the delegate of StoreListChrome.qml.
+// part and the distance of this row alone, and an item it showed before is no longer heard. Name
+// and hours are taken when the item is bound. Drawn as the delegate of StoreListChrome.qml.
 //
 // The location and opening-hours services come from the service resolver when the cell is
 // made; without them the distance and hours stay empty. UI thread.
@@ -74,6 +74,8 @@ Q_SIGNALS:
 
 private:
     void Bind();
+    void OnItemChanged();
+    QString ShownDistance() const;
     void UpdateStatus();
 
     std::shared_ptr<LocationService> location_;

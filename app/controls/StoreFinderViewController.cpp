@@ -58,11 +58,22 @@ void StoreFinderViewController::InitializeShortcuts() {
     range.Command = viewModel_->OpenFeaturePage36Command();
     range.ExtraText = RangeShortcutKey;
     shortcuts_ = {scan, range};
-
-    const bool geolocation = ServiceResolver::Resolve<LocationService>()->IsGeolocationAvailable();
-    noStoreText_ = geolocation ? StringResources::NoStoreFoundText() : StringResources::LocationUnavailableText();
-    noStoreHint_ = geolocation ? StringResources::NoStoreFoundHint() : StringResources::LocationUnavailableHint();
     Q_EMIT ShortcutsChanged();
+}
+
+bool StoreFinderViewController::IsPositionKnown() const {
+    return viewModel_ && viewModel_->HasPosition() &&
+           ServiceResolver::Resolve<LocationService>()->IsGeolocationAvailable();
+}
+
+// "No store found" only where a search near the device could find none: without a position
+// nothing was searched.
+QString StoreFinderViewController::NoStoreText() const {
+    return IsPositionKnown() ? StringResources::NoStoreFoundText() : StringResources::LocationUnavailableText();
+}
+
+QString StoreFinderViewController::NoStoreHint() const {
+    return IsPositionKnown() ? StringResources::NoStoreFoundHint() : StringResources::LocationUnavailableHint();
 }
 
 QVariantList StoreFinderViewController::ShortcutsForQml() const {

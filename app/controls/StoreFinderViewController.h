@@ -22,9 +22,10 @@ namespace brevinkart::controls {
 // short, and the search submitted from the entry.
 //
 // The card shows while the device has a position and a nearest store is known; the no-store
-// block (with its button) shows otherwise, so one of the two always shows. The no-store texts
-// say whether geolocation is available at all; they are chosen once, with the shortcuts, and
-// stay when geolocation comes later.
+// block (with its button to the store list) shows otherwise, so one of the two always shows.
+// The no-store texts say what happened: without a device position (or without geolocation at
+// all) that the position is not available; with a position, that no store was found. They
+// follow the position as the card does.
 //
 // Services come through the service resolver: the location service (geolocation), the toast
 // notifier. UI thread; owned by the drawing that declares it.
@@ -34,8 +35,8 @@ class StoreFinderViewController : public QObject {
     Q_PROPERTY(brevinkart::StoreFinderViewModel* viewModel READ ViewModel WRITE SetViewModel NOTIFY ViewModelChanged)
     // MenuEntry values, in order.
     Q_PROPERTY(QVariantList shortcuts READ ShortcutsForQml NOTIFY ShortcutsChanged)
-    Q_PROPERTY(QString noStoreText READ NoStoreText NOTIFY ShortcutsChanged)
-    Q_PROPERTY(QString noStoreHint READ NoStoreHint NOTIFY ShortcutsChanged)
+    Q_PROPERTY(QString noStoreText READ NoStoreText NOTIFY ShowsCardChanged)
+    Q_PROPERTY(QString noStoreHint READ NoStoreHint NOTIFY ShowsCardChanged)
     Q_PROPERTY(bool showsCard READ ShowsCard NOTIFY ShowsCardChanged)
     Q_PROPERTY(bool showsNoStore READ ShowsNoStore NOTIFY ShowsCardChanged)
     // Store number -> today's opening hours.
@@ -53,17 +54,17 @@ public:
     explicit StoreFinderViewController(QObject* parent = nullptr);
 
     StoreFinderViewModel* ViewModel() const { return viewModel_; }
-    // The first view model set gets the shortcuts and the no-store texts (InitializeShortcuts).
+    // The first view model set gets the shortcuts (InitializeShortcuts).
     void SetViewModel(StoreFinderViewModel* viewModel);
 
-    // Makes the two shortcuts over the view model's commands and chooses the no-store texts;
-    // later calls change nothing. Nothing without a view model.
+    // Makes the two shortcuts over the view model's commands; later calls change nothing.
+    // Nothing without a view model.
     void InitializeShortcuts();
 
     QList<MenuEntry> Shortcuts() const { return shortcuts_; }
     QVariantList ShortcutsForQml() const;
-    QString NoStoreText() const { return noStoreText_; }
-    QString NoStoreHint() const { return noStoreHint_; }
+    QString NoStoreText() const;
+    QString NoStoreHint() const;
     bool ShowsCard() const;
     bool ShowsNoStore() const { return !ShowsCard(); }
     QmlConverter* OpeningHoursConverter() const { return openingHoursConverter_; }
@@ -95,9 +96,9 @@ private:
 
     QPointer<StoreFinderViewModel> viewModel_;
     QList<MenuEntry> shortcuts_;
+    bool IsPositionKnown() const;
+
     bool initialized_ = false;
-    QString noStoreText_;
-    QString noStoreHint_;
     QmlConverter* openingHoursConverter_ = nullptr;
     QList<QMetaObject::Connection> connections_;
 };

@@ -9,7 +9,7 @@
 
 namespace brevinkart::controls {
 
-StoreList::StoreList(QQuickItem* parent) : QQuickItem(parent) {}
+StoreList::StoreList(QQuickItem* parent) : QQuickItem(parent) { FollowSelectedRow(); }
 
 // The drawing's bindings read this list; it goes first.
 StoreList::~StoreList() {
@@ -28,9 +28,33 @@ QAbstractItemModel* StoreList::Items() const { return items_ ? items_.data() : D
 void StoreList::SetItems(QAbstractItemModel* items) {
     if (!items) items = DefaultItems();
     if (items == Items()) return;
+    for (const auto& connection : itemConnections_) disconnect(connection);
+    itemConnections_.clear();
     items_ = items;
     SetSelectedRow(-1);
+    FollowSelectedRow();
     Q_EMIT ItemsChanged();
+}
+
+// The selection stays with its store: rows put in or taken out before it move it, and once its
+// own row goes (a list rebuilt in another order) nothing is selected, rather than whichever
+// store comes to stand at that index.
+void StoreList::FollowSelectedRow() {
+    QAbstractItemModel* items = Items();
+    itemConnections_.append(
+        connect(items, &QAbstractItemModel::rowsInserted, this, [this](const QModelIndex& parent, int first, int last) {
+            if (parent.isValid() || selectedRow_ < 0 || first > selectedRow_) return;
+            SetSelectedRow(selectedRow_ + (last - first + 1));
+        }));
+    itemConnections_.append(
+        connect(items, &QAbstractItemModel::rowsRemoved, this, [this](const QModelIndex& parent, int first, int last) {
+            if (parent.isValid() || selectedRow_ < first) return;
+            SetSelectedRow(selectedRow_ > last ? selectedRow_ - (last - first + 1) : -1);
+        }));
+    const auto clear = [this] { SetSelectedRow(-1); };
+    itemConnections_.append(connect(items, &QAbstractItemModel::modelReset, this, clear));
+    itemConnections_.append(connect(items, &QAbstractItemModel::rowsMoved, this, clear));
+    itemConnections_.append(connect(items, &QAbstractItemModel::layoutChanged, this, clear));
 }
 
 void StoreList::SetShowStatus(bool value) {

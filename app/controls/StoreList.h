@@ -16,7 +16,8 @@ namespace brevinkart::controls {
 // 65 with the status line while `showStatus` is set; changing the flag changes every row at once.
 // A row whose cell has been bound raises ItemAppearing (also when a cell is reused after
 // scrolling); a tapped row raises ItemSelected and stays selected until the page selects
-// another or clears `selectedRow`.
+// another or clears `selectedRow`, or until that row leaves the list (a rebuilt list selects
+// nothing).
 //
 // `items` is a shared, never-changed empty list until one is set; setting another (or null,
 // which restores the empty one) re-points the rows at once. The events build their arguments
@@ -73,8 +74,10 @@ protected:
 
 private:
     void CreateChrome();
+    void FollowSelectedRow();
 
     QPointer<QAbstractItemModel> items_;
+    QList<QMetaObject::Connection> itemConnections_;
     bool showStatus_ = false;
     int selectedRow_ = -1;
     QQuickItem* chrome_ = nullptr;

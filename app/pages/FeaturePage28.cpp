@@ -4,8 +4,7 @@
 
 #include "app/pages/RegionIcons.h"
 #include "app/shell/StringResources.h"
-#include "core/services/LocationService.h"
-#include "core/services/ServiceResolver.h"
+#include "app/shell/ui/PageRoutines.h"
 #include "toolkit/async/FireAndForget.h"
 #include "toolkit/ui/NavigationProxy.h"
 #include "toolkit/ui/RegisterQmlTypes.h"
@@ -18,6 +17,10 @@ FeaturePage28::FeaturePage28(QQuickItem* parent) : FeaturePage28Base(parent) {
         *this, toolkit::ui::ModuleFileUrl(QStringLiteral("Brevinkart.Pages"), QStringLiteral("FeaturePage28.qml")),
         {toolkit::ui::Named(QStringLiteral("RegionList"), regionList_)});
     SetPadding(QMarginsF(5, 30, 5, 0));
+    // A choice that fails keeps the region in use and this page, which shows the error; only a
+    // choice that succeeds answers the start page's question.
+    ViewModel()->SetKeepsRegionOnFailedRefresh(true);
+    ViewModel()->SetEndsRegionQuestion(true);
 }
 
 QString FeaturePage28::HeaderText() { return StringResources::AppTitle(); }
@@ -38,6 +41,7 @@ QCoro::Task<void> FeaturePage28::OnRegionSelected(std::optional<RegionEntry> ent
     if (!entry || viewModel.IsBusy()) co_return;
     regionList_->setProperty("currentIndex", -1);
     if (entry->Culture == viewModel.CurrentRegion()) co_return;
+    lastChoice_ = entry;
 
     QPointer<FeaturePage28> self(this);
     regionList_->setEnabled(false);
@@ -45,13 +49,12 @@ QCoro::Task<void> FeaturePage28::OnRegionSelected(std::optional<RegionEntry> ent
     // The choice runs on while the flags are put back at once. It is awaited
     // before the page closes: a closed page takes its view model with it, and
     // the choice would then never rebuild the navigation.
-    // A region chosen here answers the start page's question, as dismissing it would: the new
-    // start page must not ask again.
-    ServiceResolver::Resolve<LocationService>()->SetRegionFlag(false);
     auto choice = viewModel.SelectRegionAsync(QVariant::fromValue(*entry));
     regionList_->setEnabled(true);
     viewModel.SetIsBusy(false);
-    co_await std::move(choice);
+    const bool chosen = co_await std::move(choice);
+    // A failed choice keeps the page, its error alert and the question open.
+    if (!chosen) co_return;
 
     // The choice may have replaced the main page, and this page with it.
     if (!self || !self->IsAppeared()) co_return;
@@ -59,6 +62,20 @@ QCoro::Task<void> FeaturePage28::OnRegionSelected(std::optional<RegionEntry> ent
     if (!navigation.ModalStack().contains(self.data())) co_return;
     auto close = navigation.PopModalAsync();
     co_await std::move(close);
+}
+
+void FeaturePage28::OnViewModelError(QObject* sender, const ViewModelErrorEventArgs& args) {
+    FeaturePage28Base::OnViewModelError(sender, args);
+    QPointer<FeaturePage28> self(this);
+    PostRetryAlert(
+        *this, args,
+        [self]() -> QCoro::Task<void> {
+            if (!self || !self->lastChoice_) co_return;
+            auto again = self->OnRegionSelected(self->lastChoice_);
+            co_await std::move(again);
+        },
+        // Dismissed: the region in use stays, and the question stays open on this page.
+        nullptr);
 }
 
 FeaturePage28::~FeaturePage28() { delete Content(); }

@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <QObject>
 #include <QString>
+#include <QTime>
 
 namespace brevinkart {
 
@@ -24,6 +25,24 @@ public:
 
     bool HasOpens() const { return Opens.isValid(); }
     bool HasCloses() const { return Closes.isValid(); }
+
+    // Open from 00:00 to 24:00 of the day: the store does not close that day, and the two times
+    // would read as the same clock time.
+    bool IsWholeDay() const {
+        return HasOpens() && HasCloses() && Opens.time() == QTime(0, 0) && Closes == Opens.addDays(1);
+    }
+
+    // How the store screens write a time of day.
+    static inline const QString TimeFormat = QStringLiteral("HH:mm");
+    // The opening time as the store screens write it.
+    QString OpensText() const { return Opens.toString(TimeFormat); }
+    // The closing time as the store screens write it; a store that closes at midnight closes at
+    // "24:00", never at the "00:00" that reads as the start of the day.
+    QString ClosesText() const {
+        if (HasOpens() && HasCloses() && Closes.date() > Opens.date() && Closes.time() == QTime(0, 0))
+            return QStringLiteral("24:00");
+        return Closes.toString(TimeFormat);
+    }
 };
 
 }  // namespace brevinkart

@@ -91,12 +91,14 @@ QString StringResources::Get(const QString& key) {
     X(LocationUnavailableText)       \
     X(LocationUnavailableHint)       \
     X(DistanceUnitText)              \
+    X(DistanceUnitMilesText)         \
     X(StoreButtonSelectedText)       \
     X(StoreButtonNoneText)           \
     X(RegionChoiceText)              \
     X(ClosedText)                    \
     X(TodayText)                     \
     X(TomorrowText)                  \
+    X(OpenAllDayText)                \
     X(OpeningHoursHeading)           \
     X(SpecialHoursHeading)           \
     X(OpenNowText)                   \

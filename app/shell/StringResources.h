@@ -100,7 +100,8 @@ public:
     static QString NoStoreFoundHint();         // store finder: hint after no store found
     static QString LocationUnavailableText();  // store finder: no position
     static QString LocationUnavailableHint();  // store finder: hint when no position
-    static QString DistanceUnitText();  // distance unit of store rows (kilometres, or miles where the region uses them)
+    static QString DistanceUnitText();         // distance unit of store rows: kilometres
+    static QString DistanceUnitMilesText();    // distance unit of store rows where the region uses miles
     static QString StoreButtonSelectedText();  // store finder button while a store is selected
     static QString StoreButtonNoneText();      // store finder button while no store is selected
     static QString RegionChoiceText();         // start page: region choice link
@@ -109,6 +110,7 @@ public:
     static QString ClosedText();           // store: closed today
     static QString TodayText();            // store opening hours: today
     static QString TomorrowText();         // store opening hours: tomorrow
+    static QString OpenAllDayText();       // store opening hours: open from 00:00 to 24:00
     static QString OpeningHoursHeading();  // store details: opening hours heading
     static QString SpecialHoursHeading();  // store details: special opening hours heading
     static QString OpenNowText();          // store: open now

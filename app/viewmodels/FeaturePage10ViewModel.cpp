@@ -6,6 +6,7 @@
 #include "app/shell/AnalyticsService.h"
 #include "app/shell/OpeningHoursService.h"
 #include "app/shell/SettingsKeys.h"
+#include "app/viewmodels/StoreDistanceDisplay.h"
 #include "app/viewmodels/StoreListViewModel.h"
 #include "core/entities/NumberValue.h"
 #include "core/entities/ProductStoreData.h"
@@ -90,6 +91,9 @@ QCoro::Task<void> FeaturePage10ViewModel::CheckStockAsync(StoreItem* tapped) {
     // Held here, so the row outlives a rebuilt list while its query runs.
     const Row row = FindRow(tapped);
     if (!row) co_return;
+    // The row's query is running (its cell was shown again meanwhile): that one query ends the
+    // loading mark, so a second would only clear it while the first still runs.
+    if (row->Flag3()) co_return;
     QPointer<FeaturePage10ViewModel> self(this);
     row->SetFlag3(true);
     if (!row->Flag2()) {
@@ -146,6 +150,10 @@ void FeaturePage10ViewModel::Build(const Order& before) {
             if (store->Info1.isEmpty()) store->Info1 = StoreListViewModel::EmptyInfoPlaceholder;
             auto item = std::make_shared<StoreItem>();
             mapper_->Map(*store, *item);
+            // Shown as the store list shows it, once the rows show distances.
+            const int distance = StoreDistanceDisplay::WholeDistance(store->Distance, Location());
+            item->SetDistance(distance);
+            item->SetDistanceText(StoreDistanceDisplay::Text(distance, Location()));
             group->Add(std::move(item));
         }
         SetStores(OneGroup(std::move(group)));

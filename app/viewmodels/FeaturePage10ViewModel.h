@@ -71,7 +71,8 @@ public:
     // Stores the id under MyStoreKey.
     QCoro::Task<void> SetMyStoreAsync(int storeId);
     // Fetches the product's stock status in the row's store, once per row;
-    // nothing without a product. While it runs the row shows it is loading;
+    // nothing without a product, and nothing while the row's query runs.
+    // While it runs the row shows it is loading (Flag3);
     // afterwards the status is known, and a failed query leaves the "no
     // status" value (and is reported).
     QCoro::Task<void> CheckStockAsync(StoreItem* row);

@@ -17,6 +17,13 @@
 
 namespace brevinkart {
 
+namespace {
+
+// A command body has no result; the choice's is for the pages that await it.
+QCoro::Task<void> WithoutResult(QCoro::Task<bool> choice) { co_await std::move(choice); }
+
+}  // namespace
+
 QString RegionSelectionViewModel::RegionActionText() { return QStringLiteral("choose-region"); }
 
 // The cultures are the region codes the location service knows; the two
@@ -37,8 +44,8 @@ RegionSelectionViewModel::RegionSelectionViewModel(std::shared_ptr<IStoreListSer
     : stores_(std::move(stores)),
       cachedEntries_(std::move(entries)),
       entriesModel_(new toolkit::ListModelAdapter(entries_, this)),
-      selectRegionCommand_(
-          new toolkit::Command([this](const QVariant& parameter) { return SelectRegionAsync(parameter); }, this)),
+      selectRegionCommand_(new toolkit::Command(
+          [this](const QVariant& parameter) { return WithoutResult(SelectRegionAsync(parameter)); }, this)),
       dismissCommand_(new toolkit::Command(
           [this](const QVariant& parameter) {
               Location().SetRegionFlag(false);
@@ -68,10 +75,26 @@ QCoro::Task<void> RegionSelectionViewModel::BuildRegionListAsync() {
     }
 }
 
-QCoro::Task<void> RegionSelectionViewModel::SelectRegionAsync(QVariant parameter) {
-    if (isChoosing_) co_return;
+QCoro::Task<bool> RegionSelectionViewModel::SelectRegionAsync(QVariant parameter) {
+    if (isChoosing_) co_return false;
     isChoosing_ = true;
     QPointer<RegionSelectionViewModel> self(this);
+    // What the choice needs after the refresh is held here: the page, and this
+    // view model with it, may go meanwhile, and the choice must still end
+    // rebuilt or put back, never with the language stored and nothing else.
+    const bool keepsRegion = keepsRegionOnFailedRefresh_;
+    const bool endsQuestion = endsRegionQuestion_;
+    const auto pages = ServiceResolver::Resolve<IPageFactory>();
+    const auto location = ServiceResolver::Resolve<LocationService>();
+    const auto log = ServiceResolver::Resolve<LogService>();
+    const auto analytics = ServiceResolver::Resolve<AnalyticsService>();
+    // Raised while the view model is there to raise it; reported otherwise.
+    auto fail = [&self, analytics](const std::exception_ptr& failure) {
+        if (self)
+            self->RaiseError({StringResources::ErrorMessageText(), failure, {}});
+        else
+            analytics->ReportError(failure);
+    };
     if (parameter.metaType() == QMetaType::fromType<RegionEntry>()) {
         const RegionEntry entry = parameter.value<RegionEntry>();
         const auto localization = ServiceResolver::Resolve<LocalizationService>();
@@ -82,36 +105,36 @@ QCoro::Task<void> RegionSelectionViewModel::SelectRegionAsync(QVariant parameter
             // The language stays as it was: keep the pages, so the user can try again.
             isChoosing_ = false;
             RaiseError({StringResources::ErrorMessageText(), std::current_exception(), {}});
-            co_return;
+            co_return false;
         }
-        auto reload = ReloadListsAsync();
+        auto reload = ReloadListsAsync(stores_, cachedEntries_);
         const Refresh refresh = co_await std::move(reload);
         const std::exception_ptr failure = refresh.Failure;
-        if (!self) co_return;
-        if (failure && keepsRegionOnFailedRefresh_) {
-            isChoosing_ = false;
+        if (failure && keepsRegion) {
             try {
                 localization->ChangeLanguage(TextValue(previous));
             } catch (...) {
-                Analytics().ReportError(std::current_exception());
+                analytics->ReportError(std::current_exception());
             }
-            RaiseError({StringResources::ErrorMessageText(), failure, {}});
-            co_return;
+            if (self) self->isChoosing_ = false;
+            fail(failure);
+            co_return false;
         }
         // The new root page is built anyway: the lists load again when they are needed.
-        if (failure) RaiseError({StringResources::ErrorMessageText(), failure, {}});
-        if (!self) co_return;
-        Log().TrackEvent(AnalyticsEventCategory::Region, RegionActionText(), entry.Culture, std::nullopt);
+        if (failure) fail(failure);
+        log->TrackEvent(AnalyticsEventCategory::Region, RegionActionText(), entry.Culture, std::nullopt);
     }
-    isChoosing_ = false;
+    if (self) self->isChoosing_ = false;
+    // The new start page must not ask for the region again.
+    if (endsQuestion) location->SetRegionFlag(false);
     // Every page goes, this view model's with them.
-    ServiceResolver::Resolve<IPageFactory>()->ShowNewRootPage();
+    pages->ShowNewRootPage();
+    co_return true;
 }
 
-QCoro::Task<RegionSelectionViewModel::Refresh> RegionSelectionViewModel::ReloadListsAsync() {
-    // Held here: the services outlive this view model if its page goes meanwhile.
-    const auto storeList = stores_;
-    const auto entryList = cachedEntries_;
+QCoro::Task<RegionSelectionViewModel::Refresh> RegionSelectionViewModel::ReloadListsAsync(
+    std::shared_ptr<IStoreListService> storeList, std::shared_ptr<ICachedListServiceA> entryList) {
+    // The services are parameters, so they outlive this view model if its page goes meanwhile.
     std::exception_ptr failure;
     try {
         auto stores = storeList->LoadAsync(true);
@@ -120,6 +143,12 @@ QCoro::Task<RegionSelectionViewModel::Refresh> RegionSelectionViewModel::ReloadL
         co_await std::move(entries);
     } catch (...) {
         failure = std::current_exception();
+    }
+    if (failure) {
+        // What the lists still hold is the old region's: fetched again at the next load, not
+        // taken as fresh for another day.
+        storeList->MarkStale();
+        entryList->MarkStale();
     }
     co_return Refresh{failure};
 }

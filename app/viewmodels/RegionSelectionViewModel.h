@@ -28,8 +28,9 @@ class IStoreListService;
 //
 // A choice ends with the new root page: a parameter that is not a
 // RegionEntry changes no language, and a failed list refresh is reported
-// through Error before the rebuild (unless KeepsRegionOnFailedRefresh is on). A choice made while another one runs is
-// ignored.
+// through Error before the rebuild (unless KeepsRegionOnFailedRefresh is on);
+// the lists then count as stale, so the next load fetches them. A choice
+// made while another one runs is ignored.
 //
 // UI thread. Made by the container for its page (the list services come from
 // it); the localisation service is looked up when the list is built and when
@@ -66,8 +67,11 @@ public:
     // then ends like a selection.
     toolkit::Command* DismissCommand() const { return dismissCommand_; }
 
-    // The body of SelectRegionCommand.
-    QCoro::Task<void> SelectRegionAsync(QVariant parameter);
+    // The body of SelectRegionCommand. True when the choice ended in a new
+    // root page; false when it was ignored (another one runs) or put back. A
+    // choice once started ends the same whether or not its page (and this
+    // view model) is still there when the lists are refreshed.
+    QCoro::Task<bool> SelectRegionAsync(QVariant parameter);
 
     // Off (the default): a choice whose list refresh fails still rebuilds the
     // navigation in the new language, after reporting the failure. On: such a
@@ -77,13 +81,20 @@ public:
     bool KeepsRegionOnFailedRefresh() const { return keepsRegionOnFailedRefresh_; }
     void SetKeepsRegionOnFailedRefresh(bool value) { keepsRegionOnFailedRefresh_ = value; }
 
+    // On: a choice that ends in a new root page also answers the start page's
+    // region question (the location service's region flag goes off) just
+    // before the rebuild; a choice that fails leaves the question open.
+    bool EndsRegionQuestion() const { return endsRegionQuestion_; }
+    void SetEndsRegionQuestion(bool value) { endsRegionQuestion_ = value; }
+
 private:
     // How a refresh of the lists ended: its failure, or null.
     struct Refresh {
         std::exception_ptr Failure;
     };
-    // Refreshes both lists.
-    QCoro::Task<Refresh> ReloadListsAsync();
+    // Refreshes both lists; after a failure both count as stale.
+    static QCoro::Task<Refresh> ReloadListsAsync(std::shared_ptr<IStoreListService> storeList,
+                                                 std::shared_ptr<ICachedListServiceA> entryList);
 
     std::shared_ptr<IStoreListService> stores_;
     std::shared_ptr<ICachedListServiceA> cachedEntries_;
@@ -93,6 +104,7 @@ private:
     toolkit::Command* dismissCommand_;
     bool isChoosing_ = false;
     bool keepsRegionOnFailedRefresh_ = false;
+    bool endsRegionQuestion_ = false;
 };
 
 }  // namespace brevinkart

@@ -135,9 +135,12 @@ void StoreDetailsViewModel::BuildUpcomingHours() {
         row.Key = toolkit::Format(culture, DayFormat, GetDayName(QDateTime(date, QTime(0, 0))),
                                   QString::number(date.day()), culture.monthName(date.month()));
         if (!day.Note.isNull()) row.Key += NoteSeparator + day.Note;
-        row.Value = day.IsClosed ? StringResources::ClosedText()
-                                 : toolkit::Format(culture, HoursFormat, day.Opens.toString(TimeFormat),
-                                                   day.Closes.toString(TimeFormat));
+        if (day.IsClosed)
+            row.Value = StringResources::ClosedText();
+        else if (day.IsWholeDay())
+            row.Value = StringResources::OpenAllDayText();
+        else
+            row.Value = toolkit::Format(culture, HoursFormat, day.OpensText(), day.ClosesText());
         upcomingHours_->Add(std::move(row));
     }
 }

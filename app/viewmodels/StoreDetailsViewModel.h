@@ -57,11 +57,10 @@ public:
     // How many days the opening-hours table shows, today first.
     static constexpr int UpcomingDays = 21;
     // The texts of the opening-hours rows: day name, day of month, month
-    // name; opening and closing time.
+    // name; opening and closing time (written as DayOpeningHours writes them).
     static inline const QString DayFormat = QStringLiteral("{0} {1} {2}");
     static inline const QString NoteSeparator = QStringLiteral(", ");
     static inline const QString HoursFormat = QStringLiteral("{0} - {1}");
-    static inline const QString TimeFormat = QStringLiteral("HH:mm");
     // Analytics action of opening a store page.
     static QString StorePageActionText();
 

@@ -19,8 +19,10 @@ int StoreDistanceDisplay::WholeDistance(double kilometres, const LocationService
     return static_cast<int>(std::nearbyint(shown));
 }
 
-QString StoreDistanceDisplay::Text(int distance) {
-    return QString::number(distance) + Separator + StringResources::DistanceUnitText();
+QString StoreDistanceDisplay::Text(int distance, const LocationService& location) {
+    const QString unit =
+        UsesMiles(location) ? StringResources::DistanceUnitMilesText() : StringResources::DistanceUnitText();
+    return QString::number(distance) + Separator + unit;
 }
 
 }  // namespace brevinkart

@@ -29,8 +29,9 @@ public:
     // to even (2.5 -> 2, 3.5 -> 4).
     static int WholeDistance(double kilometres, const LocationService& location);
 
-    // The number, the separator and the localized unit text.
-    static QString Text(int distance);
+    // The number, the separator and the localized text of the region's unit
+    // (miles where UsesMiles, else kilometres).
+    static QString Text(int distance, const LocationService& location);
 };
 
 }  // namespace brevinkart

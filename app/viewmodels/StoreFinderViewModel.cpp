@@ -87,7 +87,9 @@ int StoreFinderViewModel::GetDistanceForDisplay() const {
     return StoreDistanceDisplay::WholeDistance(nearestStore_->Distance, Location());
 }
 
-QString StoreFinderViewModel::DistanceText() const { return StoreDistanceDisplay::Text(GetDistanceForDisplay()); }
+QString StoreFinderViewModel::DistanceText() const {
+    return StoreDistanceDisplay::Text(GetDistanceForDisplay(), Location());
+}
 
 void StoreFinderViewModel::SetSelectedShortcut(const QVariant& entry) {
     if (entry.canConvert<MenuEntry>()) ExecuteMenuEntry(entry.value<MenuEntry>());
@@ -101,10 +103,18 @@ QCoro::Task<bool> StoreFinderViewModel::LoadAsync() {
     QPointer<StoreFinderViewModel> self(this);
     std::exception_ptr failure;
     try {
-        co_await storeList_->LoadAsync(false);
-        co_await entryList_->LoadAsync(false);
+        // Held here: the view model may go while a list loads (a start page left
+        // behind by a rebuilt navigation), and its members with it.
+        const auto storeList = storeList_;
+        const auto entryList = entryList_;
+        auto stores = storeList->LoadAsync(false);
+        co_await std::move(stores);
         if (!self) co_return false;
-        co_await UpdateNearestStoreAsync();
+        auto entries = entryList->LoadAsync(false);
+        co_await std::move(entries);
+        if (!self) co_return false;
+        auto nearest = UpdateNearestStoreAsync();
+        co_await std::move(nearest);
     } catch (...) {
         failure = std::current_exception();
     }

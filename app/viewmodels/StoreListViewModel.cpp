@@ -7,6 +7,7 @@
 #include "app/shell/OpeningHoursService.h"
 #include "app/shell/StringResources.h"
 #include "app/viewmodels/StoreDistanceDisplay.h"
+#include "core/services/IStoreListService.h"
 #include "core/services/ServiceResolver.h"
 #include "toolkit/mapping/ObjectMapper.h"
 
@@ -19,6 +20,7 @@ QString StoreListViewModel::ByDistanceLabelText() { return QStringLiteral("by-di
 StoreListViewModel::StoreListViewModel(QObject* parent)
     : BaseViewModel(parent),
       openingHours_(ServiceResolver::Resolve<OpeningHoursService>()),
+      storeList_(ServiceResolver::Resolve<IStoreListService>()),
       mapper_(ServiceResolver::Resolve<toolkit::ObjectMapper>()) {}
 
 StoreListViewModel::~StoreListViewModel() { storesModel_.reset(); }
@@ -71,39 +73,44 @@ QCoro::Task<void> StoreListViewModel::LoadAsync(int mode) {
 }
 
 QCoro::Task<void> StoreListViewModel::ShowStoresAsync(int mode) {
-    ShowStores(mode);
-    co_return;
+    if (IsBusy()) co_return;
+    QPointer<StoreListViewModel> self(this);
+    const auto storeList = storeList_;
+    // The store list may not be in memory yet (a first start, a list the
+    // cache could not give): it is loaded first, from the cache when fresh,
+    // and a failure becomes Error, so the page offers to try again.
+    auto show = [this, self, storeList, mode]() -> QCoro::Task<void> {
+        auto load = storeList->LoadAsync(false);
+        co_await std::move(load);
+        if (self) ShowStores(mode);
+    };
+    auto run = TryExecuteAsync(show, false);
+    co_await std::move(run);
 }
 
 void StoreListViewModel::ShowStores(int mode) {
-    if (IsBusy()) return;
-    BusyScope busy(*this);
     StoreCollection& rows = *Stores();
-    try {
-        while (!rows.IsEmpty()) rows.RemoveAt(rows.Count() - 1);
+    while (!rows.IsEmpty()) rows.RemoveAt(rows.Count() - 1);
 
-        QList<std::shared_ptr<Store>> stores = openingHours_->GetStores().value_or(QList<std::shared_ptr<Store>>());
-        if (mode == ByDistance) {
-            std::stable_sort(stores.begin(), stores.end(),
-                             [](const auto& a, const auto& b) { return a->Distance < b->Distance; });
-        } else {
-            std::stable_sort(stores.begin(), stores.end(), [](const auto& a, const auto& b) {
-                return QString::localeAwareCompare(a->Name, b->Name) < 0;
-            });
-        }
+    QList<std::shared_ptr<Store>> stores = openingHours_->GetStores().value_or(QList<std::shared_ptr<Store>>());
+    if (mode == ByDistance) {
+        std::stable_sort(stores.begin(), stores.end(),
+                         [](const auto& a, const auto& b) { return a->Distance < b->Distance; });
+    } else {
+        std::stable_sort(stores.begin(), stores.end(), [](const auto& a, const auto& b) {
+            return QString::localeAwareCompare(a->Name, b->Name) < 0;
+        });
+    }
 
-        for (const auto& store : stores) {
-            if (store->Info1.isEmpty()) store->Info1 = EmptyInfoPlaceholder;
-            auto item = std::make_shared<StoreItem>();
-            mapper_->Map(*store, *item);
-            const int distance = StoreDistanceDisplay::WholeDistance(store->Distance, Location());
-            item->SetDistance(distance);
-            if (mode == ByDistance) item->SetFlag1(true);
-            item->SetDistanceText(StoreDistanceDisplay::Text(distance));
-            rows.Add(std::move(item));
-        }
-    } catch (...) {
-        RaiseError({StringResources::ErrorMessageText(), std::current_exception(), {}});
+    for (const auto& store : stores) {
+        if (store->Info1.isEmpty()) store->Info1 = EmptyInfoPlaceholder;
+        auto item = std::make_shared<StoreItem>();
+        mapper_->Map(*store, *item);
+        const int distance = StoreDistanceDisplay::WholeDistance(store->Distance, Location());
+        item->SetDistance(distance);
+        if (mode == ByDistance) item->SetFlag1(true);
+        item->SetDistanceText(StoreDistanceDisplay::Text(distance, Location()));
+        rows.Add(std::move(item));
     }
 }
 

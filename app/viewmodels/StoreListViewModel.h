@@ -19,6 +19,7 @@ class ObjectMapper;
 
 namespace brevinkart {
 
+class IStoreListService;
 class OpeningHoursService;
 
 // The store list page's rows: every store of the chain, by name or nearest
@@ -69,8 +70,9 @@ public:
     // The first load: ShowStoresAsync, then Loaded, then IsLoaded. Later calls
     // do nothing.
     QCoro::Task<void> LoadAsync(int mode);
-    // Rebuilds the rows in `mode`; does nothing while busy. A failure raises
-    // Error; the rows made before it stay.
+    // Loads the store list when it is not in memory (from the cache when
+    // fresh), then rebuilds the rows in `mode`; does nothing while busy. A
+    // failure (of the load too) raises Error; the rows made before it stay.
     QCoro::Task<void> ShowStoresAsync(int mode);
     // One place pin per row with a position, labelled with the store's name
     // and addressed with its Info3, in row order. A row without a position
@@ -84,9 +86,11 @@ Q_SIGNALS:
 
 private:
     QCoro::Task<void> SortAsync(int mode, const QString& label);
+    // Throws what fails; the caller is busy and reports it.
     void ShowStores(int mode);
 
     std::shared_ptr<OpeningHoursService> openingHours_;
+    std::shared_ptr<IStoreListService> storeList_;
     std::shared_ptr<toolkit::ObjectMapper> mapper_;
     std::shared_ptr<StoreCollection> stores_;
     std::unique_ptr<toolkit::ListModelAdapter> storesModel_;

@@ -1,5 +1,7 @@
 #include "app/viewmodels/StorePinsViewModel.h"
 
+#include <QPointer>
+
 #include "core/services/IStoreListService.h"
 #include "core/services/ServiceResolver.h"
 
@@ -20,12 +22,21 @@ toolkit::Command* StorePinsViewModel::ReloadCommand() {
 
 QCoro::Task<void> StorePinsViewModel::ReloadStoresAsync() {
     if (IsBusy()) co_return;
-    {
-        BusyScope busy(*this);
+    QPointer<StorePinsViewModel> self(this);
+    const auto storeList = storeList_;
+    // The store list may not be in memory yet: it is loaded first (from the
+    // cache when fresh), and a failure becomes Error so the page offers to
+    // try again.
+    auto reload = [this, self, storeList]() -> QCoro::Task<void> {
+        auto load = storeList->LoadAsync(false);
+        co_await std::move(load);
+        if (!self) co_return;
         while (!stores_.IsEmpty()) stores_.RemoveAt(stores_.Count() - 1);
-        for (const auto& store : storeList_->Stores().value_or(QList<std::shared_ptr<Store>>())) stores_.Add(store);
-    }
-    Q_EMIT StoresLoaded(this);
+        for (const auto& store : storeList->Stores().value_or(QList<std::shared_ptr<Store>>())) stores_.Add(store);
+    };
+    auto run = TryExecuteAsync(reload, false);
+    const bool loaded = co_await std::move(run);
+    if (self && loaded) Q_EMIT StoresLoaded(this);
 }
 
 QCoro::Task<StorePinsViewModel::PinTable> StorePinsViewModel::BuildPinsAsync() {

@@ -40,8 +40,9 @@ public:
 
     toolkit::Command* ReloadCommand();
 
-    // Takes the stores of the store list service again (none while it has
-    // none) and raises StoresLoaded; does nothing while busy.
+    // Loads the store list when it is not in memory (from the cache when
+    // fresh), takes its stores again and raises StoresLoaded; does nothing
+    // while busy. A failed load raises Error instead and keeps the stores.
     QCoro::Task<void> ReloadStoresAsync();
     // One place pin per store with a position, labelled with its name and
     // addressed with its Info3, in store order. A store without a position

@@ -46,6 +46,17 @@ public:
         cache_->Remove(key_);
     }
 
+    // The list held (in memory and in the object cache) no longer counts as
+    // fresh: the next load fetches it, also a load that is not forced, and
+    // also after a restart. Until a fetch succeeds the list stays readable.
+    void MarkStale() {
+        stale_ = true;
+        if (!container_) container_ = ReadCachedCopy();
+        if (!container_) return;
+        container_->Timestamp = QDateTime::fromMSecsSinceEpoch(0, Qt::UTC);
+        SaveCache();
+    }
+
     // False (and nothing written) while nothing is loaded.
     bool SaveCache() { return container_ && cache_->Set(key_, container_); }
 
@@ -54,7 +65,7 @@ public:
     // container starts with its other fields at their defaults (the store
     // list's map position at (0, 0)).
     QCoro::Task<void> LoadAsync(QString context, bool force) {
-        if (!force && container_ && !container_->Items.isEmpty()) co_return;
+        if (!force && !stale_ && container_ && !container_->Items.isEmpty()) co_return;
 
         container_ = ReadCachedCopy();
         if (!force && container_ && !IsStale(*container_)) co_return;
@@ -70,6 +81,7 @@ public:
         fetched->Items = std::move(*items);
         fetched->Timestamp = clock_->Now();
         container_ = std::move(fetched);
+        stale_ = false;
         SaveCache();
     }
 
@@ -101,6 +113,7 @@ private:
     std::shared_ptr<toolkit::IClock> clock_;
     QString key_;
     std::shared_ptr<Container> container_;
+    bool stale_ = false;
 };
 
 }  // namespace detail

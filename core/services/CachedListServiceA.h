@@ -18,6 +18,8 @@ public:
                        std::shared_ptr<RequestContext> context, std::shared_ptr<toolkit::IClock> clock = nullptr);
 
     void ClearCache() override { list_.ClearCache(); }
+    // Keeps the entries readable until the next fetch replaces them.
+    void MarkStale() override { list_.MarkStale(); }
     std::optional<QList<std::shared_ptr<DataRecord04>>> Items() const override;
     std::shared_ptr<DataRecord04> FindById(int id) const override;
     QCoro::Task<void> LoadAsync(bool force) override;

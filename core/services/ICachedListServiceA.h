@@ -17,6 +17,9 @@ public:
 
     // Forgets the list and removes the cached copy.
     virtual void ClearCache() = 0;
+    // The list held no longer counts as fresh: the next load fetches, forced
+    // or not. A list that cannot keep a stale copy forgets it.
+    virtual void MarkStale() { ClearCache(); }
     // The loaded list; nullopt while nothing is loaded.
     virtual std::optional<QList<std::shared_ptr<DataRecord04>>> Items() const = 0;
     // The first entry with that Id; null when none or nothing is loaded.

@@ -19,6 +19,9 @@ public:
     virtual ~IStoreListService() = default;
 
     virtual void ClearCache() = 0;
+    // The list held no longer counts as fresh: the next load fetches, forced
+    // or not. A list that cannot keep a stale copy forgets it.
+    virtual void MarkStale() { ClearCache(); }
     // The loaded stores; nullopt while nothing is loaded.
     virtual std::optional<QList<std::shared_ptr<Store>>> Stores() const = 0;
     // The first store with that number; null when none or nothing is loaded.

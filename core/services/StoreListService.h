@@ -18,6 +18,8 @@ public:
                      std::shared_ptr<RequestContext> context, std::shared_ptr<toolkit::IClock> clock = nullptr);
 
     void ClearCache() override { list_.ClearCache(); }
+    // Keeps the stores readable until the next fetch replaces them.
+    void MarkStale() override { list_.MarkStale(); }
     std::optional<QList<std::shared_ptr<Store>>> Stores() const override;
     std::shared_ptr<Store> FindById(int storeId) const override;
     GeoCoordinate MapPosition() const override;

@@ -11,13 +11,12 @@
 #include "app/controls/InfoIconModel.h"
 #include "app/controls/LocalizedText.h"
 #include "app/controls/PictureSource.h"
-#include "app/pages/CategoryImageSource.h"
-#include "app/shell/IconFiles.h"
-#include "core/services/ApiSettings.h"
 #include "app/controls/QmlConverter.h"
+#include "app/pages/CategoryImageSource.h"
 #include "app/shell/IconFiles.h"
 #include "app/shell/OpeningHoursService.h"
 #include "app/shell/StringResources.h"
+#include "core/services/ApiSettings.h"
 #include "core/services/LocationService.h"
 #include "tests/support/FakeClock.h"
 
@@ -74,6 +73,24 @@ TEST_F(LookupTextConverterTest, TodaysHoursOfAKnownStore) {
     clock->Set(QDateTime(QDate(2026, 12, 27), QTime(10, 0)));
     EXPECT_EQ(converter.Convert(QVariant(7)),
               StringResources::TodayText() + QLatin1Char(' ') + StringResources::ClosedText());
+}
+
+// A store open round the clock closes at 24:00, the same clock time as its 00:00 opening: it
+// reads as open all day, and a closing at midnight never reads as the day's start.
+TEST_F(LookupTextConverterTest, MidnightClosingReadsAsTheEndOfTheDay) {
+    const struct {
+        const char* hours;
+        QString shown;
+    } cases[] = {
+        {"00:00-24:00", StringResources::OpenAllDayText()},
+        {"08:00-24:00", QStringLiteral("08:00\u201324:00")},
+        {"00:00-20:00", QStringLiteral("00:00\u201320:00")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.hours);
+        stores->stores.first()->WeeklyHours[3]->Hours = QString::fromLatin1(c.hours);  // Thursday
+        EXPECT_EQ(converter.Convert(QVariant(7)), StringResources::TodayText() + QLatin1Char(' ') + c.shown);
+    }
 }
 
 TEST_F(LookupTextConverterTest, UnknownAndNullStoresGiveTheEmptyText) {

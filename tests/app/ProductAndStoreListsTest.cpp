@@ -432,6 +432,7 @@ std::shared_ptr<StoreItem> MakeItem(int id, const QString& name, int status = St
     item->SetId(id);
     item->SetName(name);
     item->SetDistanceText(QStringLiteral("1.2 km"));
+    item->SetFlag1(true);  // nearest first: the rows show their distances
     item->SetStatus(status);
     return item;
 }
@@ -452,19 +453,34 @@ TEST_F(StoreRowsTest, DistanceOnlyWithAPositionAndHoursFromTheStoreNumber) {
     struct Case {
         double latitude;
         double longitude;
+        bool showsDistance;
         QString distance;
     };
-    const std::vector<Case> cases{{0, 0, ""}, {59.3, 0, "1.2 km"}, {0, 18.1, "1.2 km"}, {59.3, 18.1, "1.2 km"}};
+    const std::vector<Case> cases{{0, 0, true, ""},
+                                  {59.3, 0, true, "1.2 km"},
+                                  {0, 18.1, true, "1.2 km"},
+                                  {59.3, 18.1, true, "1.2 km"},
+                                  {59.3, 18.1, false, ""}};
     auto item = MakeItem(1, QStringLiteral("Alder"));
     for (const auto& c : cases) {
         SCOPED_TRACE(c.latitude);
+        SCOPED_TRACE(c.showsDistance);
         stores.Services.Location->SetPosition({c.latitude, c.longitude});
+        item->SetFlag1(c.showsDistance);
         StoreCell cell;
         cell.SetItem(item.get());
         EXPECT_EQ(cell.Name(), QStringLiteral("Alder"));
         EXPECT_EQ(cell.DistanceText(), c.distance);
         EXPECT_EQ(cell.HoursText(), StringResources::TodayText() + QStringLiteral(" 08:00\u201320:00"));
     }
+    // A list that switches its distances on after the row was bound shows them at once.
+    StoreCell later;
+    item->SetFlag1(false);
+    later.SetItem(item.get());
+    EXPECT_EQ(later.DistanceText(), QString());
+    item->SetFlag1(true);
+    EXPECT_EQ(later.DistanceText(), QStringLiteral("1.2 km"));
+
     StoreCell cell;
     auto unknown = MakeItem(99, QStringLiteral("Nowhere"));
     cell.SetItem(unknown.get());

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <QCoroFuture>
 #include <QCoroTimer>
+#include <QPromise>
 #include <QStringList>
 #include <chrono>
 #include <memory>
 #include <stdexcept>
+#include <vector>
 
 #include "app/shell/StringResources.h"
 #include "app/viewmodels/RegionSelectionViewModel.h"
@@ -21,18 +24,36 @@ using namespace brevinkart;
 using namespace std::chrono_literals;
 using testsupport::RunSync;
 
-// A cached list whose forced loads are written to a shared journal; a load
-// can wait a while first and then fail.
+// A cached list whose forced loads (and stale marks) are written to a shared
+// journal; a load can wait a while first, or until Release with `Hold`, and
+// then fail.
 struct ListLoads {
     std::shared_ptr<QStringList> Journal;
     std::chrono::milliseconds Delay{0};
     std::exception_ptr Failure;
+    bool Hold = false;
+
+    void Release() {
+        auto gates = std::move(gates_);
+        for (auto& gate : gates) gate->finish();
+    }
 
     QCoro::Task<void> Load(const QString& name, bool force) {
         Journal->append(QStringLiteral("%1 %2").arg(name, force ? QStringLiteral("forced") : QStringLiteral("cached")));
         if (Delay.count() > 0) co_await QCoro::sleepFor(Delay);
+        if (Hold) {
+            auto gate = std::make_shared<QPromise<void>>();
+            gate->start();
+            gates_.push_back(gate);
+            QFuture<void> released = gate->future();
+            co_await released;
+        }
         if (Failure) std::rethrow_exception(Failure);
     }
+    void MarkStale(const QString& name) { Journal->append(name + QStringLiteral(" stale")); }
+
+private:
+    std::vector<std::shared_ptr<QPromise<void>>> gates_;
 };
 
 class FakeStoreList : public IStoreListService {
@@ -41,6 +62,7 @@ public:
     ListLoads Loads;
 
     void ClearCache() override {}
+    void MarkStale() override { Loads.MarkStale(QStringLiteral("stores")); }
     std::optional<QList<std::shared_ptr<Store>>> Stores() const override { return std::nullopt; }
     std::shared_ptr<Store> FindById(int) const override { return nullptr; }
     GeoCoordinate MapPosition() const override { return {}; }
@@ -57,6 +79,7 @@ public:
     ListLoads Loads;
 
     void ClearCache() override {}
+    void MarkStale() override { Loads.MarkStale(QStringLiteral("entries")); }
     std::optional<QList<std::shared_ptr<DataRecord04>>> Items() const override { return std::nullopt; }
     std::shared_ptr<DataRecord04> FindById(int) const override { return nullptr; }
     QCoro::Task<void> LoadAsync(bool force) override { return Loads.Load(QStringLiteral("entries"), force); }
@@ -132,9 +155,51 @@ TEST_F(RegionSelectionViewModelTest, OfflineTheRootPageIsStillRebuiltInTheNewLan
 
     EXPECT_EQ(services.Localization->CurrentCulture(), QLocale(QStringLiteral("en_GB")));
     EXPECT_EQ(services.Pages->Operations(), QStringList{"ShowNewRootPage"});
+    // The lists still hold the old region's stores and entries: the next load fetches them.
+    EXPECT_EQ(*journal, (QStringList{"ChangeLanguage en-GB", "stores forced", "stores stale", "entries stale"}));
     ASSERT_EQ(errors.size(), 1);
     EXPECT_EQ(errors[0].Message, StringResources::ErrorMessageText());
     EXPECT_NE(errors[0].Exception, nullptr);
+}
+
+// The page may go while the lists refresh (back, or the menu): the choice still ends, rebuilt in
+// the new language, or put back when the refresh failed and the page keeps the region.
+TEST_F(RegionSelectionViewModelTest, AChoiceEndsAlsoWhenItsPageGoesDuringTheRefresh) {
+    struct Case {
+        const char* name;
+        bool fails;
+        QLocale language;
+        QStringList operations;
+        bool questionOpen;
+    };
+    const Case cases[] = {
+        {"the refresh succeeds", false, QLocale(QStringLiteral("fi_FI")), {"ShowNewRootPage"}, false},
+        {"the refresh fails", true, QLocale(QStringLiteral("en_GB")), {}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        services.Localization->Current = QLocale(QStringLiteral("en_GB"));
+        services.Location->SetRegionFlag(true);
+        services.Pages->Requests.clear();
+        services.Log->Events.clear();
+        stores->Loads.Hold = true;
+        stores->Loads.Failure = c.fails ? std::make_exception_ptr(std::runtime_error("no network")) : nullptr;
+        auto viewModel = Make();
+        viewModel->SetKeepsRegionOnFailedRefresh(true);
+        viewModel->SetEndsRegionQuestion(true);
+
+        auto choice = viewModel->SelectRegionAsync(QVariant::fromValue(RegionSelectionViewModel::AllRegions()[2]));
+        viewModel.reset();
+        stores->Loads.Release();
+        EXPECT_EQ(RunSync(std::move(choice)), !c.fails);
+
+        EXPECT_EQ(services.Localization->CurrentCulture(), c.language);
+        EXPECT_EQ(services.Pages->Operations(), c.operations);
+        EXPECT_EQ(services.Log->Events.size(), c.fails ? 0 : 1);
+        EXPECT_EQ(services.Location->CanChooseRegion(), c.questionOpen);
+        EXPECT_EQ(services.Analytics->Errors.size(), c.fails ? 1 : 0) << "a failure nobody sees is reported";
+        services.Analytics->Errors.clear();
+    }
 }
 
 TEST_F(RegionSelectionViewModelTest, AParameterThatIsNoRegionOnlyRebuilds) {

@@ -93,6 +93,35 @@ TEST_F(StoreDetailsViewModelTest, TheTableShowsTwentyOneDaysFromTodayAlsoAfterAR
     EXPECT_EQ(store.Services.Log->Events[0].Label, QStringLiteral("7"));
 }
 
+// Round the clock (00:00-24:00) is one whole day, not "00:00 - 00:00"; a store that closes at
+// midnight closes at 24:00.
+TEST_F(StoreDetailsViewModelTest, MidnightClosingShowsAsTheWholeDayOrAsTwentyFour) {
+    const struct {
+        const char* hours;
+        QString shown;
+    } cases[] = {
+        {"00:00-24:00", StringResources::OpenAllDayText()},
+        {"08:00-24:00", QStringLiteral("08:00 - 24:00")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.hours);
+        auto open = MakeStore();
+        open->SpecialHours.clear();
+        for (const auto& weekly : open->WeeklyHours) {
+            weekly->Hours = QString::fromLatin1(c.hours);
+            weekly->IsClosed = false;
+        }
+        store.StoreList->StoreList = QList{open};
+        StoreDetailsViewModel page;
+        page.SetStoreId(kStoreId);
+        RunSync(page.LoadAsync());
+        const auto& rows = page.UpcomingHours();
+        ASSERT_EQ(rows.Count(), StoreDetailsViewModel::UpcomingDays);
+        for (int day = 0; day < rows.Count(); ++day) EXPECT_EQ(rows[day].Value, c.shown) << "day " << day;
+        EXPECT_TRUE(page.IsOpenNow());
+    }
+}
+
 TEST_F(StoreDetailsViewModelTest, OpenFromTheOpeningMinuteUntilBeforeTheClosingMinute) {
     const struct {
         QTime now;

@@ -70,18 +70,23 @@ TEST_F(StoreFinderViewModelTest, DistanceDisplayOfTheFinderAndTheStoreList) {
         std::optional<double> kilometres;  // nullopt: no store at all
         const char* region;
         int shown;
+        bool miles;
     } cases[] = {
-        {"2.5 km rounds down to even", 2.5, "sv_SE", 2},
-        {"3.5 km rounds up to even", 3.5, "sv_SE", 4},
-        {"10 km in a miles region", 10.0, "en_GB", 6},
-        {"no nearest store", std::nullopt, "sv_SE", 0},
+        {"2.5 km rounds down to even", 2.5, "sv_SE", 2, false},
+        {"3.5 km rounds up to even", 3.5, "sv_SE", 4, false},
+        {"10 km in a miles region", 10.0, "en_GB", 6, true},
+        {"no nearest store", std::nullopt, "sv_SE", 0, false},
+        {"no nearest store in a miles region", std::nullopt, "en_GB", 0, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         store.Services.Location->SetRegion(QLocale(QString::fromLatin1(c.region)));
         store.StoreList->StoreList = QList<std::shared_ptr<Store>>();
         if (c.kilometres) store.StoreList->StoreList->append(MakeStore(7, QStringLiteral("A"), {}, *c.kilometres));
-        const QString expected = QString::number(c.shown) + QStringLiteral(" ") + StringResources::DistanceUnitText();
+        // Miles are labelled as miles: a converted number with the kilometre unit would be wrong.
+        const QString unit = c.miles ? StringResources::DistanceUnitMilesText() : StringResources::DistanceUnitText();
+        ASSERT_NE(StringResources::DistanceUnitMilesText(), StringResources::DistanceUnitText());
+        const QString expected = QString::number(c.shown) + QStringLiteral(" ") + unit;
 
         ASSERT_TRUE(RunSync(viewModel->LoadAsync()));
         EXPECT_EQ(viewModel->GetDistanceForDisplay(), c.shown);
@@ -187,6 +192,18 @@ TEST_F(StoreFinderViewModelTest, AFailedLoadRaisesOneErrorAndStaysUnloaded) {
     EXPECT_FALSE(viewModel->IsLoaded());
 }
 
+// The start page of a navigation rebuilt on a first start goes while its store list is fetched:
+// the load ends without touching the finder that is gone.
+TEST_F(StoreFinderViewModelTest, AFinderGoneWhileTheStoreListLoadsIsLeftAlone) {
+    store.StoreList->Hold = true;
+    auto load = viewModel->LoadAsync();
+    EXPECT_EQ(store.StoreList->Loads, 1);
+    viewModel.reset();
+    store.StoreList->Release();
+    EXPECT_FALSE(RunSync(std::move(load)));
+    EXPECT_EQ(store.Entries->Loads, 0) << "nothing more was loaded for a finder that is gone";
+}
+
 TEST_F(StoreFinderViewModelTest, ASecondTapWhileAPushRunsIsIgnoredAndAFailedPushLeavesItNotBusy) {
     navigation->Hold = true;
     viewModel->OpenFeaturePage36Command()->Execute();
@@ -290,4 +307,3 @@ TEST_F(StoreFinderViewModelTest, ShortcutsRunTheirCommandAndTheRegionChoiceOpens
 }
 
 }  // namespace
-

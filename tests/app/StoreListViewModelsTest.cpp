@@ -4,7 +4,10 @@
 #include <memory>
 #include <stdexcept>
 
+#include "app/controls/StoreCell.h"
+#include "app/controls/StoreList.h"
 #include "app/shell/SettingsKeys.h"
+#include "app/shell/StringResources.h"
 #include "app/viewmodels/FeaturePage10ViewModel.h"
 #include "app/viewmodels/StoreListViewModel.h"
 #include "app/viewmodels/StorePinsViewModel.h"
@@ -156,6 +159,100 @@ TEST_F(StoreListsTest, ProductStoreListChoosesTheStoreAndShowsDistancesOnlyWithA
     viewModel.SortByInfo3Command()->Execute();
     EXPECT_EQ(Ids(*viewModel.Stores()->At(0)), (QList<int>{1, 2, 3}));
     EXPECT_FALSE(viewModel.ShowsDistances()) << "the device still has no position";
+}
+
+// With no store list in memory (a first start) the store list and the map load it themselves; a
+// failed load is an Error, which the pages answer with their retry alert.
+TEST_F(StoreListsTest, TheListAndTheMapLoadTheStoresThemselvesAndReportAFailure) {
+    const auto fetched = store.StoreList->StoreList;
+    for (const bool fails : {false, true}) {
+        SCOPED_TRACE(fails ? "the load fails" : "the load brings the stores");
+        store.StoreList->StoreList.reset();
+        store.StoreList->Fetched = fetched;
+        store.StoreList->LoadFailure =
+            fails ? std::make_exception_ptr(std::runtime_error("offline")) : std::exception_ptr();
+
+        StoreListViewModel list;
+        QSignalSpy listErrors(&list, &BaseViewModel::Error);
+        RunSync(list.LoadAsync(StoreListViewModel::ByName));
+        EXPECT_EQ(list.Stores()->Count(), fails ? 0 : 3);
+        ASSERT_EQ(listErrors.count(), fails ? 1 : 0);
+        if (fails)
+            EXPECT_EQ(listErrors.at(0).at(1).value<ViewModelErrorEventArgs>().Message,
+                      StringResources::ErrorMessageText());
+        EXPECT_FALSE(list.IsBusy());
+
+        StorePinsViewModel map;
+        QSignalSpy mapErrors(&map, &BaseViewModel::Error);
+        QSignalSpy loaded(&map, &StorePinsViewModel::StoresLoaded);
+        RunSync(map.ReloadStoresAsync());
+        EXPECT_EQ(map.Stores().Count(), fails ? 0 : 3);
+        EXPECT_EQ(mapErrors.count(), fails ? 1 : 0);
+        EXPECT_EQ(loaded.count(), fails ? 0 : 1) << "no pins are built from a failed load";
+        EXPECT_FALSE(map.IsBusy());
+    }
+}
+
+// The selection belongs to the store tapped: a list rebuilt in another order selects nothing
+// rather than whichever store now stands in that row.
+TEST_F(StoreListsTest, ARebuiltStoreListKeepsNoSelection) {
+    StoreListViewModel viewModel;
+    RunSync(viewModel.LoadAsync(StoreListViewModel::ByDistance));
+    controls::StoreList list;
+    list.SetItems(viewModel.StoresModel());
+    list.rowTapped(1);
+    ASSERT_EQ(list.SelectedRow(), 1);
+
+    viewModel.SortByNameCommand()->Execute();
+    EXPECT_EQ(Ids(*viewModel.Stores()), (QList<int>{2, 3, 1}));
+    EXPECT_EQ(list.SelectedRow(), -1);
+
+    // Rows that come before the selected one move it along with its store.
+    list.rowTapped(1);
+    viewModel.Stores()->Insert(0, std::make_shared<StoreItem>());
+    EXPECT_EQ(list.SelectedRow(), 2);
+    viewModel.Stores()->RemoveAt(0);
+    EXPECT_EQ(list.SelectedRow(), 1);
+}
+
+// The stock page's rows carry their distance text and show it once the page shows distances.
+TEST_F(StoreListsTest, ProductStoreRowsShowTheirDistanceWithAPosition) {
+    store.Services.Location->SetPosition({60.5, 15.0});
+    FeaturePage10ViewModel viewModel;
+    RunSync(viewModel.LoadAsync());
+    ASSERT_TRUE(viewModel.ShowsDistances());
+    const auto& rows = *viewModel.Stores()->At(0);
+    ASSERT_EQ(rows.Count(), 3);
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row->Id());
+        EXPECT_TRUE(row->Flag1());
+        EXPECT_EQ(row->DistanceText(), QString::number(row->Distance()) + QStringLiteral(" km"));
+        controls::StoreCell cell;
+        cell.SetItem(row.get());
+        EXPECT_EQ(cell.DistanceText(), row->DistanceText());
+    }
+}
+
+// A row shown again while its stock query runs asks no second time, and stays loading until
+// that one query ends.
+TEST_F(StoreListsTest, AStockQueryShownAgainWhileItRunsIsNotRepeated) {
+    FeaturePage10ViewModel viewModel;
+    RunSync(viewModel.LoadAsync());
+    viewModel.SetProductId(4100000001);
+    const auto row = viewModel.Stores()->At(0)->At(0);
+    store.Stock->Statuses = {{row->Id(), 2}};
+    store.Stock->Hold = true;
+
+    auto first = viewModel.CheckStockAsync(row.get());
+    auto second = viewModel.CheckStockAsync(row.get());
+    RunSync(std::move(second));
+    EXPECT_EQ(store.Stock->Queries.size(), 1);
+    EXPECT_TRUE(row->Flag3()) << "still loading: the first query runs";
+
+    store.Stock->Release();
+    RunSync(std::move(first));
+    EXPECT_FALSE(row->Flag3());
+    EXPECT_EQ(row->Status(), 2);
 }
 
 }  // namespace

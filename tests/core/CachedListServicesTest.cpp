@@ -206,6 +206,59 @@ TEST_F(CachedListServicesTest, AFailingFetchLeavesTheCachedCopyAsItWas) {
     EXPECT_THROW(RunSync(entries->LoadAsync(true)), InvalidReplyException);
 }
 
+// After a failed forced reload (a region change offline) the lists hold the old region's copy; a
+// stale mark makes the next load fetch, in this run and after a restart, and keeps the copy
+// readable until a fetch succeeds.
+TEST_F(CachedListServicesTest, AStaleListIsFetchedAtTheNextLoadAndStaysReadableUntilThen) {
+    entrySource->Next = QList{Entry(1)};
+    storeSource->Next = QList{MakeStore(1)};
+    RunSync(entries->LoadAsync(false));
+    RunSync(stores->LoadAsync(false));
+
+    entrySource->Failure = std::make_exception_ptr(std::runtime_error("offline"));
+    storeSource->Failure = entrySource->Failure;
+    EXPECT_ANY_THROW(RunSync(stores->LoadAsync(true)));
+    EXPECT_ANY_THROW(RunSync(entries->LoadAsync(true)));
+    entries->MarkStale();
+    stores->MarkStale();
+    ASSERT_TRUE(entries->Items().has_value());
+    EXPECT_EQ(entries->Items()->size(), 1) << "the copy stays readable";
+    EXPECT_NE(stores->FindById(1), nullptr);
+
+    // Still offline: each load tries again and keeps the copy.
+    EXPECT_ANY_THROW(RunSync(entries->LoadAsync(false)));
+    EXPECT_EQ(entries->Items()->size(), 1);
+    EXPECT_EQ(entrySource->Asked.size(), 3);
+
+    for (const bool restarted : {true, false}) {
+        SCOPED_TRACE(restarted ? "after a restart" : "in the same run");
+        if (restarted) {
+            Restart();
+        } else {
+            entries->MarkStale();
+            stores->MarkStale();
+        }
+        entrySource->Failure = nullptr;
+        storeSource->Failure = nullptr;
+        entrySource->Next = QList{Entry(1), Entry(2)};
+        storeSource->Next = QList{MakeStore(1), MakeStore(2)};
+        const qsizetype asked = entrySource->Asked.size();
+        const qsizetype storesAsked = storeSource->Asked.size();
+        RunSync(entries->LoadAsync(false));
+        RunSync(stores->LoadAsync(false));
+        EXPECT_EQ(entrySource->Asked.size(), asked + 1);
+        EXPECT_EQ(storeSource->Asked.size(), storesAsked + 1);
+        EXPECT_EQ(entries->Items()->size(), 2);
+        EXPECT_NE(stores->FindById(2), nullptr);
+
+        // Fresh again: the next load keeps it.
+        RunSync(entries->LoadAsync(false));
+        EXPECT_EQ(entrySource->Asked.size(), asked + 1);
+        entrySource->Next = QList{Entry(1)};
+        storeSource->Next = QList{MakeStore(1)};
+    }
+}
+
 TEST_F(CachedListServicesTest, AnUnreadableCachedCopyIsFetchedAgain) {
     cache->Set(QString::fromLatin1(CachedListServiceA::kCacheKey), QStringLiteral("not a list"));
     entrySource->Next = QList{Entry(4)};
@@ -268,4 +321,4 @@ TEST_F(CachedListServicesTest, ApiSourcesReadTheWebServiceReply) {
     }
 }
 
-}  // namespace
+}  // namespace cached_list_services_test

@@ -249,6 +249,39 @@ TEST_F(RegionAndSettingsPagesTest, TheModalRegionPageClosesAfterAChoiceOfAnother
     }
 }
 
+// The start page's region question: a choice whose lists cannot be refreshed keeps the page and
+// the question, and says so; a retry that succeeds answers the question and rebuilds.
+TEST_F(RegionAndSettingsPagesTest, AFailedChoiceOnTheModalRegionPageKeepsThePageAndTheQuestion) {
+    store.StoreList->LoadFailure = std::make_exception_ptr(std::runtime_error("service stopped"));
+    store.Services.Localization->Current = QLocale(QStringLiteral("en_GB"));
+    store.Services.Location->SetRegionFlag(true);
+    ASSERT_TRUE(store.Services.Location->CanChooseRegion());
+    testsupport::TestAlertPresenter alerts;
+    toolkit::ui::NavigationPage& navigation = shown->Show(new toolkit::ui::ContentPage());
+    auto* page = static_cast<FeaturePage28*>(PageFactory().CreateFeaturePage28().Page);
+    RunSync(navigation.PushModalAsync(page, false));
+    QCoreApplication::processEvents();
+
+    page->selectRegion(IndexOf(*page->ViewModel(), QStringLiteral("da-DK")));
+    ASSERT_TRUE(WaitUntil([&] { return alerts.PendingCount() == 1; }));
+    EXPECT_EQ(alerts.Requests().back().Title, StringResources::ErrorAlertTitle());
+    EXPECT_EQ(alerts.Requests().back().Accept, StringResources::RetryButtonText());
+    EXPECT_EQ(store.Services.Localization->CurrentCulture(), QLocale(QStringLiteral("en_GB")));
+    EXPECT_TRUE(store.Services.Pages->Requests.isEmpty()) << "no new root page";
+    EXPECT_EQ(navigation.ModalStack(), QList<toolkit::ui::Page*>{page}) << "the page stays";
+    EXPECT_TRUE(store.Services.Location->CanChooseRegion()) << "the question is still open";
+    shown->Screenshot(QStringLiteral("store-pages-region-modal-failed"));
+
+    store.StoreList->LoadFailure = nullptr;
+    alerts.Accept();
+    ASSERT_TRUE(WaitUntil([&] { return !store.Services.Pages->Requests.isEmpty(); }));
+    EXPECT_EQ(store.Services.Pages->Operations(), QStringList{QStringLiteral("ShowNewRootPage")});
+    EXPECT_EQ(store.Services.Localization->CurrentCulture(), QLocale(QStringLiteral("da_DK")));
+    EXPECT_FALSE(store.Services.Location->CanChooseRegion()) << "answered";
+    store.Services.Analytics->Errors.clear();
+    Close();
+}
+
 TEST_F(RegionAndSettingsPagesTest, SettingsRowsGoToTheViewModelAndTheSwitchChangesOnce) {
     auto* page = Push(new FeaturePage21());
     FeaturePage21ViewModel& viewModel = *page->ViewModel();
@@ -380,4 +413,4 @@ TEST_F(RegionAndSettingsPagesTest, InformationTapsRunTheirActionsOnce) {
     EXPECT_EQ(store.Services.Uris->Uris[1].scheme(), QStringLiteral("mailto"));
 }
 
-}  // namespace
+}  // namespace region_and_settings_pages_test

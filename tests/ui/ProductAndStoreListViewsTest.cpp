@@ -315,6 +315,7 @@ std::shared_ptr<StoreItem> MakeItem(int id, const QString& name, int status) {
     item->SetId(id);
     item->SetName(name);
     item->SetDistanceText(QStringLiteral("%1.4 km").arg(id));
+    item->SetFlag1(true);  // nearest first: the rows show their distances
     item->SetStatus(status);
     return item;
 }

@@ -241,17 +241,25 @@ TEST_F(StoreFinderAndImageViewsTest, AShortcutChosenTwiceRunsTwiceAndLeavesNoSel
     EXPECT_EQ(warnings.Text().toStdString(), "");
 }
 
-TEST_F(StoreFinderAndImageViewsTest, TheNoStoreTextsSayWhetherThereIsGeolocationChosenOnce) {
+// Without a position nothing was searched near the device, so "no store found" would be untrue:
+// the block says the position is not available, and keeps its button to the store list.
+TEST_F(StoreFinderAndImageViewsTest, TheNoStoreTextsSayWhetherThePositionIsKnown) {
     struct Case {
+        const char* name;
         bool available;
+        bool position;
         QString text;
         QString hint;
     } cases[] = {
-        {false, StringResources::LocationUnavailableText(), StringResources::LocationUnavailableHint()},
-        {true, StringResources::NoStoreFoundText(), StringResources::NoStoreFoundHint()},
+        {"no geolocation", false, false, StringResources::LocationUnavailableText(),
+         StringResources::LocationUnavailableHint()},
+        {"geolocation without a position", true, false, StringResources::LocationUnavailableText(),
+         StringResources::LocationUnavailableHint()},
+        {"a position and no store", true, true, StringResources::NoStoreFoundText(),
+         StringResources::NoStoreFoundHint()},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.available ? "geolocation" : "no geolocation");
+        SCOPED_TRACE(c.name);
         auto geolocator = std::make_shared<testsupport::FakeGeolocator>();
         geolocator->Available = c.available;
         store.Services.Register<LocationService>(std::make_shared<LocationService>(geolocator));
@@ -259,12 +267,11 @@ TEST_F(StoreFinderAndImageViewsTest, TheNoStoreTextsSayWhetherThereIsGeolocation
         QQuickItem* view = Make(QStringLiteral("StoreFinderView.qml"), {{"viewModel", QVariant::fromValue(&finder)}},
                                 QSizeF(375, 667));
         ASSERT_NE(view, nullptr);
+        finder.SetHasPosition(c.position);
+        EXPECT_TRUE(Child(view, "NoStoreBlock")->isVisible());
+        EXPECT_TRUE(Child(view, "FindStoresButton")->isVisible());
         EXPECT_EQ(Child(view, "NoStoreTextLabel")->property("text").toString(), c.text);
         EXPECT_EQ(Child(view, "NoStoreHintLabel")->property("text").toString(), c.hint);
-        geolocator->Available = !c.available;
-        auto* controller = view->property("finder").value<StoreFinderViewController*>();
-        controller->InitializeShortcuts();
-        EXPECT_EQ(controller->NoStoreText(), c.text) << "chosen once";
         items.clear();
     }
     EXPECT_EQ(warnings.Text().toStdString(), "");
