@@ -87,6 +87,14 @@ protected:
         return frame.pixelColor(187, 200);
     }
 
+    // Draws a frame, which asks for every tile the view lacks, and answers
+    // whether no tile is on its way any more. Downloads finish in any order
+    // and at any pace: counting requests before this is true counts a guess.
+    bool TilesSettled(const MapView& map) {
+        harness.Grab();
+        return map.PendingTileCount() == 0;
+    }
+
     testsupport::LoopbackHttpServer server;
     testsupport::TempFolder folder;
     QNetworkAccessManager network;
@@ -126,8 +134,9 @@ TEST_F(MapTilesTest, TheMapDrawsTheTilesOfItsZoomLevelWithTheAttribution) {
 }
 
 TEST_F(MapTilesTest, TilesKeptOnDiskAreDrawnWithoutAskingTheServer) {
-    ShowMap(SourceAt(server.BaseUrl()));
-    ASSERT_TRUE(WaitUntil([&] { return CentreColour() == kTileColour; }));
+    MapView* first = ShowMap(SourceAt(server.BaseUrl()));
+    // Every tile of the view downloaded and stored, not only the centre's.
+    ASSERT_TRUE(WaitUntil([&] { return CentreColour() == kTileColour && TilesSettled(*first); }));
     maps.clear();
     const std::size_t asked = server.Requests().size();
     testsupport::ScriptedReply failing;
@@ -151,11 +160,11 @@ TEST_F(MapTilesTest, WithoutTilesTheDrawnBackgroundShows) {
         server.ClearRequests();
         testsupport::LoopbackHttpServer empty;  // answers 404 to everything
         MapView* map = ShowMap(c.source ? SourceAt(c.serverAnswers ? server.BaseUrl() : empty.BaseUrl()) : nullptr);
-        harness.Grab();
-        testsupport::SpinEventLoop(std::chrono::milliseconds(300));
+        // Until every tile asked for has failed.
+        ASSERT_TRUE(WaitUntil([&] { return TilesSettled(*map); }));
         const std::size_t asked = empty.Requests().size();
         harness.Grab();
-        testsupport::SpinEventLoop(std::chrono::milliseconds(100));
+        harness.Grab();
 
         EXPECT_NE(CentreColour(), kTileColour);
         EXPECT_EQ(map->HeldTileCount(), 0);

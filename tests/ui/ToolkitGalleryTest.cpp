@@ -224,8 +224,8 @@ TEST_F(Gallery, TheMenuOpensFromItsButtonOrAnEdgeSwipeAndClosesBesideIt) {
 
     QTest::mouseClick(&app.Window(), Qt::LeftButton, {}, QPoint(350, 400));
     EXPECT_FALSE(root->IsPresented());
-    QTest::qWait(300);
-    EXPECT_FALSE(Find("masterArea"));
+    // The menu leaves the tree once its slide out has ended, however long that takes.
+    EXPECT_TRUE(WaitUntil([&] { return !Find("masterArea"); }));
 
     root->SetIsGestureEnabled(false);
     Drag(QPoint(4, 300), QPoint(220, 300));

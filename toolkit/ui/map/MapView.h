@@ -78,6 +78,8 @@ public:
     void SetTileSource(std::shared_ptr<const MapTileSource> source);
     // Tiles held in memory, ready to draw.
     int HeldTileCount() const { return static_cast<int>(tiles_.count()); }
+    // Tiles asked for and not answered yet.
+    int PendingTileCount() const { return static_cast<int>(pendingTiles_.count()); }
 
     void paint(QPainter* painter) override;
 
