@@ -6,17 +6,20 @@
 #include <QGuiApplication>
 #include <QMutex>
 #include <QMutexLocker>
+#include <QProcess>
 #include <QTest>
 #include <QtGlobal>
 #include <algorithm>
 #include <cmath>
 
+#include "app/pages/SharedListLink.h"
 #include "app/shell/MapsNavigationLauncher.h"
 #include "app/shell/ui/ShellApplication.h"
 #include "core/services/ApiClient.h"
 #include "core/services/IApiClient.h"
 #include "core/services/PhoneDialer.h"
 #include "ios/ApplicationIdentity.h"
+#include "ios/DeepLinks.h"
 #include "tests/support/FakeGeolocator.h"
 #include "tests/support/QmlHarness.h"
 #include "toolkit/device/IGeolocator.h"
@@ -139,9 +142,18 @@ JourneyApp::JourneyApp(Options options) {
     }
     launched_.Application->ConfigureContainer();
     launched_.Application->Show();
+    // Links from a second start come in as they do for the entry point.
+    links_ = std::make_unique<brevinkart::ios::LinkHandOver>(
+        brevinkart::ios::LinkHandOver::ServerNameFor(brevinkart::ios::IosContainerSetup::DatabasePath({})));
+    if (links_->Listen() == brevinkart::ios::LinkHandOver::Listening::Receiving) {
+        QObject::connect(
+            links_.get(), &brevinkart::ios::LinkHandOver::linkReceived, links_.get(),
+            [](const QUrl& link) { brevinkart::ios::DeepLinks::Open(link, brevinkart::OpenSharedListLink); });
+    }
 }
 
 JourneyApp::~JourneyApp() {
+    links_.reset();
     launched_.Application.reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     // Work that was under way when the app quit may still finish and log.
@@ -227,8 +239,8 @@ QStringList JourneyApp::SmallTapTargets(QSizeF minimum) const {
         }
         if (!margin) return false;
         // The whole touch area counts, also the part a scrolling list has moved out of sight.
-        const QRectF area = item->mapRectToScene(QRectF(-*margin, -*margin, item->width() + 2 * *margin,
-                                                        item->height() + 2 * *margin));
+        const QRectF area =
+            item->mapRectToScene(QRectF(-*margin, -*margin, item->width() + 2 * *margin, item->height() + 2 * *margin));
         if (area.width() + 0.5 >= minimum.width() && area.height() + 0.5 >= minimum.height()) return false;
         QString name = item->objectName();
         std::function<void(QQuickItem*)> ownTexts = [&](QQuickItem* inner) {
@@ -536,5 +548,25 @@ void JourneyApp::ScrollUp() {
 }
 
 ::testing::AssertionResult JourneyApp::Back() { return TapItem(QStringLiteral("backButton")); }
+
+::testing::AssertionResult JourneyApp::OpenLink(const QUrl& link) {
+    QString build = qEnvironmentVariable("BREVINKART_BUILD_DIR");
+    if (build.isEmpty()) build = QStringLiteral(BREVINKART_BINARY_DIR);
+    QProcess second;
+    second.setProcessChannelMode(QProcess::MergedChannels);
+    second.start(build + QStringLiteral("/ios/brevinkart"), {link.toString(QUrl::FullyEncoded)});
+    // This app answers the hand-over from its event loop: wait with it running.
+    const bool ended = WaitFor([&] { return second.state() == QProcess::NotRunning; }, 120s);
+    const QString output = QString::fromLocal8Bit(second.readAll());
+    if (!ended) {
+        second.kill();
+        second.waitForFinished();
+        return ::testing::AssertionFailure() << "the second start did not end: " << output.toStdString();
+    }
+    if (second.exitStatus() != QProcess::NormalExit || second.exitCode() != 0)
+        return ::testing::AssertionFailure() << "the second start did not hand the link over (exit "
+                                             << second.exitCode() << "): " << output.toStdString();
+    return ::testing::AssertionSuccess();
+}
 
 }  // namespace journeys

@@ -16,6 +16,7 @@
 #include <optional>
 
 #include "ios/IosContainerSetup.h"
+#include "ios/LinkHandOver.h"
 #include "tests/journeys/ServiceSwitch.h"
 #include "toolkit/device/DevicePosition.h"
 
@@ -101,6 +102,9 @@ public:
     ::testing::AssertionResult OpenFromMenu(const QString& title);
     // The back button of the bar.
     ::testing::AssertionResult Back();
+    // Opens `link` as the desktop opens one: a second start of the app with the link, which hands it
+    // over to this running app and ends. Answers whether that start handed it over.
+    ::testing::AssertionResult OpenLink(const QUrl& link);
 
     // --- What is drawn -------------------------------------------------------------------------
     // Waits until a drawn item's text is `text` (exactly, or containing it).
@@ -169,6 +173,8 @@ private:
     brevinkart::ios::IosContainerSetup::Options setup_;
     brevinkart::ios::IosContainerSetup::Launched launched_;
     std::shared_ptr<Recorders> recorders_;
+    // Receives the links handed over by a second start, as the entry point does.
+    std::unique_ptr<brevinkart::ios::LinkHandOver> links_;
 };
 
 }  // namespace journeys

@@ -1,5 +1,7 @@
 #include "tests/journeys/JourneySteps.h"
 
+#include <SQLiteCpp/SQLiteCpp.h>
+
 #include <algorithm>
 
 namespace journeys {
@@ -29,6 +31,16 @@ QStringList DrawnProductNames(JourneyApp& app) {
     QStringList names;
     for (QQuickItem* label : labels) names.append(label->property("text").toString());
     return names;
+}
+
+QString StoredText(const QString& databasePath, const QString& key) {
+    // The settings and the object cache: rows of (Key, Value) in SettingsRecord and CacheRecord.
+    SQLite::Database database(databasePath.toStdString(), SQLite::OPEN_READONLY);
+    SQLite::Statement query(database,
+                            "SELECT Value FROM SettingsRecord WHERE Key = ?1 UNION ALL "
+                            "SELECT Value FROM CacheRecord WHERE Key = ?1");
+    query.bind(1, key.toStdString());
+    return query.executeStep() ? QString::fromStdString(query.getColumn(0).getString()) : QString();
 }
 
 }  // namespace journeys

@@ -22,4 +22,8 @@ namespace journeys {
 // The product names of the list rows drawn now, topmost row first.
 QStringList DrawnProductNames(JourneyApp& app);
 
+// What the app keeps under `key` in its database at `databasePath` (the stored text of the value),
+// read as another program would read the file; empty when nothing is stored under it.
+QString StoredText(const QString& databasePath, const QString& key);
+
 }  // namespace journeys
