@@ -17,7 +17,7 @@
 #include "sample-service/SampleService.h"
 #include "tests/support/RunSync.h"
 
-namespace {
+namespace api_bench {
 
 using brevinkart::ApiClient;
 using brevinkart::ApiServiceA;
@@ -29,7 +29,8 @@ public:
     QString ContextB() const override { return QStringLiteral("north"); }
 };
 
-// The sample service on its own thread, for the whole program.
+// The sample service on its own thread, started by the first benchmark that
+// asks for it and stopped when the program ends.
 struct Service {
     brevinkart::sample::SampleService service{QStringLiteral(BREVINKART_SAMPLE_DATA_DIR)};
     int port = service.Bind(0);
@@ -40,7 +41,16 @@ struct Service {
     }
 };
 
-Service* service = nullptr;
+Service& RunningService() {
+    static Service service;
+    return service;
+}
+
+// The service as the app's client finds it: other benchmarks point the client
+// elsewhere.
+void UseService() {
+    ApiSettings::SetBaseAddress(QUrl(QStringLiteral("http://127.0.0.1:%1/").arg(RunningService().port)));
+}
 
 brevinkart::SearchRequest PageRequest() {
     brevinkart::SearchRequest request;
@@ -50,6 +60,7 @@ brevinkart::SearchRequest PageRequest() {
 }
 
 void BM_SearchProductsAsync(benchmark::State& state) {
+    UseService();
     QNetworkAccessManager manager;
     ApiServiceA api(std::make_shared<BenchContext>(), std::make_shared<ApiClient>(&manager, nullptr));
     const auto request = PageRequest();
@@ -61,6 +72,7 @@ void BM_SearchProductsAsync(benchmark::State& state) {
 }
 
 void BM_BareGetAndParse(benchmark::State& state) {
+    UseService();
     QNetworkAccessManager manager;
     const QUrl url = ApiSettings::BaseAddress().resolved(
         QUrl(ApiServiceA::SearchPath(PageRequest(), QStringLiteral("en-GB"), QStringLiteral("north"))));
@@ -81,7 +93,7 @@ void BM_BareGetAndParse(benchmark::State& state) {
 // The text of the page, fetched once, for the two reading benchmarks below:
 // they split the client's own cost into JSON parsing and record mapping.
 QByteArray PageText() {
-    httplib::Client client("127.0.0.1", service->port);
+    httplib::Client client("127.0.0.1", RunningService().port);
     client.set_default_headers({{ApiClient::kKeyHeader, ApiSettings::ApiKey().toStdString()}});
     std::string path("/");
     path += ApiServiceA::SearchPath(PageRequest(), QStringLiteral("en-GB"), QStringLiteral("north")).toStdString();
@@ -110,7 +122,7 @@ void BM_ParsePageOnly(benchmark::State& state) {
 
 // Each of the benchmark's threads is one keep-alive client.
 void BM_SampleServiceConcurrent(benchmark::State& state) {
-    httplib::Client client("127.0.0.1", service->port);
+    httplib::Client client("127.0.0.1", RunningService().port);
     client.set_keep_alive(true);
     client.set_default_headers({{ApiClient::kKeyHeader, ApiSettings::ApiKey().toStdString()}});
     std::string path("/");
@@ -122,22 +134,10 @@ void BM_SampleServiceConcurrent(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations());
 }
 
-}  // namespace
-
 BENCHMARK(BM_SearchProductsAsync)->Unit(benchmark::kMicrosecond)->UseRealTime();
 BENCHMARK(BM_BareGetAndParse)->Unit(benchmark::kMicrosecond)->UseRealTime();
 BENCHMARK(BM_ReadPageAsRecords)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ParsePageOnly)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SampleServiceConcurrent)->Threads(8)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
-int main(int argc, char** argv) {
-    QCoreApplication application(argc, argv);
-    Service running;
-    service = &running;
-    ApiSettings::SetBaseAddress(QUrl(QStringLiteral("http://127.0.0.1:%1/").arg(running.port)));
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    service = nullptr;
-    return 0;
-}
+}  // namespace api_bench

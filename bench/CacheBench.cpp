@@ -18,7 +18,7 @@
 #include "toolkit/json/JsonSerializer.h"
 #include "toolkit/json/JsonTypeRegistry.h"
 
-namespace {
+namespace cache_bench {
 
 using brevinkart::NumberValue;
 using brevinkart::Product;
@@ -171,6 +171,4 @@ void BM_RawSmallKeys(benchmark::State& state) {
 }
 BENCHMARK(BM_RawSmallKeys)->Unit(benchmark::kMillisecond);
 
-}  // namespace
-
-BENCHMARK_MAIN();
+}  // namespace cache_bench

@@ -2,7 +2,7 @@
 
 #include "toolkit/di/Container.h"
 
-namespace {
+namespace container_bench {
 
 struct IService {
     virtual ~IService() = default;
@@ -49,6 +49,4 @@ void BM_ResolveMissing(benchmark::State& state) {
 }
 BENCHMARK(BM_ResolveMissing);
 
-}  // namespace
-
-BENCHMARK_MAIN();
+}  // namespace container_bench

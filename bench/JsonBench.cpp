@@ -13,7 +13,7 @@
 #include "core/entities/SearchResult.h"
 #include "toolkit/json/JsonSerializer.h"
 
-namespace {
+namespace json_bench {
 
 using brevinkart::DataRecord12;
 using brevinkart::Product;
@@ -126,6 +126,4 @@ void WriteRecords(benchmark::State& state) {
 }
 BENCHMARK(WriteRecords);
 
-}  // namespace
-
-BENCHMARK_MAIN();
+}  // namespace json_bench

@@ -12,6 +12,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QProcess>
@@ -20,6 +21,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTimer>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -29,20 +31,21 @@
 #include "app/pages/StartPage.h"
 #include "app/shell/ui/RootPage.h"
 #include "app/shell/ui/ShellApplication.h"
+#include "bench/BenchSupport.h"
 #include "ios/IosContainerSetup.h"
 #include "tests/support/SampleServiceProcess.h"
 #include "tests/support/TempFolder.h"
 #include "toolkit/ui/NavigationPage.h"
 
-namespace {
+namespace launch_bench {
 
 using brevinkart::ios::IosContainerSetup;
 
-const char* const kChildOption = "--launch-child=";
+const char* const kChildOption = "--bench-child=";
 const char* const kFrameLine = "first-frame";
 
-// Runs `show` and then the event loop until `window` has drawn its first frame (or ten seconds
-// went by). Connected before showing: the first frame may be drawn while the window is shown.
+// Runs `show` and then the event loop until `window` has drawn its first frame (or two minutes
+// went by: a bound on a hang). Connected before showing: the first frame may be drawn while the window is shown.
 bool ShowUntilFirstFrame(QQuickWindow& window, const std::function<void()>& show) {
     QEventLoop loop;
     bool drawn = false;
@@ -52,21 +55,32 @@ bool ShowUntilFirstFrame(QQuickWindow& window, const std::function<void()>& show
     });
     show();
     if (!drawn) {
-        QTimer::singleShot(10000, &loop, &QEventLoop::quit);
+        QTimer::singleShot(120000, &loop, &QEventLoop::quit);
         loop.exec();
     }
     return drawn;
 }
 
-// The child's report; the child then ends at once: what it would do after is not timed.
+// The process's peak resident memory so far in kilobytes (VmHWM), or -1.
+long PeakResidentKb() {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly)) return -1;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmHWM:")) return line.mid(6).trimmed().split(' ').value(0).toLong();
+    return -1;
+}
+
+// The child's report, its first frame and its peak memory by then; the child then ends at once:
+// what it would do after is not timed.
 [[noreturn]] void ReportAndEnd(bool drawn) {
-    if (drawn) std::printf("%s\n", kFrameLine);
+    if (drawn) std::printf("%s %ld\n", kFrameLine, PeakResidentKb());
     std::fflush(stdout);
     std::_Exit(drawn ? 0 : 1);
 }
 
-[[noreturn]] void RunBareWindow(int argc, char** argv) {
-    QGuiApplication application(argc, argv);
+[[noreturn]] void RunBareWindow(int, char** argv) {
+    int applicationArgc = 1;
+    QGuiApplication application(applicationArgc, argv);
     QQmlEngine engine;
     QQmlComponent rectangle(&engine);
     rectangle.setData("import QtQuick\nRectangle { anchors.fill: parent; color: \"white\" }", QUrl());
@@ -78,8 +92,13 @@ bool ShowUntilFirstFrame(QQuickWindow& window, const std::function<void()>& show
 }
 
 // The launch steps of the entry point, until the first frame with the start page on screen.
-[[noreturn]] void RunApp(int argc, char** argv, const QString& apiBase, const QString& dataFolder) {
-    QGuiApplication application(argc, argv);
+// Arguments: the web service's address, the data folder.
+[[noreturn]] void RunApp(int argc, char** argv) {
+    if (argc < 3) ReportAndEnd(false);
+    const QString apiBase = QString::fromLocal8Bit(argv[1]);
+    const QString dataFolder = QString::fromLocal8Bit(argv[2]);
+    int applicationArgc = 1;
+    QGuiApplication application(applicationArgc, argv);
     IosContainerSetup::Options options;
     options.ApiBase = QUrl(apiBase);
     options.DatabaseFolder = dataFolder;
@@ -93,9 +112,14 @@ bool ShowUntilFirstFrame(QQuickWindow& window, const std::function<void()>& show
                  qobject_cast<brevinkart::StartPage*>(root->DetailNavigation()->CurrentPage()));
 }
 
+struct ChildLaunch {
+    double Milliseconds = -1;  // negative when the child reported no first frame
+    long PeakKb = -1;
+};
+
 // Starts this program in a child mode and answers the time until the child reported its first
-// frame, or a negative time when it never did.
-double TimeChildLaunchMs(const QStringList& arguments) {
+// frame, and the child's peak memory by then.
+ChildLaunch TimeChildLaunch(const QStringList& arguments) {
     QProcess child;
     child.setProgram(QCoreApplication::applicationFilePath());
     child.setArguments(arguments);
@@ -103,27 +127,39 @@ double TimeChildLaunchMs(const QStringList& arguments) {
     timer.start();
     child.start();
     QByteArray output;
-    double elapsed = -1;
-    while (child.waitForReadyRead(20000)) {
+    ChildLaunch launch;
+    while (child.waitForReadyRead(120000)) {
         output += child.readAllStandardOutput();
-        if (output.contains(kFrameLine)) {
-            elapsed = static_cast<double>(timer.nsecsElapsed()) / 1e6;
+        const qsizetype at = output.indexOf(kFrameLine);
+        if (at >= 0) {
+            launch.Milliseconds = static_cast<double>(timer.nsecsElapsed()) / 1e6;
             break;
         }
     }
-    child.waitForFinished(20000);
-    return elapsed;
+    // The peak comes on the same line, after the time was taken.
+    while (launch.Milliseconds >= 0 && !output.contains('\n') && child.waitForReadyRead(120000))
+        output += child.readAllStandardOutput();
+    if (launch.Milliseconds >= 0) {
+        const QByteArray line = output.mid(output.indexOf(kFrameLine)).split('\n').value(0);
+        launch.PeakKb = line.split(' ').value(1).toLong();
+    }
+    child.waitForFinished(120000);
+    return launch;
 }
 
+// Times the launches and reports the largest peak memory of them (peak_MB).
 void RunChildLaunches(benchmark::State& state, const QStringList& arguments) {
+    long peakKb = 0;
     for (auto _ : state) {
-        const double ms = TimeChildLaunchMs(arguments);
-        if (ms < 0) {
+        const ChildLaunch launch = TimeChildLaunch(arguments);
+        if (launch.Milliseconds < 0) {
             state.SkipWithError("the launched process reported no first frame");
             break;
         }
-        state.SetIterationTime(ms / 1000.0);
+        peakKb = std::max(peakKb, launch.PeakKb);
+        state.SetIterationTime(launch.Milliseconds / 1000.0);
     }
+    state.counters["peak_MB"] = static_cast<double>(peakKb) / 1024.0;
 }
 
 void Launch_BareQuickWindow(benchmark::State& state) {
@@ -131,37 +167,28 @@ void Launch_BareQuickWindow(benchmark::State& state) {
 }
 
 void Launch_StartPageFirstFrame(benchmark::State& state) {
-    static testsupport::SampleServiceProcess service;
-    static testsupport::TempFolder data;
+    testsupport::SampleServiceProcess service;
+    testsupport::TempFolder data;
     const QStringList arguments{QString::fromLatin1(kChildOption) + QStringLiteral("app"),
                                 service.BaseUrl().toString(), data.Path()};
     // The first launch on a new data folder creates the database: not the launch measured here.
-    static const bool prepared = TimeChildLaunchMs(arguments) >= 0;
-    if (!prepared) {
+    if (TimeChildLaunch(arguments).Milliseconds < 0) {
         state.SkipWithError("the app's first launch reported no first frame");
         return;
     }
     RunChildLaunches(state, arguments);
 }
 
-BENCHMARK(Launch_BareQuickWindow)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
-BENCHMARK(Launch_StartPageFirstFrame)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
+[[maybe_unused]] const bool registered = benchsupport::RegisterChildMode("bare", RunBareWindow) &&
+                        benchsupport::RegisterChildMode("app", RunApp);
 
-}  // namespace
+BENCHMARK(Launch_BareQuickWindow)
+    ->UseManualTime()
+    ->Iterations(benchsupport::Iterations(10))
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(Launch_StartPageFirstFrame)
+    ->UseManualTime()
+    ->Iterations(benchsupport::Iterations(10))
+    ->Unit(benchmark::kMillisecond);
 
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND")) qputenv("QT_QUICK_BACKEND", "software");
-    if (argc >= 2 && std::strncmp(argv[1], kChildOption, std::strlen(kChildOption)) == 0) {
-        const char* mode = argv[1] + std::strlen(kChildOption);
-        if (std::strcmp(mode, "bare") == 0) RunBareWindow(1, argv);
-        if (std::strcmp(mode, "app") == 0 && argc >= 4)
-            RunApp(1, argv, QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));
-        return 2;
-    }
-    QGuiApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+}  // namespace launch_bench

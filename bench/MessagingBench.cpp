@@ -7,7 +7,7 @@
 #include "toolkit/data/Event.h"
 #include "toolkit/messaging/MessagingCenter.h"
 
-namespace {
+namespace messaging_bench {
 
 using toolkit::MessagingCenter;
 
@@ -43,6 +43,4 @@ void BM_EventRaiseTo100Handlers(benchmark::State& state) {
 }
 BENCHMARK(BM_EventRaiseTo100Handlers);
 
-}  // namespace
-
-BENCHMARK_MAIN();
+}  // namespace messaging_bench

@@ -69,7 +69,7 @@ public:
 
 }  // namespace mapperbench
 
-namespace {
+namespace object_mapper_bench {
 
 using namespace mapperbench;
 
@@ -117,8 +117,7 @@ void MapperCopy(benchmark::State& state) {
 }
 BENCHMARK(MapperCopy);
 
-}  // namespace
+}  // namespace object_mapper_bench
 
-BENCHMARK_MAIN();
 
 #include "ObjectMapperBench.moc"

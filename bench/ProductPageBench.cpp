@@ -16,7 +16,7 @@
 #include "tests/support/RunSync.h"
 #include "toolkit/json/JsonSerializer.h"
 
-namespace {
+namespace product_page_bench {
 
 using namespace brevinkart;
 
@@ -60,17 +60,17 @@ struct Fixture {
     }
 };
 
-Fixture* fixture = nullptr;
-
 void BM_BareGetProduct(benchmark::State& state) {
+    Fixture fixture;
     for (auto _ : state) {
-        auto product = testsupport::RunSync(fixture->api->GetProductAsync(kProductId, 106));
+        auto product = testsupport::RunSync(fixture.api->GetProductAsync(kProductId, 106));
         if (!product) state.SkipWithError("no product");
         benchmark::DoNotOptimize(product);
     }
 }
 
 void BM_OpenProductPage(benchmark::State& state) {
+    Fixture fixture;
     for (auto _ : state) {
         ProductSheetViewModel sheet;
         sheet.SetProductId(kProductId);
@@ -87,16 +87,7 @@ void BM_OpenProductPage(benchmark::State& state) {
     }
 }
 
-}  // namespace
-
 BENCHMARK(BM_BareGetProduct)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_OpenProductPage)->Unit(benchmark::kMicrosecond);
 
-int main(int argc, char** argv) {
-    QCoreApplication application(argc, argv);
-    Fixture running;
-    fixture = &running;
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-}
+}  // namespace product_page_bench

@@ -27,7 +27,7 @@
 #include "tests/support/ViewModelServices.h"
 #include "toolkit/json/JsonSerializer.h"
 
-namespace {
+namespace product_search_bench {
 
 using brevinkart::ApiClient;
 using brevinkart::ApiResponse;
@@ -64,11 +64,14 @@ private:
     toolkit::JsonSerializer json_;
 };
 
-std::shared_ptr<CannedApiClient> canned;
-
 // The texts the sample service sends for a full page of a search with facets
 // and for the category list.
-void FetchCannedTexts() {
+struct CannedTexts {
+    QByteArray SearchPage;
+    QByteArray Categories;
+};
+
+CannedTexts FetchCannedTexts() {
     brevinkart::sample::SampleService service{QStringLiteral(BREVINKART_SAMPLE_DATA_DIR)};
     const int port = service.Bind(0);
     std::thread thread{[&] { service.Listen(); }};
@@ -83,12 +86,21 @@ void FetchCannedTexts() {
     service.Stop();
     thread.join();
     if (!page || !categories) throw std::runtime_error("the sample service did not answer");
-    canned->SearchPage = QByteArray::fromStdString(page->body);
-    canned->Categories = QByteArray::fromStdString(categories->body);
+    return {QByteArray::fromStdString(page->body), QByteArray::fromStdString(categories->body)};
 }
 
-// The services the view model resolves, made once for the program.
+// A client with the texts, fetched once for the program.
+std::shared_ptr<CannedApiClient> MakeCannedClient() {
+    static const CannedTexts texts = FetchCannedTexts();
+    auto client = std::make_shared<CannedApiClient>();
+    client->SearchPage = texts.SearchPage;
+    client->Categories = texts.Categories;
+    return client;
+}
+
+// The services the view model resolves, made by each benchmark around its runs.
 struct Screen {
+    std::shared_ptr<CannedApiClient> canned = MakeCannedClient();
     testsupport::TempFolder folder;
     testsupport::ViewModelServices services;
     std::shared_ptr<ApiServiceA> api = std::make_shared<ApiServiceA>(std::make_shared<BenchContext>(), canned);
@@ -99,8 +111,6 @@ struct Screen {
         RunSync(screen.Categories->LoadAsync());
     }
 };
-
-Screen* screen = nullptr;
 
 std::shared_ptr<SearchRequest> Page(int index) {
     auto request = std::make_shared<SearchRequest>();
@@ -113,9 +123,10 @@ void Check(benchmark::State& state, const ProductSearchViewModel& viewModel, int
 }
 
 void BM_BareSearchProductsAsync(benchmark::State& state) {
+    Screen screen;
     const SearchRequest request = *Page(0);
     for (auto _ : state) {
-        auto result = RunSync(screen->api->SearchProductsAsync(request));
+        auto result = RunSync(screen.api->SearchProductsAsync(request));
         if (result->Items.size() != 30) state.SkipWithError("not a full page");
         benchmark::DoNotOptimize(result);
     }
@@ -123,6 +134,7 @@ void BM_BareSearchProductsAsync(benchmark::State& state) {
 
 // One page on a fresh screen (made and dropped outside the timing).
 void BM_SearchAsyncOnePage(benchmark::State& state) {
+    Screen screen;
     for (auto _ : state) {
         state.PauseTiming();
         auto viewModel = std::make_unique<ProductSearchViewModel>();
@@ -136,15 +148,17 @@ void BM_SearchAsyncOnePage(benchmark::State& state) {
 }
 
 void BM_BareTenPages(benchmark::State& state) {
+    Screen screen;
     for (auto _ : state) {
         for (int page = 0; page < 10; ++page) {
-            auto result = RunSync(screen->api->SearchProductsAsync(*Page(page)));
+            auto result = RunSync(screen.api->SearchProductsAsync(*Page(page)));
             benchmark::DoNotOptimize(result);
         }
     }
 }
 
 void BM_SearchAsyncPagingTo300(benchmark::State& state) {
+    Screen screen;
     for (auto _ : state) {
         state.PauseTiming();
         auto viewModel = std::make_unique<ProductSearchViewModel>();
@@ -159,6 +173,7 @@ void BM_SearchAsyncPagingTo300(benchmark::State& state) {
 
 // A new search over 300 shown products: 300 single removals, then one page.
 void BM_SearchAsyncRestartOver300(benchmark::State& state) {
+    Screen screen;
     for (auto _ : state) {
         state.PauseTiming();
         auto viewModel = std::make_unique<ProductSearchViewModel>();
@@ -172,26 +187,10 @@ void BM_SearchAsyncRestartOver300(benchmark::State& state) {
     }
 }
 
-}  // namespace
-
 BENCHMARK(BM_BareSearchProductsAsync)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SearchAsyncOnePage)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BareTenPages)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SearchAsyncPagingTo300)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SearchAsyncRestartOver300)->Unit(benchmark::kMicrosecond);
 
-int main(int argc, char** argv) {
-    QCoreApplication application(argc, argv);
-    canned = std::make_shared<CannedApiClient>();
-    FetchCannedTexts();
-    {
-        Screen running;
-        screen = &running;
-        benchmark::Initialize(&argc, argv);
-        benchmark::RunSpecifiedBenchmarks();
-        benchmark::Shutdown();
-        screen = nullptr;
-    }
-    canned.reset();
-    return 0;
-}
+}  // namespace product_search_bench

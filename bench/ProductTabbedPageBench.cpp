@@ -13,6 +13,7 @@
 #include <thread>
 
 #include "app/controls/ApplicationResources.h"
+#include "bench/BenchSupport.h"
 #include "app/pages/ProductTabbedPage.h"
 #include "app/viewmodels/ProductDetailsViewModel.h"
 #include "app/viewmodels/ProductSheetViewModel.h"
@@ -35,7 +36,7 @@
 #include "toolkit/ui/ContentPage.h"
 #include "toolkit/ui/NavigationPage.h"
 
-namespace {
+namespace product_tabbed_page_bench {
 
 using namespace brevinkart;
 
@@ -91,9 +92,8 @@ struct Fixture {
     }
 };
 
-Fixture* fixture = nullptr;
-
 void BM_LoaderFetchAlone(benchmark::State& state) {
+    Fixture fixture;
     for (auto _ : state) {
         ProductSheetViewModel sheet;
         sheet.SetProductId(kProductId);
@@ -102,12 +102,13 @@ void BM_LoaderFetchAlone(benchmark::State& state) {
 }
 
 void BM_OpenProductPageUntilDrawn(benchmark::State& state) {
-    toolkit::ui::NavigationPage& navigation = *fixture->navigation;
+    Fixture fixture;
+    toolkit::ui::NavigationPage& navigation = *fixture.navigation;
     for (auto _ : state) {
         auto* page = new ProductTabbedPage(kProductId);
         testsupport::RunSync(navigation.PushAsync(page, false));
-        if (!testsupport::WaitUntil([page] { return page->Count() > 0; })) state.SkipWithError("no tabs");
-        benchmark::DoNotOptimize(fixture->application.Window().grabWindow());
+        if (!benchsupport::SpinUntil([page] { return page->Count() > 0; })) state.SkipWithError("no tabs");
+        benchmark::DoNotOptimize(fixture.application.Window().grabWindow());
 
         state.PauseTiming();
         testsupport::RunSync(navigation.PopAsync(false));
@@ -116,18 +117,7 @@ void BM_OpenProductPageUntilDrawn(benchmark::State& state) {
     }
 }
 
-}  // namespace
+BENCHMARK(BM_LoaderFetchAlone)->Unit(benchmark::kMillisecond)->Apply(benchsupport::ForAtLeast<2>);
+BENCHMARK(BM_OpenProductPageUntilDrawn)->Unit(benchmark::kMillisecond)->Apply(benchsupport::ForAtLeast<2>);
 
-BENCHMARK(BM_LoaderFetchAlone)->Unit(benchmark::kMillisecond)->MinTime(2.0);
-BENCHMARK(BM_OpenProductPageUntilDrawn)->Unit(benchmark::kMillisecond)->MinTime(2.0);
-
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND")) qputenv("QT_QUICK_BACKEND", "software");
-    QGuiApplication application(argc, argv);
-    Fixture running;
-    fixture = &running;
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-}
+}  // namespace product_tabbed_page_bench

@@ -10,9 +10,9 @@
 #include "core/entities/Store.h"
 #include "toolkit/json/JsonSerializer.h"
 
-using namespace brevinkart;
+namespace records_bench {
 
-namespace {
+using namespace brevinkart;
 
 std::shared_ptr<ProductPrice> MakePrice(int type, double amount, bool active) {
     auto price = std::make_shared<ProductPrice>();
@@ -146,11 +146,9 @@ void StoreList_IntoRecords(benchmark::State& state) {
     state.SetBytesProcessed(int64_t(state.iterations()) * text.size());
 }
 
-}  // namespace
-
 BENCHMARK(SearchResult_ParseOnly)->Unit(benchmark::kMicrosecond);
 BENCHMARK(SearchResult_IntoRecords)->Unit(benchmark::kMicrosecond);
 BENCHMARK(StoreList_ParseOnly)->Unit(benchmark::kMicrosecond);
 BENCHMARK(StoreList_IntoRecords)->Unit(benchmark::kMicrosecond);
 
-BENCHMARK_MAIN();
+}  // namespace records_bench

@@ -13,7 +13,7 @@
 #include "tests/support/SavedListServices.h"
 #include "tests/support/TempFolder.h"
 
-namespace {
+namespace saved_list_bench {
 
 using namespace brevinkart;
 using testsupport::RunSync;
@@ -97,12 +97,4 @@ void TotalsAfterAQuantityChange(benchmark::State& state) {
 }
 BENCHMARK(TotalsAfterAQuantityChange)->Unit(benchmark::kMicrosecond);
 
-}  // namespace
-
-int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+}  // namespace saved_list_bench

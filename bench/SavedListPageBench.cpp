@@ -11,6 +11,7 @@
 #include "app/pages/ProductListPage.h"
 #include "app/viewmodels/ProductListItemViewModel.h"
 #include "app/viewmodels/ProductListViewModel.h"
+#include "bench/BenchSupport.h"
 #include "tests/support/RunSync.h"
 #include "tests/support/SavedListServices.h"
 #include "tests/support/TempFolder.h"
@@ -18,7 +19,7 @@
 #include "toolkit/ui/ContentPage.h"
 #include "toolkit/ui/NavigationPage.h"
 
-namespace {
+namespace saved_list_page_bench {
 
 using namespace brevinkart;
 using testsupport::RunSync;
@@ -76,7 +77,7 @@ void PageShowingTwoHundredRows(benchmark::State& state) {
     for (auto _ : state) {
         auto* page = new ProductListPage();
         RunSync(navigation->PushAsync(page, false));
-        if (!testsupport::WaitUntil([page] { return page->ViewModel()->IsReady(); }))
+        if (!benchsupport::SpinUntil([page] { return page->ViewModel()->IsReady(); }))
             state.SkipWithError("the list did not load");
         benchmark::DoNotOptimize(application.Window().grabWindow());
         if (page->EntriesList()->property("count").toInt() != kEntries) state.SkipWithError("rows missing");
@@ -88,12 +89,4 @@ void PageShowingTwoHundredRows(benchmark::State& state) {
 }
 BENCHMARK(PageShowingTwoHundredRows)->Unit(benchmark::kMillisecond);
 
-}  // namespace
-
-int main(int argc, char** argv) {
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+}  // namespace saved_list_page_bench

@@ -18,6 +18,7 @@
 #include "app/pages/ProductSearchPage.h"
 #include "app/shell/App.h"
 #include "app/viewmodels/ProductSearchViewModel.h"
+#include "bench/BenchSupport.h"
 #include "core/services/ApiClient.h"
 #include "core/services/ApiServiceA.h"
 #include "core/services/ApiSettings.h"
@@ -32,7 +33,7 @@
 #include "toolkit/ui/ContentPage.h"
 #include "toolkit/ui/NavigationPage.h"
 
-namespace {
+namespace search_page_bench {
 
 using brevinkart::ApiClient;
 using brevinkart::ApiResponse;
@@ -73,9 +74,12 @@ private:
     toolkit::JsonSerializer json_;
 };
 
-std::shared_ptr<CannedApiClient> canned;
+struct CannedTexts {
+    QByteArray SearchPage;
+    QByteArray Categories;
+};
 
-void FetchCannedTexts() {
+CannedTexts FetchCannedTexts() {
     brevinkart::sample::SampleService service{QStringLiteral(BREVINKART_SAMPLE_DATA_DIR)};
     const int port = service.Bind(0);
     std::thread thread{[&] { service.Listen(); }};
@@ -90,12 +94,21 @@ void FetchCannedTexts() {
     service.Stop();
     thread.join();
     if (!page || !categories) throw std::runtime_error("the sample service did not answer");
-    canned->SearchPage = QByteArray::fromStdString(page->body);
-    canned->Categories = QByteArray::fromStdString(categories->body);
+    return {QByteArray::fromStdString(page->body), QByteArray::fromStdString(categories->body)};
 }
 
-// The services, the application and its window, made once for the program.
+// A client with the texts, fetched once for the program.
+std::shared_ptr<CannedApiClient> MakeCannedClient() {
+    static const CannedTexts texts = FetchCannedTexts();
+    auto client = std::make_shared<CannedApiClient>();
+    client->SearchPage = texts.SearchPage;
+    client->Categories = texts.Categories;
+    return client;
+}
+
+// The services, the application and its window, made by each benchmark around its runs.
 struct Screen {
+    std::shared_ptr<CannedApiClient> canned = MakeCannedClient();
     testsupport::TempFolder folder;
     testsupport::ViewModelServices services;
     std::shared_ptr<ApiServiceA> api = std::make_shared<ApiServiceA>(std::make_shared<BenchContext>(), canned);
@@ -116,18 +129,14 @@ struct Screen {
     }
 };
 
-Screen* screen = nullptr;
-
 // Lets queued work run until the view model holds `count` products and searches no more.
 void Settle(benchmark::State& state, const ProductSearchViewModel& viewModel, qsizetype count) {
-    for (int spins = 0; spins < 100000; ++spins) {
-        if (viewModel.Products().Count() == count && !viewModel.IsBusy()) return;
-        QCoreApplication::processEvents();
-    }
-    state.SkipWithError("the page did not arrive");
+    if (!benchsupport::SpinUntil([&] { return viewModel.Products().Count() == count && !viewModel.IsBusy(); }))
+        state.SkipWithError("the page did not arrive");
 }
 
 void BM_ViewModelTenPages(benchmark::State& state) {
+    Screen screen;
     for (auto _ : state) {
         state.PauseTiming();
         auto viewModel = std::make_unique<ProductSearchViewModel>();
@@ -148,6 +157,7 @@ void BM_ViewModelTenPages(benchmark::State& state) {
 // The same pages on the page in the window: the first as the first
 // appearance asks for it, each next one from the row the page pages at.
 void BM_PageTenPages(benchmark::State& state) {
+    Screen screen;
     for (auto _ : state) {
         state.PauseTiming();
         auto* page = new ProductSearchPage();
@@ -155,7 +165,7 @@ void BM_PageTenPages(benchmark::State& state) {
         viewModel->SetRequest(std::make_shared<SearchRequest>());
         // The first search is timed below, not run by the appearance.
         viewModel->SetIsLoaded(true);
-        RunSync(screen->navigation->PushAsync(page, false));
+        RunSync(screen.navigation->PushAsync(page, false));
         QCoreApplication::processEvents();
         state.ResumeTiming();
         RunSync(viewModel->SearchAsync(viewModel->Request()));
@@ -166,31 +176,13 @@ void BM_PageTenPages(benchmark::State& state) {
             Settle(state, *viewModel, kPageSize * (next + 1));
         }
         state.PauseTiming();
-        RunSync(screen->navigation->PopAsync(false));
+        RunSync(screen.navigation->PopAsync(false));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         state.ResumeTiming();
     }
 }
 
-}  // namespace
-
 BENCHMARK(BM_ViewModelTenPages)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PageTenPages)->Unit(benchmark::kMillisecond);
 
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("offscreen"));
-    qputenv("QT_QUICK_BACKEND", QByteArrayLiteral("software"));
-    QGuiApplication application(argc, argv);
-    canned = std::make_shared<CannedApiClient>();
-    FetchCannedTexts();
-    {
-        Screen running;
-        screen = &running;
-        benchmark::Initialize(&argc, argv);
-        benchmark::RunSpecifiedBenchmarks();
-        benchmark::Shutdown();
-        screen = nullptr;
-    }
-    canned.reset();
-    return 0;
-}
+}  // namespace search_page_bench

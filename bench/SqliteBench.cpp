@@ -27,7 +27,7 @@ public:
 
 }  // namespace benchrecords
 
-namespace {
+namespace sqlite_bench {
 
 using benchrecords::KeyValueRow;
 using toolkit::sqlite::LockedConnection;
@@ -157,8 +157,7 @@ void BM_RawGet(benchmark::State& state) {
 }
 BENCHMARK(BM_RawGet)->Unit(benchmark::kMillisecond);
 
-}  // namespace
+}  // namespace sqlite_bench
 
-BENCHMARK_MAIN();
 
 #include "SqliteBench.moc"

@@ -17,7 +17,7 @@
 #include "tests/support/StoreServices.h"
 #include "toolkit/mapping/ObjectMapper.h"
 
-namespace {
+namespace store_list_bench {
 
 using namespace brevinkart;
 
@@ -125,12 +125,4 @@ BENCHMARK(NearestStore_Baseline);
 BENCHMARK(StoreRows_ViewModel)->Arg(StoreListViewModel::ByName)->Arg(StoreListViewModel::ByDistance);
 BENCHMARK(StoreRows_Baseline)->Arg(StoreListViewModel::ByName)->Arg(StoreListViewModel::ByDistance);
 
-}  // namespace
-
-int main(int argc, char** argv) {
-    QCoreApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+}  // namespace store_list_bench

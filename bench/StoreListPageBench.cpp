@@ -19,7 +19,7 @@
 #include "toolkit/ui/Application.h"
 #include "toolkit/ui/map/MapView.h"
 
-namespace {
+namespace store_list_page_bench {
 
 using namespace brevinkart;
 
@@ -80,13 +80,4 @@ void StoreListPage_ViewModelRowsAlone(benchmark::State& state) {
 BENCHMARK(StoreListPage_RowsAndPins)->Unit(benchmark::kMillisecond);
 BENCHMARK(StoreListPage_ViewModelRowsAlone)->Unit(benchmark::kMillisecond);
 
-}  // namespace
-
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+}  // namespace store_list_page_bench
