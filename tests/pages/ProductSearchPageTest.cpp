@@ -206,9 +206,9 @@ TEST_F(ProductSearchPageTest, ACompletedSearchOpensTheProductOrShowsWhyNothingWa
         Expect expected;
     };
     const Case cases[] = {
-        {1, 1, Expect::Product},       {1, 2, Expect::Product},      {0, 1, Expect::CodeMessage},
-        {0, 2, Expect::QueryMessage},  {0, 0, Expect::Results},      {1, 0, Expect::Results},
-        {0, 3, Expect::Results},       {2, 2, Expect::Results},      {1, 3, Expect::Results},
+        {1, 1, Expect::Product},      {1, 2, Expect::Product}, {0, 1, Expect::CodeMessage},
+        {0, 2, Expect::QueryMessage}, {0, 0, Expect::Results}, {1, 0, Expect::Results},
+        {0, 3, Expect::Results},      {2, 2, Expect::Results}, {1, 3, Expect::Results},
     };
     // Typed by the customer: shown as typed, never read as markup.
     const QString query = QStringLiteral("<b>drill</b> & bits");
@@ -224,10 +224,11 @@ TEST_F(ProductSearchPageTest, ACompletedSearchOpensTheProductOrShowsWhyNothingWa
 
         const bool product = c.expected == Expect::Product;
         const bool message = c.expected == Expect::CodeMessage || c.expected == Expect::QueryMessage;
-        EXPECT_EQ(services.Pages->Operations(), product ? QStringList{QStringLiteral("CreateProductPage")} : QStringList{});
+        EXPECT_EQ(services.Pages->Operations(),
+                  product ? QStringList{QStringLiteral("CreateProductPage")} : QStringList{});
         if (product) {
             EXPECT_EQ(services.Pages->Requests[0].Arguments[0].toLongLong(), 4100000001LL);
-            EXPECT_EQ(navigation->CurrentPage()->Title(), QStringLiteral("ProductTabbedPage"));
+            EXPECT_EQ(navigation->CurrentPage()->Title(), QStringLiteral("ProductDetailsPage"));
             // Going back shows the list with its one product again.
             RunSync(navigation->PopAsync(false));
             SpinEventLoop();
@@ -356,12 +357,24 @@ TEST_F(ProductSearchPageTest, FilterChoicesBuildOneFilterRequest) {
     const QString base = QStringLiteral("drill");
     const Case cases[] = {
         {"the same value twice", {value("Eco"), value("Eco")}, {}, 0, false, base},
-        {"one value, then another", {value("Eco"), value("Local")}, {QStringLiteral("Local")}, 0, true,
+        {"one value, then another",
+         {value("Eco"), value("Local")},
+         {QStringLiteral("Local")},
+         0,
+         true,
          base + QStringLiteral(" @brand=Local")},
         {"the same group twice", {group(10301), group(10301)}, {}, 0, false, base},
-        {"one group, then another", {group(10301), group(10302)}, {}, 10302, false,
+        {"one group, then another",
+         {group(10301), group(10302)},
+         {},
+         10302,
+         false,
          base + QStringLiteral(" @category=10302")},
-        {"a group and a value", {group(10301), value("Eco")}, {QStringLiteral("Eco")}, 10301, true,
+        {"a group and a value",
+         {group(10301), value("Eco")},
+         {QStringLiteral("Eco")},
+         10301,
+         true,
          base + QStringLiteral(" @category=10301 @brand=Eco")},
         {"no entry", {QVariant()}, {}, 0, false, QString()},
     };
@@ -375,8 +388,7 @@ TEST_F(ProductSearchPageTest, FilterChoicesBuildOneFilterRequest) {
             search->Replies.append(ResultOf(1, 5));
             page->OnFilterItemSelected(entry);
             if (entry.isValid()) ++searches;
-            ASSERT_TRUE(WaitUntil(
-                [&] { return search->Requests.size() == searches && !page->ViewModel()->IsBusy(); }));
+            ASSERT_TRUE(WaitUntil([&] { return search->Requests.size() == searches && !page->ViewModel()->IsBusy(); }));
             SpinEventLoop(std::chrono::milliseconds(20));
         }
         const SearchRequest& filter = *page->FilterRequest();
@@ -420,8 +432,8 @@ TEST_F(ProductSearchPageTest, ThePriceSliderSearchesOnceForEachNewRange) {
         {"a fraction below a half rounds down", {{"LowerValue", 20.4f, 80.25f, true, 15.0, 80.25}}},
         {"the same values again",
          {{"LowerValue", 30.0f, 90.0f, true, 25.0, 90.0}, {"UpperValue", 30.0f, 90.0f, false, 0, 0}}},
-        {"values while dragging", {{"TrackingLowerValue", 30.0f, 90.0f, false, 0, 0},
-                                   {"TrackingUpperValue", 30.0f, 95.0f, false, 0, 0}}},
+        {"values while dragging",
+         {{"TrackingLowerValue", 30.0f, 90.0f, false, 0, 0}, {"TrackingUpperValue", 30.0f, 95.0f, false, 0, 0}}},
         {"dragging, then letting go",
          {{"TrackingUpperValue", 30.0f, 95.0f, false, 0, 0}, {"UpperValue", 30.0f, 95.0f, true, 25.0, 95.0}}},
     };
@@ -438,8 +450,7 @@ TEST_F(ProductSearchPageTest, ThePriceSliderSearchesOnceForEachNewRange) {
             if (step.searches) search->Replies.append(ResultOf(1, 5));
             page->OnPriceRangeChanged(&slider, QString::fromLatin1(step.property));
             if (step.searches) ++searches;
-            ASSERT_TRUE(WaitUntil(
-                [&] { return search->Requests.size() == searches && !page->ViewModel()->IsBusy(); }));
+            ASSERT_TRUE(WaitUntil([&] { return search->Requests.size() == searches && !page->ViewModel()->IsBusy(); }));
             SpinEventLoop(std::chrono::milliseconds(20));
             ASSERT_EQ(search->Requests.size(), searches);
             if (step.searches) {
