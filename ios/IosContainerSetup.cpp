@@ -119,6 +119,8 @@
 #include "toolkit/device/WindowDeviceIdiom.h"
 #include "toolkit/json/JsonSerializer.h"
 #include "toolkit/ui/Accent.h"
+#include "toolkit/ui/RegisterQmlTypes.h"
+#include "toolkit/ui/UiEngine.h"
 #include "toolkit/ui/toast/ToastNotifier.h"
 
 namespace brevinkart::ios {
@@ -447,6 +449,22 @@ std::shared_ptr<toolkit::Container> IosContainerSetup::Install(std::shared_ptr<t
     return ServiceResolver::Container();
 }
 
+void IosContainerSetup::ShowToastsOverPages(toolkit::ui::Application& application,
+                                            const std::shared_ptr<toolkit::IToastNotifier>& toasts) {
+    auto* notifier = dynamic_cast<toolkit::ui::ToastNotifier*>(toasts.get());
+    QQuickItem* layer = application.OverlayLayer();
+    // A notifier that draws nothing itself (a test's recorder) needs no overlay.
+    if (!notifier || !layer) return;
+    QQuickItem* overlay = toolkit::ui::CreateItem(toolkit::ui::ToolkitQmlUrl(QStringLiteral("toast/ToastOverlay.qml")),
+                                                  layer, {{QStringLiteral("notifier"), QVariant::fromValue(notifier)}});
+    overlay->setObjectName(QStringLiteral("toastOverlay"));
+    // The overlay covers the window; only its cards take input.
+    const auto fit = [overlay, layer] { overlay->setSize(layer->size()); };
+    fit();
+    QObject::connect(layer, &QQuickItem::widthChanged, overlay, fit);
+    QObject::connect(layer, &QQuickItem::heightChanged, overlay, fit);
+}
+
 IosContainerSetup::Launched IosContainerSetup::Launch(const Options& options) {
     Launched launched;
     launched.Container = Install(BuildContainer(options));
@@ -472,6 +490,7 @@ IosContainerSetup::Launched IosContainerSetup::Launch(const Options& options) {
     launched.Application->Resources().Add(toolkit::ui::AccentColorKey, ThemeColors::AppBlue);
     // The application's styles and converters, looked up by key by every page.
     controls::FillApplicationResources(launched.Application->Resources());
+    ShowToastsOverPages(*launched.Application, launched.Container->Resolve<toolkit::IToastNotifier>());
     return launched;
 }
 

@@ -9,6 +9,10 @@
 #include "toolkit/mapping/ObjectMapper.h"
 #include "toolkit/ui/Application.h"
 
+namespace toolkit {
+class IToastNotifier;
+}
+
 namespace brevinkart::ios {
 
 // The composition root: every registration of the app's dependency container is made here, the
@@ -70,7 +74,13 @@ public:
     // application (the toolkit's, with the shell's App) on the installed container. The caller
     // then runs the application's ConfigureContainer. Call once, on the UI thread, with a QGuiApplication
     // running.
+    // Also draws the toasts over every page (ShowToastsOverPages).
     static Launched Launch(const Options& options);
+
+    // Draws the toasts of `toasts` (the toolkit's notifier; any other draws nothing) in the
+    // application's overlay layer, over every page, the size of the window.
+    static void ShowToastsOverPages(toolkit::ui::Application& application,
+                                    const std::shared_ptr<toolkit::IToastNotifier>& toasts);
 };
 
 }  // namespace brevinkart::ios

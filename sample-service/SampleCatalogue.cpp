@@ -283,10 +283,16 @@ QByteArray SampleCatalogue::ProductJson(const SampleProduct& p) const {
                                   {QStringLiteral("SortOrder"), 1}});
     }
     QJsonValue documents(QJsonValue::Null);
-    if (p.HasDocument)
+    QJsonValue instructions(QJsonValue::Null);
+    if (p.HasDocument) {
         documents =
             QJsonArray{QJsonObject{{QStringLiteral("Title"), QStringLiteral("Product sheet")},
                                    {QStringLiteral("Address"), QStringLiteral("documents/%1-sheet.pdf").arg(p.Id)}}};
+        // The second list's document has no title of its own: the app gives it its default one.
+        instructions = QJsonArray{
+            QJsonObject{{QStringLiteral("Title"), QString()},
+                        {QStringLiteral("Address"), QStringLiteral("documents/%1-instructions.pdf").arg(p.Id)}}};
+    }
     const double average = 1.0 + ((n * 7) % 41) / 10.0;
     // The facts list of products with section records: a single value, a group of several values
     // and another single value.
@@ -341,12 +347,13 @@ QByteArray SampleCatalogue::ProductJson(const SampleProduct& p) const {
                                                {QStringLiteral("Count1"), p.ReviewCount},
                                                {QStringLiteral("Count2"), p.QuestionCount}}},
         {QStringLiteral("Info9"), sectionRecord},
+        {QStringLiteral("Info10"), instructions},
         {QStringLiteral("Flag1"), p.InAssortment},
         {QStringLiteral("Number1"), n % 4},
         {QStringLiteral("HasSectionA"), n % 2 == 0},
         {QStringLiteral("HasSectionB"), n % 3 == 0},
         {QStringLiteral("HasSectionC"), n % 5 == 0},
-        {QStringLiteral("Number2"), n % 7},
+        {QStringLiteral("Number2"), p.CategoryId},
         {QStringLiteral("Number3"), static_cast<double>(p.Id * 10)},
         {QStringLiteral("Flag2"), n % 2 == 1},
         {QStringLiteral("Labels"), labels},
@@ -633,13 +640,22 @@ QJsonArray SampleCatalogue::ReviewsJson(const SampleProduct& product, int offset
     const int end = std::min(product.ReviewCount, offset + kSectionPageSize);
     for (int k = offset; k < end; ++k) {
         const QDate date = QDate(2026, 1, 1).addDays((product.Index * 13 + k * 7) % 300);
+        // Every review says what was good, every other one what was less good, and every third
+        // has the shop's reply.
+        QJsonValue replies(QJsonValue::Null);
+        if (k % 3 == 0)
+            replies = QJsonArray{QJsonObject{{QStringLiteral("Text"), QStringLiteral("Thank you for your review.")},
+                                             {QStringLiteral("Name"), QStringLiteral("Brevinkart")},
+                                             {QStringLiteral("Date"), IsoDate(date.addDays(2))}}};
         items.append(
             QJsonObject{{QStringLiteral("Info1"), QString::fromUtf8(kAuthors[(product.Index + k) % 10])},
+                        {QStringLiteral("Number1"), (product.Index + k) % 5 + 1},
                         {QStringLiteral("Date"), IsoDate(date)},
-                        {QStringLiteral("Info2"), QStringLiteral("Review %1").arg(k + 1)},
-                        {QStringLiteral("Info3"), QStringLiteral("Review %1 of %2.").arg(k + 1).arg(product.Name)},
-                        {QStringLiteral("Info4"), QString::number((product.Index + k) % 5 + 1)},
-                        {QStringLiteral("Info5"), QString::number((product.Index * k) % 17)}});
+                        {QStringLiteral("Text1"), QStringLiteral("Review %1").arg(k + 1)},
+                        {QStringLiteral("Text2"), QStringLiteral("Review %1 of %2.").arg(k + 1).arg(product.Name)},
+                        {QStringLiteral("Text3"), QStringLiteral("Good value")},
+                        {QStringLiteral("Text4"), k % 2 == 0 ? QStringLiteral("Small pack") : QString()},
+                        {QStringLiteral("Info2"), replies}});
     }
     *next = end < product.ReviewCount ? end : -1;
     return items;
@@ -652,12 +668,13 @@ QJsonArray SampleCatalogue::QuestionsJson(const SampleProduct& product, int offs
         const QDate date = QDate(2026, 2, 1).addDays((product.Index * 5 + k * 11) % 280);
         items.append(
             QJsonObject{{QStringLiteral("Info1"), QString::fromUtf8(kAuthors[(product.Index + 3 * k) % 10])},
-                        {QStringLiteral("Number1"), 1},
                         {QStringLiteral("Date"), IsoDate(date)},
-                        {QStringLiteral("Text1"), QStringLiteral("Question %1 about %2?").arg(k + 1).arg(product.Name)},
-                        {QStringLiteral("Text2"), QStringLiteral("Answer %1.").arg(k + 1)},
-                        {QStringLiteral("Text3"), QString()},
-                        {QStringLiteral("Text4"), QString()}});
+                        {QStringLiteral("Info2"), QStringLiteral("Question %1 about %2?").arg(k + 1).arg(product.Name)},
+                        {QStringLiteral("Info3"), QStringLiteral("Asked before buying.")},
+                        {QStringLiteral("Info4"),
+                         QJsonArray{QJsonObject{{QStringLiteral("Text"), QStringLiteral("Answer %1.").arg(k + 1)},
+                                                {QStringLiteral("Name"), QStringLiteral("Brevinkart")},
+                                                {QStringLiteral("Date"), IsoDate(date.addDays(1))}}}}});
     }
     *next = end < product.QuestionCount ? end : -1;
     return items;
@@ -695,7 +712,7 @@ QJsonArray SampleCatalogue::CurrentItemsJson() const {
 }
 
 QByteArray SampleCatalogue::DocumentBytes(const QString& name) const {
-    static const QRegularExpression pattern(QStringLiteral("^(\\d+)-sheet\\.pdf$"));
+    static const QRegularExpression pattern(QStringLiteral("^(\\d+)-(sheet|instructions)\\.pdf$"));
     const auto match = pattern.match(name);
     if (!match.hasMatch()) return {};
     const SampleProduct* product = FindProduct(match.captured(1).toLongLong());

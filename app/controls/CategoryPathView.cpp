@@ -86,15 +86,36 @@ bool CategoryPathView::ShowsPathUnfitted() const {
     return DisplayMetricsExtensions::IsLandscape(*ServiceResolver::Resolve<DeviceInfo>());
 }
 
+QString CategoryPathView::PathOf(const CategoryEntry& entry) const {
+    // The whole-category entry's query is its one part, as it is.
+    if (entry.QueryText.contains(PathSeparator) || entry.Id == WholeCategoryEntryId) return entry.QueryText;
+    // The entry's query is a search (a product list's "@category=..."), no path of names: the
+    // names are those of its levels in the tree, each level once.
+    QList<int> ids;
+    for (const int id : {entry.Level1Id, entry.Level2Id, entry.Id})
+        if (id != 0 && !ids.contains(id)) ids.append(id);
+    QStringList names;
+    for (const int id : ids) {
+        QString name = id == entry.Id ? entry.Name : QString();
+        for (int i = 0; name.isEmpty() && i < entries_->Count(); ++i) {
+            const std::optional<CategoryEntry> level = entries_->EntryAt(i);
+            if (level && level->Id == id) name = level->Name;
+        }
+        names.append(name);
+    }
+    return names.join(PathSeparator);
+}
+
 QStringList CategoryPathView::FittedParts(const CategoryEntry& entry) const {
-    const QStringList parts = entry.QueryText.split(PathSeparator);
+    const QString path = PathOf(entry);
+    const QStringList parts = path.split(PathSeparator);
     if (ShowsPathUnfitted()) return parts;
 
     const int width = ServiceResolver::Resolve<DeviceInfo>()->Display()->Width();
     const int longPart = static_cast<int>(width * 0.2);
     QString fitted;
     try {
-        fitted = TextFitter().FitWords(entry.QueryText, labelFont_, PathSeparator, width, longPart);
+        fitted = TextFitter().FitWords(path, labelFont_, PathSeparator, width, longPart);
     } catch (const std::out_of_range&) {
         // A name too long to be cut to its share: the path is shown as it is.
         return parts;
@@ -108,7 +129,7 @@ QStringList CategoryPathView::FittedParts(const CategoryEntry& entry) const {
 std::optional<SearchRequest> CategoryPathView::RequestForLevel(int level) const {
     if (!currentEntry_ || level < 0 || level > 2) return std::nullopt;
     const CategoryEntry& entry = *currentEntry_;
-    const QStringList names = entry.QueryText.split(PathSeparator);
+    const QStringList names = PathOf(entry).split(PathSeparator);
     if (level >= names.size()) return std::nullopt;
 
     const int id = level == 0 ? entry.Level1Id : level == 1 ? entry.Level2Id : entry.Id;

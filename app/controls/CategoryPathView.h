@@ -25,9 +25,12 @@ namespace brevinkart::controls {
 // breadcrumb; a tap on a level opens the product search for that level's category.
 //
 // The entry shown is the one at EntryIndex in the CategoryEntryList role (taken from the service
-// resolver when the view is made). Its QueryText is the path: level names separated by '|'. The
-// views that fit the path (FitsText) shorten long names with an ellipsis on a phone held upright
-// when the whole path, measured in LabelFont, is wider than the display (TextFitter::FitWords;
+// resolver when the view is made). Its path is its QueryText when that holds level names
+// separated by '|' (or it is the whole-category entry); otherwise (a product list, whose
+// QueryText is its search) the names of its levels in that list: Level1Id, Level2Id and its own,
+// each level once (PathOf). The views that fit the path (FitsText) shorten long names with an
+// ellipsis on a phone held upright when the whole path, measured in LabelFont, is wider than the
+// display (TextFitter::FitWords;
 // device roles IDeviceIdiom and DeviceInfo); a name that cannot be shortened that far stays
 // whole, and the path is shown unfitted. A label the path has no name for, and all three when
 // EntryIndex points at no entry, show their placeholder.
@@ -103,6 +106,9 @@ protected:
     CategoryPathView(QString chromeFile, bool fitsText, QQuickItem* parent);
     // Runs after each refresh.
     virtual void OnRefreshed() {}
+
+    // The entry's path: level names separated by '|' (see above).
+    QString PathOf(const CategoryEntry& entry) const;
 
 private:
     void RefreshFromBinding();

@@ -1,7 +1,9 @@
 #include "app/controls/ImageStripModel.h"
 
 #include <QLoggingCategory>
+#include <QPointer>
 #include <QQuickItem>
+#include <exception>
 
 #include "app/viewmodels/IPageFactory.h"
 #include "core/services/ServiceResolver.h"
@@ -52,8 +54,24 @@ void ImageGalleryModel::openCarousel(QQuickItem* view) {
         qCWarning(lcImageViews) << "the gallery is on no page in a navigation; the carousel stays closed";
         return;
     }
+    // A second tap while the carousel slides in would push a second carousel over the first.
+    if (opening_) return;
     const auto created = ServiceResolver::Resolve<IPageFactory>()->CreateItemCarouselPage(images_, 0);
-    toolkit::FireAndForget(page->Navigation().PushAsync(created.Page));
+    toolkit::FireAndForget(PushCarouselAsync(*page, created.Page));
+}
+
+QCoro::Task<void> ImageGalleryModel::PushCarouselAsync(toolkit::ui::Page& page, toolkit::ui::Page* carousel) {
+    QPointer<ImageGalleryModel> self(this);
+    opening_ = true;
+    std::exception_ptr failure;
+    try {
+        QCoro::Task<void> push = page.Navigation().PushAsync(carousel);
+        co_await std::move(push);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (self) opening_ = false;
+    if (failure) std::rethrow_exception(failure);
 }
 
 }  // namespace brevinkart::controls

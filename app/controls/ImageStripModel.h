@@ -2,9 +2,14 @@
 
 #include <QtQml/qqmlregistration.h>
 
+#include <QCoroTask>
 #include <QObject>
 #include <QQuickItem>
 #include <QStringList>
+
+namespace toolkit::ui {
+class Page;
+}
 
 namespace brevinkart::controls {
 
@@ -33,8 +38,8 @@ private:
 // What ImageGalleryView.qml shows: a large picture over a row of up to four thumbnails, made
 // from the first four texts of the last list shown (a new list replaces the one before). The
 // large picture is the last of those four. Tapping it opens the full-screen carousel of the
-// whole list on its first picture, pushed onto the navigation of the page the gallery is on.
-// UI thread.
+// whole list on its first picture, pushed onto the navigation of the page the gallery is on; a
+// tap while that carousel is still being pushed opens no second one. UI thread.
 class ImageGalleryModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -62,7 +67,10 @@ Q_SIGNALS:
     void ImagesChanged();
 
 private:
+    QCoro::Task<void> PushCarouselAsync(toolkit::ui::Page& page, toolkit::ui::Page* carousel);
+
     QStringList images_;
+    bool opening_ = false;
 };
 
 }  // namespace brevinkart::controls

@@ -70,7 +70,8 @@ const DataRecord12* FirstLabel(const QList<std::shared_ptr<DataRecord12>>& label
 QString PriceText(const Product& product, const ProductRowSettings& settings) {
     const auto& current = product.Price;
     const auto& ordinary = product.OrdinaryPrice;
-    if (current && ordinary) {
+    // An ordinary price no higher or lower than the current one is no earlier price to strike.
+    if (current && ordinary && ordinary->Amount != current->Amount) {
         const QString offer = Converted(settings, AmountText(settings, current->Amount));
         const QString before =
             Converted(settings, ProductListModel::OrdinaryPriceOpening + AmountText(settings, ordinary->Amount) +
@@ -82,15 +83,15 @@ QString PriceText(const Product& product, const ProductRowSettings& settings) {
     return Converted(settings, AmountText(settings, shown->Amount));
 }
 
-// The sum of the product's prices per unit of its quantity. A quantity of 0 or less (or one that
-// is no number) has no unit price: dividing by it would write an infinite or undefined amount.
+// The price the row shows as current, per unit of the product's quantity: the same unit price the
+// product page shows. (The price list holds the product's other prices too, member and ordinary
+// ones: their sum is no price of the product.) A quantity of 0 or less (or one that is no number)
+// has no unit price: dividing by it would write an infinite or undefined amount.
 QString UnitPriceText(const Product& product, const ProductRowSettings& settings) {
     const auto& quantity = product.UnitQuantity;
-    if (!quantity || !(quantity->Value > 0) || !std::isfinite(quantity->Value)) return QString();
-    double sum = 0;
-    for (const auto& price : product.PriceList)
-        if (price) sum += price->Amount;
-    const double perUnit = sum / quantity->Value;
+    const auto& shown = product.Price ? product.Price : product.OrdinaryPrice;
+    if (!shown || !quantity || !(quantity->Value > 0) || !std::isfinite(quantity->Value)) return QString();
+    const double perUnit = shown->Amount / quantity->Value;
     if (!std::isfinite(perUnit)) return QString();
     return AmountText(settings, perUnit) + QLatin1Char('/') + quantity->Unit;
 }

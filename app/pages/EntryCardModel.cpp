@@ -1,5 +1,7 @@
 #include "app/pages/EntryCardModel.h"
 
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QJsonValue>
 #include <QVariantList>
 #include <algorithm>
@@ -63,36 +65,42 @@ QVariant EntryCardModel::data(const QModelIndex& index, int role) const {
 }
 
 QVariantMap EntryCardModel::CardOf(const QVariant& entry) {
-    if (entry.metaType() == QMetaType::fromType<std::shared_ptr<DataRecord34>>()) {
-        if (const auto review = entry.value<std::shared_ptr<DataRecord34>>()) return ReviewCard(*review);
-    } else if (entry.metaType() == QMetaType::fromType<std::shared_ptr<DataRecord38>>()) {
-        if (const auto question = entry.value<std::shared_ptr<DataRecord38>>()) return QuestionCard(*question);
-    } else if (entry.metaType() == QMetaType::fromType<DataRecord34>()) {
-        return ReviewCard(entry.value<DataRecord34>());
+    if (entry.metaType() == QMetaType::fromType<std::shared_ptr<DataRecord38>>()) {
+        if (const auto review = entry.value<std::shared_ptr<DataRecord38>>()) return ReviewCard(*review);
+    } else if (entry.metaType() == QMetaType::fromType<std::shared_ptr<DataRecord34>>()) {
+        if (const auto question = entry.value<std::shared_ptr<DataRecord34>>()) return QuestionCard(*question);
     } else if (entry.metaType() == QMetaType::fromType<DataRecord38>()) {
-        return QuestionCard(entry.value<DataRecord38>());
+        return ReviewCard(entry.value<DataRecord38>());
+    } else if (entry.metaType() == QMetaType::fromType<DataRecord34>()) {
+        return QuestionCard(entry.value<DataRecord34>());
     }
     return Card({}, {}, {}, {}, {}, 0, {}, {});
 }
 
-QVariantMap EntryCardModel::ReviewCard(const DataRecord34& review) {
-    // The rating comes as a text; anything that is no rating shows no star.
-    bool isNumber = false;
-    const int rating = TextOf(review.Info4).toInt(&isNumber);
-    return Card(TextOf(review.Info1), review.Date, TextOf(review.Info2), TextOf(review.Info3), {},
-                isNumber ? std::clamp(rating, 0, 5) : 0, {}, {});
+QVariantList EntryCardModel::RepliesOf(const QJsonValue& replies) {
+    QVariantList list;
+    for (const QJsonValue& value : replies.toArray()) {
+        const QJsonObject reply = value.toObject();
+        const QString text = TextOf(reply.value(QStringLiteral("Text")));
+        if (text.isEmpty()) continue;
+        const QDateTime date = QDateTime::fromString(reply.value(QStringLiteral("Date")).toString(), Qt::ISODate);
+        list.append(
+            QVariantMap{{QStringLiteral("ThirdText"), text},
+                        {QStringLiteral("Name"), TextOf(reply.value(QStringLiteral("Name")))},
+                        {QStringLiteral("DateText"), date.isValid() ? DomainFormats::DateText(date) : QString()}});
+    }
+    return list;
 }
 
-QVariantMap EntryCardModel::QuestionCard(const DataRecord38& question) {
-    QVariantList replies;
-    const QString answer = question.GetText2();
-    if (!answer.isEmpty())
-        replies.append(QVariantMap{{QStringLiteral("ThirdText"), answer},
-                                   {QStringLiteral("Name"), QString()},
-                                   {QStringLiteral("DateText"), QString()}});
-    // A question has no rating of its own (its number counts the answers).
-    return Card(question.Text1, question.Date, TextOf(question.Info1), QString(), replies, 0, question.Text3,
-                question.Text4);
+QVariantMap EntryCardModel::ReviewCard(const DataRecord38& review) {
+    // A rating outside one to five stars shows as the nearest of them; none shows no star.
+    return Card(TextOf(review.Info1), review.Date, review.Text1, review.GetText2(), RepliesOf(review.Info2),
+                std::clamp(review.Number1, 0, 5), review.Text3, review.Text4);
+}
+
+QVariantMap EntryCardModel::QuestionCard(const DataRecord34& question) {
+    return Card(TextOf(question.Info1), question.Date, TextOf(question.Info2), TextOf(question.Info3),
+                RepliesOf(question.Info4), 0, {}, {});
 }
 
 }  // namespace brevinkart

@@ -3,7 +3,9 @@
 #include <QByteArray>
 #include <QHash>
 #include <QIdentityProxyModel>
+#include <QJsonValue>
 #include <QVariant>
+#include <QVariantList>
 #include <QVariantMap>
 
 namespace brevinkart {
@@ -18,9 +20,11 @@ struct DataRecord38;
 //   ThirdText, Name and DateText), Number (the entry's own rating, 0 to 5), ShowSecondText,
 //   ShowNotes, ShowFirstNote, FirstNote, ShowSecondNote, SecondNote.
 //
-// A review shows its rating, title and text, its author below them and no replies or notes; a
-// question shows itself and its author, its answer as the one reply, and its two extra texts as
-// notes. Rows follow the source's row signals. UI thread.
+// A review (DataRecord38, the rated card) shows its author, rating, title and text, its two
+// notes (what was good, what was less good) and the shop's replies; a question (DataRecord34)
+// shows its asker, the question and more about it, and its answers as replies. Each reply of the
+// service is {Text, Name, Date}; one without text is left out. Rows follow the source's row
+// signals. UI thread.
 class EntryCardModel : public QIdentityProxyModel {
     Q_OBJECT
 
@@ -32,8 +36,10 @@ public:
 
     // The card of one entry: a review, a question, or (anything else) an empty card.
     static QVariantMap CardOf(const QVariant& entry);
-    static QVariantMap ReviewCard(const DataRecord34& review);
-    static QVariantMap QuestionCard(const DataRecord38& question);
+    static QVariantMap ReviewCard(const DataRecord38& review);
+    static QVariantMap QuestionCard(const DataRecord34& question);
+    // The replies of an entry as the service sends them ([{Text, Name, Date}]).
+    static QVariantList RepliesOf(const QJsonValue& replies);
 
 private:
     QHash<int, QByteArray> roles_;

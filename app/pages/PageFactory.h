@@ -38,10 +38,12 @@ public:
     CreatedPage<FeaturePage10ViewModel> CreateFeaturePage10(qint64 productId) override;
     CreatedPage<FeatureViewModel05> CreateItemCarouselPage(const QStringList& images, int startIndex) override;
     CreatedPage<ProductListViewModel> CreateProductListPage(const std::optional<QString>& listName) override;
+    // The product page by id, for every link of the app: the single scrolling
+    // page (ProductDetailsPage).
     CreatedPage<ProductSheetViewModel> CreateProductPage(qint64 productId) override;
-    // The single product page (not tabbed). No link of the app opens it: the
-    // product page by id is the tabbed one.
-    CreatedPage<ProductSheetViewModel> CreateProductDetailsPage(qint64 productId);
+    // The tabbed product page. No link of the app opens it; it is complete for
+    // whoever needs it.
+    CreatedPage<ProductSheetViewModel> CreateProductTabbedPage(qint64 productId);
 
     CreatedPage<FeaturePage16ViewModel> CreateFeaturePage16() override;
     CreatedPage<FeaturePage20ViewModel> CreateFeaturePage20() override;

@@ -1,6 +1,5 @@
-#include "app/pages/PageFactory.h"
-
 #include "app/pages/ItemCarouselPage.h"
+#include "app/pages/PageFactory.h"
 #include "app/pages/ProductDetailsPage.h"
 #include "app/pages/ProductTabbedPage.h"
 
@@ -13,13 +12,13 @@ CreatedPage<FeatureViewModel05> PageFactory::CreateItemCarouselPage(const QStrin
 }
 
 CreatedPage<ProductSheetViewModel> PageFactory::CreateProductPage(qint64 productId) {
-    return Created<ProductSheetViewModel>(new ProductTabbedPage(productId));
-}
-
-CreatedPage<ProductSheetViewModel> PageFactory::CreateProductDetailsPage(qint64 productId) {
     // The page's own view model is the product details one; the answer is its loader.
     auto* page = new ProductDetailsPage(productId);
     return CreatedPage<ProductSheetViewModel>{page, page->Loader(), page->Loader()};
+}
+
+CreatedPage<ProductSheetViewModel> PageFactory::CreateProductTabbedPage(qint64 productId) {
+    return Created<ProductSheetViewModel>(new ProductTabbedPage(productId));
 }
 
 }  // namespace brevinkart

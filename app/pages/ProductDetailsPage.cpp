@@ -100,6 +100,7 @@ QCoro::Task<void> ProductDetailsPage::Load() {
     if (!loader->DetailValue().isEmpty()) viewModel.SetHasDetailValue(true);
     if (productpage::ShouldLoadRelatedProducts(viewModel.Product().get()))
         toolkit::FireAndForget(viewModel.LoadRelatedProducts());
+    toolkit::FireAndForget(viewModel.FindCategoryEntryAsync());
     viewModel.LoadSelectedStore();
     viewModel.BuildDocumentList();
     viewModel.UpdateStatusText();

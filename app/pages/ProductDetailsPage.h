@@ -25,8 +25,8 @@ class ProductSheetViewModel;
 // that answers without product or details) shows the retry alert: retry loads again, dismiss
 // goes back. A Load while one runs, and a variant tap while one opens, do nothing.
 //
-// No link of the app opens this page (the product page by id is the tabbed one); it is complete
-// for whoever needs it. UI thread.
+// This is the product page by id: every link of the app that opens a product opens this page
+// (the page factory's CreateProductPage). UI thread.
 class ProductDetailsPage : public brevinkart::ProductDetailsPageBase {
     Q_OBJECT
 

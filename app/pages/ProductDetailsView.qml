@@ -114,9 +114,11 @@ AppScrollView {
                     y: 10
                     width: parent.width - 20
                     spacing: 4
+                    // The category path, once the product's category is found in the list.
                     ItemContentViewA {
                         objectName: "ItemContentView"
                         width: header.width
+                        visible: root.viewModel.categoryEntryIndex >= 0
                         entryIndex: root.viewModel.categoryEntryIndex
                     }
                     ImageGalleryView {
@@ -287,10 +289,14 @@ AppScrollView {
                             font.bold = true
                         }
                     }
+                    // The status, then the link to the stores; on a narrow phone the link keeps
+                    // what the status leaves and wraps, and the status is cut at its end.
                     Row {
+                        id: statusRow
                         width: info.width
                         spacing: 6
                         Image {
+                            id: statusImage
                             objectName: "StatusImage"
                             width: 20
                             height: 20
@@ -299,19 +305,29 @@ AppScrollView {
                             source: PictureSource.of(root.viewModel.statusImageSource)
                         }
                         TextLabel {
+                            id: statusText
                             objectName: "StatusText"
                             anchors.verticalCenter: parent.verticalCenter
+                            width: Math.min(statusText.implicitWidth, statusRow.width - statusImage.width
+                                            - statusLinkArea.width - 2 * statusRow.spacing)
+                            elide: Text.ElideRight
                             text: root.viewModel.statusText
                             Component.onCompleted: Resources.get("BodyTextStyle").applyTo(this) // qmllint disable type
                         }
                         Item {
+                            id: statusLinkArea
                             objectName: "StatusLink"
-                            width: statusLink.implicitWidth + 50
-                            height: statusLink.implicitHeight + 10
+                            readonly property real room: statusRow.width - statusImage.width - 2 * statusRow.spacing
+                                                         - Math.min(statusText.implicitWidth, statusRow.width / 3)
+                            width: Math.min(statusLink.implicitWidth + 50, statusLinkArea.room)
+                            height: Math.max(44, statusLink.height + 10)
+                            anchors.verticalCenter: parent.verticalCenter
                             TextLabel {
                                 id: statusLink
                                 x: 30
-                                y: 5
+                                anchors.verticalCenter: parent.verticalCenter
+                                width: statusLinkArea.width - 50
+                                wrapMode: Text.WordWrap
                                 text: root.viewModel.storeButtonText
                                 Component.onCompleted: {
                                     Resources.get("LinkTextStyle").applyTo(this) // qmllint disable type
@@ -323,9 +339,12 @@ AppScrollView {
                             }
                         }
                     }
+                    // The stock detail under its caption; neither while there is no detail.
                     Row {
+                        objectName: "AvailabilityRow"
                         width: info.width
                         spacing: 6
+                        visible: root.viewModel.shownStockText.length > 0
                         TextLabel {
                             id: caption
                             text: LocalizedText.text("AvailabilityCaptionText")

@@ -15,8 +15,9 @@ namespace brevinkart {
 class AnalyticsService;
 class ProductOverviewPage;
 
-// The product page by id: one product as a row of tabs, the overview always and one tab per
-// section the loaded product has content for, in the order questions, reviews, overview, texts,
+// One product as a row of tabs. No link of the app opens it (the product page by id is
+// ProductDetailsPage); the page factory's CreateProductTabbedPage makes it. The overview always
+// and one tab per section the loaded product has content for, in the order questions, reviews, overview, texts,
 // similar products, accessories, bought together, videos, with the overview current. Not a
 // view-model page: it takes its loader (ProductSheetViewModel) from the container, shows the
 // loader's title, builds its tabs after the load and reports its own page view.

@@ -1,5 +1,7 @@
 #include "app/viewmodels/FeaturePage07ViewModel.h"
 
+#include <QPointer>
+
 #include "core/services/InvalidReplyException.h"
 
 namespace brevinkart {
@@ -12,12 +14,15 @@ FeaturePage07ViewModel::FeaturePage07ViewModel(QObject* parent)
 FeaturePage07ViewModel::~FeaturePage07ViewModel() = default;
 
 QCoro::Task<QString> FeaturePage07ViewModel::FetchPageAsync(IApiServiceA& api, qint64 productId, QString pageToken) {
-    std::shared_ptr<ProductPageB> page = co_await api.GetProductPageBAsync(productId, pageToken);
+    QPointer<FeaturePage07ViewModel> self(this);
+    std::shared_ptr<ProductPageA> page = co_await api.GetProductPageAAsync(productId, pageToken);
+    // The section may have been left while the page was on its way: nothing to append it to.
+    if (!self) co_return QString();
     if (!page) throw InvalidReplyException(QStringLiteral("No page of entries for product %1").arg(productId));
-    for (const std::shared_ptr<DataRecord38>& entry : page->Items) {
+    for (const std::shared_ptr<DataRecord34>& entry : page->Items) {
         if (!entry) throw InvalidReplyException(QStringLiteral("A page of entries with an empty element"));
     }
-    for (const std::shared_ptr<DataRecord38>& entry : page->Items) entries_->Add(entry);
+    for (const std::shared_ptr<DataRecord34>& entry : page->Items) entries_->Add(entry);
     co_return page->NextPageToken;
 }
 

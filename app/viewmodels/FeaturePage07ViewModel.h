@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "app/viewmodels/ProductEntrySectionViewModel.h"
-#include "core/entities/DataRecord38.h"
+#include "core/entities/DataRecord34.h"
 #include "toolkit/data/ListModelAdapter.h"
 #include "toolkit/data/ObservableCollection.h"
 
@@ -18,7 +18,7 @@ class FeaturePage07ViewModel : public brevinkart::ProductEntrySectionViewModel {
     Q_PROPERTY(QAbstractItemModel* entries READ EntriesModel CONSTANT)
 
 public:
-    using EntryCollection = toolkit::ObservableCollection<std::shared_ptr<DataRecord38>>;
+    using EntryCollection = toolkit::ObservableCollection<std::shared_ptr<DataRecord34>>;
 
     explicit FeaturePage07ViewModel(QObject* parent = nullptr);
     ~FeaturePage07ViewModel() override;

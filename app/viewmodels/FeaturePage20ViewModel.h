@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "app/viewmodels/ProductEntrySectionViewModel.h"
-#include "core/entities/DataRecord34.h"
+#include "core/entities/DataRecord38.h"
 #include "toolkit/data/ListModelAdapter.h"
 #include "toolkit/data/ObservableCollection.h"
 
@@ -18,7 +18,7 @@ class FeaturePage20ViewModel : public brevinkart::ProductEntrySectionViewModel {
     Q_PROPERTY(QAbstractItemModel* items READ ItemsModel CONSTANT)
 
 public:
-    using EntryCollection = toolkit::ObservableCollection<std::shared_ptr<DataRecord34>>;
+    using EntryCollection = toolkit::ObservableCollection<std::shared_ptr<DataRecord38>>;
 
     explicit FeaturePage20ViewModel(QObject* parent = nullptr);
     ~FeaturePage20ViewModel() override;

@@ -86,7 +86,8 @@ public:
     virtual CreatedPage<FeatureViewModel05> CreateItemCarouselPage(const QStringList& images, int startIndex) = 0;
     // The saved product list `listName`; without a name, the page for a new list.
     virtual CreatedPage<ProductListViewModel> CreateProductListPage(const std::optional<QString>& listName) = 0;
-    // The page of one product: always the tabbed product page.
+    // The page of one product, wherever a link opens it: the single scrolling
+    // product page (pictures, description, category path, section links).
     virtual CreatedPage<ProductSheetViewModel> CreateProductPage(qint64 productId) = 0;
 
     // The product section pages; the caller hands the section's view model

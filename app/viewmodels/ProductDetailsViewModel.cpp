@@ -29,6 +29,8 @@
 #include "core/entities/NumberValue.h"
 #include "core/entities/PriceRules.h"
 #include "core/services/ApiSettings.h"
+#include "core/services/CategoryEntryList.h"
+#include "core/services/CategoryService.h"
 #include "core/services/IApiServiceA.h"
 #include "core/services/LocationService.h"
 #include "core/services/ServiceResolver.h"
@@ -311,12 +313,18 @@ void ProductDetailsViewModel::SetStockText(const QString& text) {
         OnPropertyChanged(&ProductDetailsViewModel::ShownStockTextChanged);
 }
 
-std::optional<int> ProductDetailsViewModel::StoredStoreNumber() const {
-    // One read: the store answers an absent setting with the empty variant.
-    const QVariant stored = settings_->GetStoredValue(SettingsKeys::StoredStoreKey, QMetaType::fromType<NumberValue>());
-    if (!stored.isValid()) return std::nullopt;
-    return stored.value<NumberValue>().Value;
+std::optional<int> ProductDetailsViewModel::CustomerStoreNumber(SettingsStore& settings) {
+    // The store the customer chose (the stock page and the store page write it; -1 when they
+    // have none), else the one the store finder last found nearest. One read each: the store
+    // answers an absent setting with the empty variant.
+    for (const QString& key : {SettingsKeys::MyStoreKey, SettingsKeys::StoredStoreKey}) {
+        const QVariant stored = settings.GetStoredValue(key, QMetaType::fromType<NumberValue>());
+        if (stored.isValid() && stored.value<NumberValue>().Value >= 1) return stored.value<NumberValue>().Value;
+    }
+    return std::nullopt;
 }
+
+std::optional<int> ProductDetailsViewModel::StoredStoreNumber() const { return CustomerStoreNumber(*settings_); }
 
 void ProductDetailsViewModel::LoadSelectedStore() {
     const std::optional<int> stored = StoredStoreNumber();
@@ -327,7 +335,8 @@ void ProductDetailsViewModel::LoadSelectedStore() {
 
 QCoro::Task<void> ProductDetailsViewModel::RefreshStoreData() {
     const std::optional<int> stored = StoredStoreNumber();
-    if (!stored || *stored == storeId_ || !details_) co_return;
+    // The stock shown (or on its way) is that store's already.
+    if (!stored || !details_ || *stored == stockStoreId_ || *stored == fetchingStoreId_) co_return;
     const std::shared_ptr<ProductDetailsModel> details = details_;
     details->SetStatus(kNoStockInformation);
     SetStockText(StringResources::LoadingText());
@@ -337,16 +346,39 @@ QCoro::Task<void> ProductDetailsViewModel::RefreshStoreData() {
     SetSelectedStore(openingHours_->FindStore(storeId_));
     // A store number the store list does not know (a store closed since it was stored, another
     // region): nothing to ask for, the page shows its no-store state.
-    if (!selectedStore_) co_return;
+    if (!selectedStore_) {
+        SetStockText(QString());
+        co_return;
+    }
 
     QPointer<ProductDetailsViewModel> self(this);
-    const std::shared_ptr<IApiServiceA> api = OverrideService();
-    std::shared_ptr<ProductStoreData> data = co_await api->GetProductStoreDataAAsync(details->PrimaryId(), storeId_);
-    if (!self || !data) co_return;
+    const int storeId = storeId_;
+    fetchingStoreId_ = storeId;
+    std::shared_ptr<ProductStoreData> data;
+    try {
+        const std::shared_ptr<IApiServiceA> api = OverrideService();
+        QCoro::Task<std::shared_ptr<ProductStoreData>> fetch =
+            api->GetProductStoreDataAAsync(details->PrimaryId(), storeId);
+        data = co_await std::move(fetch);
+    } catch (...) {
+        // The page says it has no stock information, and asks again when it next appears.
+        qCInfo(lcProductDetails) << "The stock of the customer's store did not come";
+    }
+    if (!self) co_return;
+    fetchingStoreId_ = 0;
+    // Another store was chosen meanwhile: its own refresh shows it.
+    if (storeId_ != storeId) co_return;
+    if (!data) {
+        details->SetStatus(kNoStockInformation);
+        SetStockText(QString());
+        OnPropertyChanged(&ProductDetailsViewModel::StatusImageSourceChanged);
+        co_return;
+    }
     for (const auto& entry : data->Entries)
         if (entry) details->Entries()->Add(TripleText{entry->Info1.toVariant(), entry->Number1, entry->Number2});
     details->SetStatus(data->Status);
     SetStockText(details->EntriesText());
+    stockStoreId_ = storeId;
     OnPropertyChanged(&ProductDetailsViewModel::StatusImageSourceChanged);
 }
 
@@ -376,6 +408,36 @@ void ProductDetailsViewModel::UpdateStatusText() {
     OnPropertyChanged(&ProductDetailsViewModel::StatusImageSourceChanged);
 }
 
+// --- the category path
+
+QCoro::Task<void> ProductDetailsViewModel::FindCategoryEntryAsync() {
+    const std::shared_ptr<brevinkart::Product> product = product_;
+    const int categoryId = product ? product->Number2 : 0;
+    if (categoryId <= 0) co_return;
+    QPointer<ProductDetailsViewModel> self(this);
+    // The list is loaded by the screens that show the tree; a product opened before any of them
+    // (a link, a scan) loads it here.
+    if (const auto categories = ServiceResolver::TryResolve<CategoryService>(); categories && !categories->IsLoaded()) {
+        try {
+            QCoro::Task<void> load = categories->LoadAsync();
+            co_await std::move(load);
+        } catch (...) {
+            qCInfo(lcProductDetails) << "No category list: the product's category path stays hidden";
+            co_return;
+        }
+        if (!self || product_ != product) co_return;
+    }
+    const auto entries = ServiceResolver::TryResolve<CategoryEntryList>();
+    if (!entries) co_return;
+    for (int index = 0; index < entries->Count(); ++index) {
+        const std::optional<CategoryEntry> entry = entries->EntryAt(index);
+        if (entry && entry->Id == categoryId) {
+            SetCategoryEntryIndex(index);
+            co_return;
+        }
+    }
+}
+
 // --- related products and documents
 
 QCoro::Task<void> ProductDetailsViewModel::LoadRelatedProducts() {
@@ -401,12 +463,17 @@ void ProductDetailsViewModel::BuildDocumentList() {
     // per asking.
     if (documents_->Count() > 0) documents_->Clear();
     const QUrl base = ApiSettings::BaseAddress();
-    for (const QJsonValue& value : product_->Info12.toArray()) {
-        const QJsonObject o = value.toObject();
-        DocumentEntry entry{o.value(QStringLiteral("Title")).toString(),
-                            base.resolved(QUrl(o.value(QStringLiteral("Address")).toString())).toString()};
-        if (entry.Title.isEmpty()) entry.Title = StringResources::DocumentDefaultTitleA();
-        documents_->Add(entry);
+    // The product's documents, then its instructions, each list with a default title of its own.
+    const std::pair<QJsonValue, QString> lists[] = {{product_->Info12, StringResources::DocumentDefaultTitleA()},
+                                                    {product_->Info10, StringResources::DocumentDefaultTitleB()}};
+    for (const auto& [list, defaultTitle] : lists) {
+        for (const QJsonValue& value : list.toArray()) {
+            const QJsonObject o = value.toObject();
+            DocumentEntry entry{o.value(QStringLiteral("Title")).toString(),
+                                base.resolved(QUrl(o.value(QStringLiteral("Address")).toString())).toString()};
+            if (entry.Title.isEmpty()) entry.Title = defaultTitle;
+            documents_->Add(entry);
+        }
     }
     OnPropertyChanged(&ProductDetailsViewModel::HasDocumentsChanged);
 }

@@ -31,7 +31,7 @@ class SettingsStore;
 
 // The state of one product's page, shared by the single product page and the overview tab of the
 // tabbed one: the product and its details model (set by the page from ProductSheetViewModel),
-// the texts and flags the page shows, the stock at the customer's nearest store, related
+// the texts and flags the page shows, the stock at the customer's store, related
 // products, documents, the two extra price lists, and the commands that open the product's
 // section pages, its store list, its gallery and the current saved list.
 //
@@ -204,17 +204,26 @@ public:
     bool IsDocumentLoading() const { return isDocumentLoading_; }
 
     // --- operations the pages run
-    // Takes the stored nearest store as StoreId and SelectedStore (none for a number no store has).
+    // The customer's store: the one they chose (MyStoreKey), else the one the store finder last
+    // found nearest (StoredStoreKey); none while neither names a store.
+    static std::optional<int> CustomerStoreNumber(SettingsStore& settings);
+    // Takes the customer's store as StoreId and SelectedStore (none for a number no store has).
     void LoadSelectedStore();
-    // Fetches the stock at the stored nearest store, unless that is the store shown already. A
-    // stored number no store has leaves the page without a store and fetches nothing.
+    // Fetches the stock at the customer's store, unless that store's stock is shown or on its
+    // way already (so the first refresh after LoadSelectedStore fetches). A stored number no
+    // store has leaves the page without a store and fetches nothing. A failed fetch (or none
+    // answered) shows no stock information, and the next refresh asks again.
     QCoro::Task<void> RefreshStoreData();
+    // Finds the product's category (its Number2) in the category list, loading the list first
+    // when nothing has loaded it yet, and sets CategoryEntryIndex to its position; leaves it -1
+    // when the product has no category or the list has none like it (or cannot be loaded).
+    QCoro::Task<void> FindCategoryEntryAsync();
     // StatusText from the details model's stock status.
     void UpdateStatusText();
     // Fetches the related products of the product; nothing while busy.
     QCoro::Task<void> LoadRelatedProducts();
-    // Lists the product's documents (in place of those listed before), untitled ones under the
-    // default title.
+    // Lists the product's documents (in place of those listed before): its first list, then its
+    // second (Info12, Info10), untitled ones under their list's default title.
     void BuildDocumentList();
     // Downloads the document and hands it to the document opener under a plain file name taken
     // from its address (never a path); IsDocumentLoading while it runs.
@@ -317,6 +326,9 @@ private:
     QString stockText_;
     QString statusText_;
     int storeId_ = 0;
+    // The store whose stock is shown, and the one whose stock is on its way; 0 for none.
+    int stockStoreId_ = 0;
+    int fetchingStoreId_ = 0;
     std::shared_ptr<Store> selectedStore_;
     bool hasRelatedProducts_ = false;
     bool hasDetailValue_ = false;

@@ -5,11 +5,10 @@
 
 #include "app/shell/CampaignBadgeSetting.h"
 #include "app/shell/LogService.h"
-#include "app/shell/SettingsKeys.h"
 #include "app/shell/StringResources.h"
 #include "app/viewmodels/PriceTexts.h"
 #include "app/viewmodels/ProductAttribute.h"
-#include "core/entities/NumberValue.h"
+#include "app/viewmodels/ProductDetailsViewModel.h"
 #include "core/entities/PriceRules.h"
 #include "core/services/ApiSettings.h"
 #include "core/services/IApiServiceA.h"
@@ -80,11 +79,8 @@ QCoro::Task<bool> ProductSheetViewModel::LoadAsync() {
     std::exception_ptr failure;
     std::shared_ptr<brevinkart::Product> product;
     try {
-        // One read: an absent setting answers the default, -1.
-        if (settings_) {
-            const int stored = settings_->GetValue(SettingsKeys::StoredStoreKey, NumberValue()).Value;
-            if (stored > 0) storeNumber = stored;
-        }
+        // The product comes with the stock of the store the page shows.
+        if (settings_) storeNumber = ProductDetailsViewModel::CustomerStoreNumber(*settings_).value_or(-1);
         const std::shared_ptr<IApiServiceA> api = OverrideService();
         product = co_await api->GetProductAsync(productId_, storeNumber);
         if (self && !product) throw InvalidReplyException(QStringLiteral("No product %1").arg(productId_));

@@ -17,8 +17,8 @@ public:
     static constexpr const char* kSearchTemplate =
         "products/search?q={0}&page={1}&size={2}&lang={3}&region={4}&root={5}&all={6}";
     static constexpr const char* kProductTemplate = "products/{0}?store={1}&lang={2}&region={3}";
-    static constexpr const char* kPageATemplate = "products/{0}/reviews?region={1}";
-    static constexpr const char* kPageBTemplate = "products/{0}/questions?region={1}";
+    static constexpr const char* kPageATemplate = "products/{0}/questions?region={1}";
+    static constexpr const char* kPageBTemplate = "products/{0}/reviews?region={1}";
     static constexpr const char* kListATemplate = "products/{0}/related?lang={1}&region={2}";
     static constexpr const char* kForProductsTemplate = "products/current?ids={0}&region={1}&lang={2}&store={3}";
     static constexpr const char* kListBTemplate = "products/{0}/accessories?lang={1}&region={2}";

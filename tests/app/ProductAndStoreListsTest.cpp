@@ -101,35 +101,42 @@ TEST_F(ProductRowsTest, HeightRecordLineAndUnitPriceFollowTheProduct) {
          95, "a1: a2, a3", ""},
         {"a label list of nulls keeps the height but shows no line", [](Product& p) { p.Labels = {nullptr}; }, 95, "",
          ""},
-        {"a quantity: the sum of the prices per unit",
+        {"a quantity: the current price per unit, whatever other prices the product has",
          [](Product& p) {
              p.UnitQuantity = MakeQuantity(0.5);
-             p.PriceList = {MakePrice(10), MakePrice(2.5, 13)};
+             p.PriceList = {MakePrice(10), MakePrice(8.5, 100)};
+             p.Price = p.PriceList.first();
          },
-         95, "", "25.00/kg"},
+         95, "", "20.00/kg"},
+        {"a quantity and only an ordinary price: that price per unit",
+         [](Product& p) {
+             p.UnitQuantity = MakeQuantity(0.5);
+             p.OrdinaryPrice = MakePrice(4, 7);
+         },
+         95, "", "8.00/kg"},
         {"labels and a quantity",
          [](Product& p) {
              p.Labels = {MakeLabel(0, "x")};
              p.UnitQuantity = MakeQuantity(2, "l");
-             p.PriceList = {MakePrice(3)};
+             p.Price = MakePrice(3);
          },
          115, "x1: x2, x3", "1.50/l"},
         {"a quantity of 0 has no unit price",
          [](Product& p) {
              p.UnitQuantity = MakeQuantity(0);
-             p.PriceList = {MakePrice(3)};
+             p.Price = MakePrice(3);
          },
          95, "", ""},
         {"a negative quantity has no unit price",
          [](Product& p) {
              p.UnitQuantity = MakeQuantity(-1);
-             p.PriceList = {MakePrice(3)};
+             p.Price = MakePrice(3);
          },
          95, "", ""},
         {"a quantity that is no number has no unit price",
          [](Product& p) {
              p.UnitQuantity = MakeQuantity(std::numeric_limits<double>::quiet_NaN());
-             p.PriceList = {MakePrice(3)};
+             p.Price = MakePrice(3);
          },
          95, "", ""},
     };
@@ -169,6 +176,12 @@ TEST_F(ProductRowsTest, PricesBadgesStarsAndPicture) {
          },
          true, QStringLiteral("<font color=\"%1\">8.00</font> <s>10.00</s>").arg(offerColour),
          StringResources::FirstBadgeText(), ThemeColors::ThemeColor01, noStars},
+        {"an ordinary price equal to the current one is not struck through",
+         [](Product& p) {
+             p.Price = MakePrice(8, 13);
+             p.OrdinaryPrice = MakePrice(8, 7);
+         },
+         true, "8.00", "", QColor(), noStars},
         {"a campaign with the setting on",
          [](Product& p) {
              p.IsOffer = true;

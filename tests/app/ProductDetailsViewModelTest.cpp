@@ -339,7 +339,7 @@ TEST_F(ProductViewModelsTest, SectionCommandsHandTheirPageTheProductsDetails) {
     EXPECT_EQ(bundle->Details(), details);
     EXPECT_EQ(media->DetailValue(), QStringList{QStringLiteral("https://video.example/a.mp4")});
     // Every section but the media tab started its first load.
-    EXPECT_EQ(product.Api->Calls, (QStringList{"GetProductPageAAsync 4100000001 ", "GetProductPageBAsync 4100000001 ",
+    EXPECT_EQ(product.Api->Calls, (QStringList{"GetProductPageBAsync 4100000001 ", "GetProductPageAAsync 4100000001 ",
                                                "GetProductListCAsync 4100000001", "GetProductListBAsync 4100000001",
                                                "GetProductListDAsync 4100000001"}));
 }
@@ -416,18 +416,18 @@ TEST_F(ProductViewModelsTest, SectionFailuresCarryTheFailure) {
 }
 
 TEST_F(ProductViewModelsTest, APagedSectionStopsAfterThePageWithoutANextToken) {
-    auto entry = [](const char* title) {
-        auto e = std::make_shared<DataRecord38>();
-        e->Text1 = QString::fromLatin1(title);
+    auto entry = [](const char* question) {
+        auto e = std::make_shared<DataRecord34>();
+        e->Info2 = QString::fromLatin1(question);
         return e;
     };
-    auto first = std::make_shared<ProductPageB>();
+    auto first = std::make_shared<ProductPageA>();
     first->Items = {entry("a"), entry("b")};
     first->NextPageToken = QStringLiteral("p2");
-    auto last = std::make_shared<ProductPageB>();
+    auto last = std::make_shared<ProductPageA>();
     last->Items = {entry("c")};
-    product.Api->PagesB.insert(QString(), first);
-    product.Api->PagesB.insert(QStringLiteral("p2"), last);
+    product.Api->PagesA.insert(QString(), first);
+    product.Api->PagesA.insert(QStringLiteral("p2"), last);
     FeaturePage07ViewModel section;
     auto details = std::make_shared<ProductDetailsModel>();
     details->SetPrimaryId(17);
@@ -441,9 +441,9 @@ TEST_F(ProductViewModelsTest, APagedSectionStopsAfterThePageWithoutANextToken) {
     EXPECT_TRUE(section.HasReachedEnd());
     EXPECT_FALSE(RunSync(section.LoadDetailAsync()));
 
-    EXPECT_EQ(product.Api->Calls, (QStringList{"GetProductPageBAsync 29 ", "GetProductPageBAsync 29 p2"}));
+    EXPECT_EQ(product.Api->Calls, (QStringList{"GetProductPageAAsync 29 ", "GetProductPageAAsync 29 p2"}));
     ASSERT_EQ(section.Entries().Count(), 3);
-    EXPECT_EQ(section.Entries()[2]->Text1, QStringLiteral("c"));
+    EXPECT_EQ(section.Entries()[2]->Info2, QStringLiteral("c"));
 }
 
 // --- attribute rows
@@ -521,4 +521,4 @@ TEST_F(ProductViewModelsTest, ASheetAsksForTheStoredStoreAndPreparesTheProduct) 
     EXPECT_EQ(services.Log->Events[0].Label, QStringLiteral("4100000001"));
 }
 
-}  // namespace
+}  // namespace product_details_view_model_test

@@ -104,9 +104,9 @@ TEST_F(ApiServiceATest, EachRequestBecomesItsPath) {
         {"product with store", Call([](auto& s) { return s.GetProductAsync(4100000001, 7); }),
          "/products/4100000001?store=7&lang=en-GB&region=north"},
         {"first page has no token", Call([](auto& s) { return s.GetProductPageAAsync(5, QString()); }),
-         "/products/5/reviews?region=north"},
+         "/products/5/questions?region=north"},
         {"token as escaped Base64", Call([](auto& s) { return s.GetProductPageBAsync(5, QStringLiteral("~~~a")); }),
-         "/products/5/questions?region=north&token=fn5%2BYQ%3D%3D"},
+         "/products/5/reviews?region=north&token=fn5%2BYQ%3D%3D"},
         {"ids joined", Call([](auto& s) {
              return s.GetForProductsAsync({1, 2, 3}, 12);
          }),

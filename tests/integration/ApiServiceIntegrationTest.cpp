@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QJsonArray>
 #include <QNetworkAccessManager>
 #include <QSet>
 #include <memory>
@@ -102,13 +103,24 @@ TEST_F(ApiServiceIntegrationTest, ProductByIdAndUnknownId) {
 TEST_F(ApiServiceIntegrationTest, SectionsListsAndStock) {
     // Product index 8: eight reviews, paged by five.
     const qint64 id = 4100000057;
-    const auto first = RunSync(api_->GetProductPageAAsync(id, QString()));
+    const auto first = RunSync(api_->GetProductPageBAsync(id, QString()));
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(first->Items.size(), 5);
-    const auto second = RunSync(api_->GetProductPageAAsync(id, first->NextPageToken));
+    ASSERT_NE(first->Items[0], nullptr);
+    EXPECT_GE(first->Items[0]->Number1, 1) << "a review's rating";
+    EXPECT_FALSE(first->Items[0]->Text3.isEmpty()) << "a review's first note";
+    const auto second = RunSync(api_->GetProductPageBAsync(id, first->NextPageToken));
     ASSERT_NE(second, nullptr);
     EXPECT_EQ(second->Items.size(), 3);
     EXPECT_TRUE(second->NextPageToken.isEmpty());
+    // Its questions: none (index 8), and those of index 1, with their answers.
+    const auto none = RunSync(api_->GetProductPageAAsync(id, QString()));
+    ASSERT_NE(none, nullptr);
+    EXPECT_TRUE(none->Items.isEmpty());
+    const auto questions = RunSync(api_->GetProductPageAAsync(4100000008, QString()));
+    ASSERT_NE(questions, nullptr);
+    ASSERT_EQ(questions->Items.size(), 1);
+    EXPECT_FALSE(questions->Items[0]->Info4.toArray().isEmpty()) << "its answers";
 
     const auto related = RunSync(api_->GetProductListAAsync(id));
     ASSERT_TRUE(related.has_value());

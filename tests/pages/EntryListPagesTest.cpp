@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QJsonValue>
 #include <QPointer>
 #include <memory>
@@ -26,29 +28,34 @@ using testsupport::WaitUntil;
 // More entries than a phone shows at once, so that the last one is not on screen at first.
 constexpr int kPageSize = 30;
 
-std::shared_ptr<ProductPageA> Reviews(int first, const QString& next) {
-    auto page = std::make_shared<ProductPageA>();
+std::shared_ptr<ProductPageB> Reviews(int first, const QString& next) {
+    auto page = std::make_shared<ProductPageB>();
     for (int i = first; i < first + kPageSize; ++i) {
-        auto review = std::make_shared<DataRecord34>();
+        auto review = std::make_shared<DataRecord38>();
         review->Info1 = QStringLiteral("Author %1").arg(i);
+        review->Number1 = i % 5 + 1;
         review->Date = QDateTime(QDate(2026, 3, 1), QTime(12, 0), Qt::UTC);
-        review->Info2 = QStringLiteral("Review %1").arg(i);
-        review->Info3 = QStringLiteral("<b>Strong</b> and smooth, review %1.").arg(i);
-        review->Info4 = QString::number(i % 5 + 1);
+        review->Text1 = QStringLiteral("Review %1").arg(i);
+        review->SetText2(QStringLiteral("<b>Strong</b> and smooth, review %1.").arg(i));
+        review->Text3 = i % 2 == 0 ? QStringLiteral("Good value %1").arg(i) : QString();
+        review->Text4 = QStringLiteral("Small pack %1").arg(i);
         page->Items.append(review);
     }
     page->NextPageToken = next;
     return page;
 }
 
-std::shared_ptr<ProductPageB> Questions(int first, const QString& next) {
-    auto page = std::make_shared<ProductPageB>();
+std::shared_ptr<ProductPageA> Questions(int first, const QString& next) {
+    auto page = std::make_shared<ProductPageA>();
     for (int i = first; i < first + kPageSize; ++i) {
-        auto question = std::make_shared<DataRecord38>();
+        auto question = std::make_shared<DataRecord34>();
         question->Info1 = QStringLiteral("Asker %1").arg(i);
         question->Date = QDateTime(QDate(2026, 3, 2), QTime(12, 0), Qt::UTC);
-        question->Text1 = QStringLiteral("Question %1?").arg(i);
-        question->SetText2(QStringLiteral("Answer %1.").arg(i));
+        question->Info2 = QStringLiteral("Question %1?").arg(i);
+        question->Info3 = QStringLiteral("Asked before buying %1.").arg(i);
+        question->Info4 = QJsonArray{QJsonObject{{QStringLiteral("Text"), QStringLiteral("Answer %1.").arg(i)},
+                                                 {QStringLiteral("Name"), QStringLiteral("Brevinkart")},
+                                                 {QStringLiteral("Date"), QStringLiteral("2026-03-03T00:00:00")}}};
         page->Items.append(question);
     }
     page->NextPageToken = next;
@@ -66,10 +73,10 @@ protected:
         services.Register<IApiServiceA>(api);
         details->SetPrimaryId(17);
         details->SetUsePrimaryId(true);
-        api->PagesA.insert(QString(), Reviews(0, QStringLiteral("r1")));
-        api->PagesA.insert(QStringLiteral("r1"), Reviews(kPageSize, QString()));
-        api->PagesB.insert(QString(), Questions(0, QStringLiteral("q1")));
-        api->PagesB.insert(QStringLiteral("q1"), Questions(kPageSize, QString()));
+        api->PagesB.insert(QString(), Reviews(0, QStringLiteral("r1")));
+        api->PagesB.insert(QStringLiteral("r1"), Reviews(kPageSize, QString()));
+        api->PagesA.insert(QString(), Questions(0, QStringLiteral("q1")));
+        api->PagesA.insert(QStringLiteral("q1"), Questions(kPageSize, QString()));
         window = std::make_unique<pagestesting::PageWindow>();
     }
     void TearDown() override {
@@ -115,7 +122,7 @@ TEST_F(EntryListPagesTest, TheReviewsShowTheirFirstPageOnceAsCards) {
     FeaturePage20* page = Open<FeaturePage20>();
     EXPECT_EQ(page->Title(), StringResources::FeaturePage20Title());
     EXPECT_EQ(page->BackButtonTitle(), QString(""));
-    EXPECT_EQ(api->Calls, QStringList{QStringLiteral("GetProductPageAAsync 17 ")});
+    EXPECT_EQ(api->Calls, QStringList{QStringLiteral("GetProductPageBAsync 17 ")});
     EXPECT_TRUE(page->ViewModel()->IsLoaded());
     EXPECT_FALSE(page->BusyIndicator()->isVisible());
 
@@ -126,7 +133,6 @@ TEST_F(EntryListPagesTest, TheReviewsShowTheirFirstPageOnceAsCards) {
     EXPECT_EQ(TextOf(FindItem(card, QStringLiteral("dateText"))),
               DomainFormats::DateText(Reviews(0, {})->Items[0]->Date));
     EXPECT_EQ(FindItem(card, QStringLiteral("rating"))->property("rating").toDouble(), 1.0);
-    EXPECT_FALSE(FindItem(card, QStringLiteral("notes"))->isVisible());
     EXPECT_EQ(FindItem(card, QStringLiteral("replies"))->property("count").toInt(), 0);
     // A text from the service is shown as it is, markup and all.
     QQuickItem* text = FindItem(card, QStringLiteral("thirdText"));
@@ -138,16 +144,38 @@ TEST_F(EntryListPagesTest, TheReviewsShowTheirFirstPageOnceAsCards) {
     EXPECT_EQ(api->Calls.size(), 1);
 }
 
-TEST_F(EntryListPagesTest, TheQuestionsShowTheirAnswersAsReplies) {
+// A review's notes: each line only with its own text, the block only with one of them.
+TEST_F(EntryListPagesTest, AReviewShowsEachOfItsNotesThatItHas) {
+    FeaturePage20* page = Open<FeaturePage20>();
+    for (const int row : {0, 1}) {
+        SCOPED_TRACE(row);
+        QQuickItem* card = CardAt(page->EntryList(), row);
+        ASSERT_TRUE(card);
+        EXPECT_TRUE(FindItem(card, QStringLiteral("notes"))->isVisible());
+        const QList<QQuickItem*> first = FindItems(card, QStringLiteral("firstNote"));
+        const QList<QQuickItem*> second = FindItems(card, QStringLiteral("secondNote"));
+        ASSERT_EQ(first.size(), 1);
+        ASSERT_EQ(second.size(), 1);
+        // Each note line: its icon, then its text.
+        const auto noteText = [](QQuickItem* line) { return TextOf(line->childItems().value(1)); };
+        EXPECT_EQ(first.front()->isVisible(), row == 0);
+        EXPECT_EQ(noteText(first.front()), row == 0 ? QStringLiteral("Good value 0") : QString());
+        EXPECT_TRUE(second.front()->isVisible());
+        EXPECT_EQ(noteText(second.front()), QStringLiteral("Small pack %1").arg(row));
+    }
+}
+
+TEST_F(EntryListPagesTest, TheQuestionsShowTheirTextsAndAnswersAsReplies) {
     FeaturePage07* page = Open<FeaturePage07>();
     EXPECT_EQ(page->Title(), StringResources::FeaturePage07Title());
-    EXPECT_EQ(api->Calls, QStringList{QStringLiteral("GetProductPageBAsync 17 ")});
+    EXPECT_EQ(api->Calls, QStringList{QStringLiteral("GetProductPageAAsync 17 ")});
     EXPECT_TRUE(page->ViewModel()->IsLoaded());
 
     QQuickItem* card = CardAt(page->EntryList(), 0);
     ASSERT_TRUE(card);
-    EXPECT_EQ(TextOf(FindItem(card, QStringLiteral("firstText"))), QStringLiteral("Question 0?"));
-    EXPECT_EQ(TextOf(FindItem(card, QStringLiteral("secondText"))), QStringLiteral("Asker 0"));
+    EXPECT_EQ(TextOf(FindItem(card, QStringLiteral("firstText"))), QStringLiteral("Asker 0"));
+    EXPECT_EQ(TextOf(FindItem(card, QStringLiteral("secondText"))), QStringLiteral("Question 0?"));
+    EXPECT_EQ(TextOf(FindItem(card, QStringLiteral("thirdText"))), QStringLiteral("Asked before buying 0."));
     const QList<QQuickItem*> replies = FindItems(card, QStringLiteral("replyText"));
     ASSERT_EQ(replies.size(), 1);
     EXPECT_EQ(TextOf(replies.front()), QStringLiteral("Answer 0."));
@@ -176,7 +204,7 @@ TEST_F(EntryListPagesTest, OnlyTheLastRowAsksForTheNextPageWhileThereIsOne) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         api->Calls.clear();
-        api->PagesA.insert(QString(), Reviews(0, c.firstToken));
+        api->PagesB.insert(QString(), Reviews(0, c.firstToken));
         FeaturePage20* page = Open<FeaturePage20>();
         ASSERT_EQ(api->Calls.size(), 1) << "the first page, and the last row is not on screen yet";
         if (c.busy) page->ViewModel()->SetIsBusy(true);
@@ -185,7 +213,7 @@ TEST_F(EntryListPagesTest, OnlyTheLastRowAsksForTheNextPageWhileThereIsOne) {
         page->ViewModel()->SetIsBusy(false);
         EXPECT_EQ(api->Calls.size(), c.asks ? 2 : 1);
         if (c.asks) {
-            EXPECT_EQ(api->Calls.back(), QStringLiteral("GetProductPageAAsync 17 r1"));
+            EXPECT_EQ(api->Calls.back(), QStringLiteral("GetProductPageBAsync 17 r1"));
             EXPECT_EQ(page->ViewModel()->Items().Count(), 2 * kPageSize);
         }
         PopTop();
@@ -198,7 +226,7 @@ TEST_F(EntryListPagesTest, ScrollingLoadsTheNextPageOnceAndARowScrolledBackAsksF
     QMetaObject::invokeMethod(list, "positionViewAtEnd");
     window->harness.Grab();
     ASSERT_TRUE(WaitUntil([&] { return page->ViewModel()->Items().Count() == 2 * kPageSize; }));
-    EXPECT_EQ(api->Calls.back(), QStringLiteral("GetProductPageAAsync 17 r1"));
+    EXPECT_EQ(api->Calls.back(), QStringLiteral("GetProductPageBAsync 17 r1"));
 
     // Back to the top and down to what was the last row: it is not the last any more.
     QMetaObject::invokeMethod(list, "positionViewAtBeginning");
@@ -231,8 +259,27 @@ TEST_F(EntryListPagesTest, PushedWhileTheOpenersFirstLoadRunsNeitherAppearingAsk
     PopTop();
     window->LeaveAndComeBack();
     EXPECT_EQ(api->Calls,
-              (QStringList{QStringLiteral("GetProductPageAAsync 17 "), QStringLiteral("GetProductPageBAsync 17 ")}));
+              (QStringList{QStringLiteral("GetProductPageBAsync 17 "), QStringLiteral("GetProductPageAAsync 17 ")}));
     EXPECT_EQ(reviews->ViewModel()->Items().Count(), kPageSize);
+}
+
+// Leaving either section before its first page arrives: the page that arrives afterwards goes
+// nowhere (under the sanitizers, a write into the section left would end the run).
+TEST_F(EntryListPagesTest, APageArrivingAfterTheSectionWasLeftIsWrittenNowhere) {
+    api->Held = true;
+    auto* reviews = Open<FeaturePage20>();
+    auto* questions = Open<FeaturePage07>();
+    EXPECT_EQ(api->Calls.size(), 2);
+    QPointer<QObject> reviewsModel(reviews->ViewModel());
+    QPointer<QObject> questionsModel(questions->ViewModel());
+    PopTop();
+    PopTop();
+    ASSERT_TRUE(WaitUntil([&] { return !reviewsModel && !questionsModel; })) << "both sections are gone";
+
+    api->Release();
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(api->Calls.size(), 2);
 }
 
 TEST_F(EntryListPagesTest, AFailedFirstPageIsLoadedAgainOnRetryAndDismissGoesBackOnePage) {
@@ -247,21 +294,21 @@ TEST_F(EntryListPagesTest, AFailedFirstPageIsLoadedAgainOnRetryAndDismissGoesBac
         if (retry) {
             window->alerts.Accept();
             ASSERT_TRUE(WaitUntil([&] { return page && page->ViewModel()->IsLoaded(); }));
-            EXPECT_EQ(api->Calls.first(), QStringLiteral("GetProductPageAAsync 17 "));
-            EXPECT_EQ(api->Calls.count(QStringLiteral("GetProductPageAAsync 17 ")), 2);
+            EXPECT_EQ(api->Calls.first(), QStringLiteral("GetProductPageBAsync 17 "));
+            EXPECT_EQ(api->Calls.count(QStringLiteral("GetProductPageBAsync 17 ")), 2);
             EXPECT_GE(page->ViewModel()->Items().Count(), kPageSize);
             PopTop();
         } else {
             window->alerts.Cancel();
             ASSERT_TRUE(WaitUntil([&] { return window->Depth() == 1; }));
-            EXPECT_EQ(api->Calls, QStringList{QStringLiteral("GetProductPageAAsync 17 ")});
+            EXPECT_EQ(api->Calls, QStringList{QStringLiteral("GetProductPageBAsync 17 ")});
         }
     }
 }
 
 TEST_F(EntryListPagesTest, AFailedNextPageIsWhatRetryLoads) {
-    api->PagesA.insert(QStringLiteral("r1"), Reviews(kPageSize, QStringLiteral("r2")));
-    api->PagesA.insert(QStringLiteral("r2"), Reviews(2 * kPageSize, QString()));
+    api->PagesB.insert(QStringLiteral("r1"), Reviews(kPageSize, QStringLiteral("r2")));
+    api->PagesB.insert(QStringLiteral("r2"), Reviews(2 * kPageSize, QString()));
     FeaturePage20* page = Open<FeaturePage20>();
     // Whichever page is next (the phone may already have shown the first page's last card).
     const QString next = page->ViewModel()->PageToken();
@@ -275,7 +322,7 @@ TEST_F(EntryListPagesTest, AFailedNextPageIsWhatRetryLoads) {
     api->Failure = nullptr;
     window->alerts.Accept();
     ASSERT_TRUE(WaitUntil([&] { return page->ViewModel()->Items().Count() > shown; }));
-    const QString request = QStringLiteral("GetProductPageAAsync 17 ") + next;
+    const QString request = QStringLiteral("GetProductPageBAsync 17 ") + next;
     EXPECT_EQ(api->Calls.mid(calls, 2), (QStringList{request, request}));
     EXPECT_EQ(window->Depth(), 2);
 }
@@ -289,4 +336,4 @@ TEST_F(EntryListPagesTest, ATappedCardStaysUnselectedAndOpensNothing) {
     EXPECT_EQ(window->Depth(), 2);
 }
 
-}  // namespace
+}  // namespace entry_list_pages_test

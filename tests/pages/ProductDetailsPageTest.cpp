@@ -9,10 +9,17 @@
 #include "app/pages/PageFactory.h"
 #include "app/pages/ProductDetailsPage.h"
 #include "app/pages/ProductPageLook.h"
+#include "app/shell/StringResources.h"
 #include "app/viewmodels/ProductSheetViewModel.h"
+#include "core/entities/CategoryEntry.h"
+#include "core/entities/DataRecord10.h"
+#include "core/entities/ProductStoreData.h"
+#include "core/entities/SearchRequest.h"
+#include "core/services/CategoryEntryList.h"
 #include "tests/pages/ProductPageTestBase.h"
 #include "tests/pages/ScriptedLoader.h"
 #include "toolkit/async/FireAndForget.h"
+#include "toolkit/text/Format.h"
 #include "toolkit/ui/Completion.h"
 
 namespace {
@@ -158,7 +165,7 @@ TEST_F(ProductDetailsPageTest, ARelatedProductReplacesThePageAndASecondTapWhileI
 
     toolkit::FireAndForget(page->OnRelatedProductTappedAsync(related));
     toolkit::FireAndForget(page->OnRelatedProductTappedAsync(related));
-    ASSERT_TRUE(WaitUntil([&] { return StackTitles() == QStringList{"root", "ProductTabbedPage"}; }));
+    ASSERT_TRUE(WaitUntil([&] { return StackTitles() == QStringList{"root", "ProductDetailsPage"}; }));
     ASSERT_EQ(services.Pages->Requests.size(), 1);
     EXPECT_EQ(services.Pages->Requests[0].Arguments, QVariantList{qint64(4100000428)});
 }
@@ -183,15 +190,155 @@ TEST_F(ProductDetailsPageTest, ThePageViewCarriesTheProductIdAndTheViewTreeShows
     EXPECT_TRUE(Named(*page, "SectionLink7")->isVisible());
 }
 
-TEST_F(ProductDetailsPageTest, TheFactoryAnswersThePageWithItsLoader) {
+TEST_F(ProductDetailsPageTest, TheProductPageByIdIsThisPageWithItsLoader) {
     PageFactory factory;
-    const CreatedPage<ProductSheetViewModel> created = factory.CreateProductDetailsPage(kProductId);
+    const CreatedPage<ProductSheetViewModel> created = factory.CreateProductPage(kProductId);
     ASSERT_NE(created.Page, nullptr);
     Push(created.Page);
     auto* page = qobject_cast<ProductDetailsPage*>(created.Page);
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(created.ViewModel, page->Loader());
     EXPECT_EQ(page->ProductId(), kProductId);
+}
+
+// The category list of a sample tree: Food > Dairy > Milk, the last a product list whose query is
+// its search, as the web service sends it.
+class ListedCategories : public CategoryEntryList {
+public:
+    ListedCategories() {
+        const auto entry = [](int id, int kind, const char* name, int level1, int level2) {
+            CategoryEntry e;
+            e.Id = id;
+            e.Kind = kind;
+            e.Name = QString::fromLatin1(name);
+            e.Level1Id = level1;
+            e.Level2Id = level2;
+            if (kind == 3) e.QueryText = QStringLiteral("@category=%1").arg(id);
+            return e;
+        };
+        entries = {entry(1000, 1, "Food", 1000, 0), entry(1100, 1, "Dairy", 1000, 1100),
+                   entry(1110, 3, "Milk", 1000, 1100)};
+    }
+    int Count() const override { return entries.size(); }
+    std::optional<CategoryEntry> EntryAt(int index) const override {
+        if (index < 0 || index >= entries.size()) return std::nullopt;
+        return entries.at(index);
+    }
+    QList<CategoryEntry> entries;
+};
+
+// The path names the product's levels from the category list; a tap on a level opens that
+// category; a product whose category the list does not have shows no path.
+TEST_F(ProductDetailsPageTest, TheCategoryPathNamesTheProductsLevelsAndOpensThem) {
+    services.Register<CategoryEntryList>(std::make_shared<ListedCategories>());
+    for (const int category : {1110, 4242}) {
+        SCOPED_TRACE(category);
+        // Each load takes the reply the service holds.
+        product.Api->ProductReply = MakeProduct(kProductId, QStringLiteral("Oat drink"));
+        product.Api->ProductReply->Number2 = category;
+        auto* page = new ProductDetailsPage(kProductId);
+        Push(page);
+        ASSERT_TRUE(WaitUntil([&] { return page->ViewModel()->IsLoaded(); }));
+        QQuickItem* path = Named(*page, "ItemContentView");
+        if (category == 4242) {
+            testsupport::SpinEventLoop(std::chrono::milliseconds(20));
+            EXPECT_EQ(page->ViewModel()->CategoryEntryIndex(), -1);
+            EXPECT_FALSE(path->isVisible());
+        } else {
+            ASSERT_TRUE(WaitUntil([&] { return path->isVisible(); }));
+            EXPECT_EQ(page->ViewModel()->CategoryEntryIndex(), 2);
+            EXPECT_EQ(
+                (QStringList{path->property("firstLevelText").toString(), path->property("secondLevelText").toString(),
+                             path->property("thirdLevelText").toString()}),
+                (QStringList{"Food", "Dairy", "Milk"}));
+            services.Pages->Requests.clear();
+            QMetaObject::invokeMethod(path, "tapLevel", Q_ARG(int, 1));
+            ASSERT_TRUE(WaitUntil([&] { return !services.Pages->Requests.isEmpty(); }));
+            EXPECT_EQ(services.Pages->Requests[0].Operation, QStringLiteral("CreateProductSearchPage"));
+            const auto request = services.Pages->Requests[0].Arguments.value(0).value<SearchRequest>();
+            EXPECT_EQ(request.Query, QStringLiteral("@category=1100"));
+            EXPECT_EQ(request.Title, QStringLiteral("Dairy"));
+        }
+        RunSync(Navigation->PopToRootAsync(false));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+// The stock of the store the customer chose (not the nearest one) is fetched when the page first
+// appears; a fetch that fails says there is no stock information, hides the availability line,
+// and is made again when the page next appears.
+TEST_F(ProductDetailsPageTest, TheChosenStoresStockShowsAndAFailedFetchIsMadeAgain) {
+    product.AddStore(7, QStringLiteral("Brevinkart Dalnas"));
+    product.AddStore(203, QStringLiteral("Brevinkart Lund"));
+    product.StoreNearest(7);
+    product.StoreChosen(203);
+    product.Api->StoreData = nullptr;  // no answer: the fetch fails
+    auto* page = new ProductDetailsPage(kProductId);
+    Push(page);
+    const QString fetch = QStringLiteral("GetProductStoreDataAAsync %1 203").arg(kProductId);
+    // The stand-in answers at once, so the load has ended before the page first appears: both
+    // ask for the stock (the load's ask has failed by then).
+    ASSERT_TRUE(WaitUntil([&] { return product.Api->Calls.count(fetch) >= 1; }));
+    testsupport::SpinEventLoop(std::chrono::milliseconds(20));
+    const qsizetype asked = product.Api->Calls.count(fetch);
+    EXPECT_TRUE(product.Api->Calls.contains(QStringLiteral("GetProductAsync %1 203").arg(kProductId)));
+    ASSERT_TRUE(WaitUntil([&] { return page->ViewModel()->StatusText() == StringResources::StatusText4(); }));
+    EXPECT_EQ(Named(*page, "InfoHeadline")->property("text").toString(),
+              toolkit::Format(StringResources::InStockAtStoreFormat(), QStringLiteral("Brevinkart Lund")));
+    EXPECT_EQ(Named(*page, "StatusText")->property("text").toString(), StringResources::StatusText4());
+    EXPECT_FALSE(Named(*page, "AvailabilityRow")->isVisible()) << "a caption with nothing after it";
+
+    auto data = std::make_shared<ProductStoreData>();
+    auto entry = std::make_shared<DataRecord10>();
+    entry->Info1 = QStringLiteral("Aisle 4");
+    entry->Number1 = 12;
+    data->Entries = {entry};
+    data->Status = 1;
+    product.Api->StoreData = data;
+    page->SendDisappearing();
+    page->SendAppearing();
+    ASSERT_TRUE(WaitUntil([&] { return page->ViewModel()->StatusText() == StringResources::StatusText1(); }));
+    EXPECT_EQ(product.Api->Calls.count(fetch), asked + 1);
+    EXPECT_EQ(Named(*page, "InfoValueLabel")->property("text").toString(), QStringLiteral("Aisle 4"));
+    EXPECT_TRUE(Named(*page, "AvailabilityRow")->isVisible());
+
+    page->SendDisappearing();
+    page->SendAppearing();
+    testsupport::SpinEventLoop(std::chrono::milliseconds(20));
+    EXPECT_EQ(product.Api->Calls.count(fetch), asked + 1) << "the stock shown is that store's already";
+}
+
+// Both of the product's document lists, each untitled document under its list's default title.
+TEST_F(ProductDetailsPageTest, BothDocumentListsAreShown) {
+    product.Api->ProductReply->Info12 = QJsonArray{QJsonObject{
+        {QStringLiteral("Title"), QString()}, {QStringLiteral("Address"), QStringLiteral("documents/1-sheet.pdf")}}};
+    product.Api->ProductReply->Info10 =
+        QJsonArray{QJsonObject{{QStringLiteral("Title"), QString()},
+                               {QStringLiteral("Address"), QStringLiteral("documents/1-instructions.pdf")}},
+                   QJsonObject{{QStringLiteral("Title"), QStringLiteral("Assembly")},
+                               {QStringLiteral("Address"), QStringLiteral("documents/1-assembly.pdf")}}};
+    auto* page = new ProductDetailsPage(kProductId);
+    Push(page);
+    ASSERT_TRUE(WaitUntil([&] { return page->ViewModel()->IsLoaded(); }));
+    QStringList titles;
+    for (int i = 0; i < page->ViewModel()->Documents().Count(); ++i)
+        titles.append(page->ViewModel()->Documents()[i].Title);
+    EXPECT_EQ(titles, (QStringList{StringResources::DocumentDefaultTitleA(), StringResources::DocumentDefaultTitleB(),
+                                   QStringLiteral("Assembly")}));
+    EXPECT_TRUE(Named(*page, "KeyValueCard")->isVisible());
+}
+
+// The add button adds the product to the current list, then says so in a toast.
+TEST_F(ProductDetailsPageTest, AddingShowsTheAddedToastWithTheProductsName) {
+    auto* page = new ProductDetailsPage(kProductId);
+    Push(page);
+    ASSERT_TRUE(WaitUntil([&] { return page->ViewModel()->IsLoaded(); }));
+    QMetaObject::invokeMethod(Named(*page, "AddToListButtonText"), "clicked");
+    ASSERT_TRUE(WaitUntil([&] { return !toasts->Toasts.isEmpty(); }));
+    ASSERT_EQ(product.Lists->calls.size(), 1);
+    EXPECT_EQ(product.Lists->calls[0].entry->Product->Id, kProductId);
+    EXPECT_EQ(toasts->Toasts[0].Title, QStringLiteral("Oat drink"));
+    EXPECT_EQ(toasts->Toasts[0].Text, StringResources::ProductActionToastText());
 }
 
 }  // namespace

@@ -169,7 +169,7 @@ TEST_F(ProductListSectionPagesTest, ATapOpensTheProductPageOfThatProductOnce) {
 
     ASSERT_EQ(services.Pages->Operations(), QStringList{QStringLiteral("CreateProductPage")});
     EXPECT_EQ(services.Pages->Requests.front().Arguments, QVariantList{qint64(101)});
-    EXPECT_EQ(window->TopTitle(), QStringLiteral("ProductTabbedPage"));
+    EXPECT_EQ(window->TopTitle(), QStringLiteral("ProductDetailsPage"));
     EXPECT_TRUE(list->isEnabled());
 }
 
@@ -204,4 +204,4 @@ TEST_F(ProductListSectionPagesTest, AnAddIsConfirmedOnlyOnceItSucceeded) {
     EXPECT_EQ(window->Depth(), 2);
 }
 
-}  // namespace
+}  // namespace product_list_section_pages_test

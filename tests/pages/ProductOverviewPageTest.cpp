@@ -119,7 +119,7 @@ TEST_F(ProductOverviewPageTest, AVariantOpensInPlaceOfTheTabbedPageOnceWhileTheF
     const QVariant variant = QVariant::fromValue(*MakeProduct(4100000323, QStringLiteral("Oat drink, 1 l")));
     toolkit::FireAndForget(overview->OnVariantTappedAsync(variant));
     toolkit::FireAndForget(overview->OnVariantTappedAsync(variant));
-    ASSERT_TRUE(WaitUntil([&] { return StackTitles() == QStringList{"root", "ProductTabbedPage"}; }));
+    ASSERT_TRUE(WaitUntil([&] { return StackTitles() == QStringList{"root", "ProductDetailsPage"}; }));
     ASSERT_EQ(services.Pages->Requests.size(), 1);
     EXPECT_EQ(services.Pages->Requests[0].Operation, QStringLiteral("CreateProductPage"));
     EXPECT_EQ(services.Pages->Requests[0].Arguments, QVariantList{qint64(4100000323)});

@@ -270,7 +270,7 @@ TEST_F(ProductSearchPageTest, ACompletedSearchOpensTheProductOrShowsWhyNothingWa
                   product ? QStringList{QStringLiteral("CreateProductPage")} : QStringList{});
         if (product) {
             EXPECT_EQ(services.Pages->Requests[0].Arguments[0].toLongLong(), 4100000001LL);
-            EXPECT_EQ(navigation->CurrentPage()->Title(), QStringLiteral("ProductTabbedPage"));
+            EXPECT_EQ(navigation->CurrentPage()->Title(), QStringLiteral("ProductDetailsPage"));
             // Going back shows the list with its one product again.
             RunSync(navigation->PopAsync(false));
             SpinEventLoop();

@@ -62,6 +62,10 @@ public:
     void StoreNearest(int id) {
         Settings->SetValue(QStringLiteral("brevinkart.store.nearest"), brevinkart::NumberValue(id));
     }
+    // Stores `id` as the store the customer chose.
+    void StoreChosen(int id) {
+        Settings->SetValue(QStringLiteral("brevinkart.store.mine"), brevinkart::NumberValue(id));
+    }
     // Adds a store the opening-hours service finds.
     void AddStore(int id, const QString& name) {
         auto store = std::make_shared<brevinkart::Store>();

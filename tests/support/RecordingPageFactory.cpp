@@ -91,7 +91,7 @@ CreatedPage<ProductListViewModel> RecordingPageFactory::CreateProductListPage(co
 }
 
 CreatedPage<ProductSheetViewModel> RecordingPageFactory::CreateProductPage(qint64 productId) {
-    return Answer<ProductSheetViewModel>("CreateProductPage", "ProductTabbedPage", {productId});
+    return Answer<ProductSheetViewModel>("CreateProductPage", "ProductDetailsPage", {productId});
 }
 
 CreatedPage<FeaturePage16ViewModel> RecordingPageFactory::CreateFeaturePage16() {

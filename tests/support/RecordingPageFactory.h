@@ -20,7 +20,7 @@ namespace testsupport {
 // Stands in for the application's page factory. Every request is recorded in
 // order (the operation's name and its arguments); each answers a new stand-in
 // content page whose title is the name of the page asked for ("CategoryPage",
-// "ProductTabbedPage" for the product page, "PageOfKind4" for kind 4). The
+// "ProductDetailsPage" for the product page, "PageOfKind4" for kind 4). The
 // stand-in's binding context and the answered view model are the one a test's
 // creator for that operation makes; without a creator there is none (the
 // answer's ViewModel is null). CreatePageOfKindAsync answers a stand-in for

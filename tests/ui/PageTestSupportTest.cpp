@@ -51,7 +51,7 @@ TEST(RecordingPageFactory, RecordsEveryRequestAndAnswersAStandInNamedForThePage)
 
     EXPECT_EQ(search.Page->Title(), "ProductSearchPage");
     EXPECT_EQ(category.Page->Title(), "CategoryPage");
-    EXPECT_EQ(product.Page->Title(), "ProductTabbedPage");
+    EXPECT_EQ(product.Page->Title(), "ProductDetailsPage");
     EXPECT_EQ(newList.Page->Title(), "ProductListPage");
     EXPECT_EQ(kind->Title(), "PageOfKind4");
     EXPECT_EQ(category.ViewModel, nullptr) << "no creator, no view model";

@@ -381,13 +381,16 @@ TEST_F(StoreFinderAndImageViewsTest, TappingTheGalleryPushesTheCarouselOfTheWhol
     QCoreApplication::processEvents();
     EXPECT_TRUE(store.Services.Pages->Requests.isEmpty()) << "a thumbnail does nothing";
 
+    // Two quick taps, the second while the carousel is still sliding in: one carousel.
     auto* large = Child(gallery, "LargeImage");
-    QTest::mouseClick(&harness.Window(), Qt::LeftButton, {},
-                      large->mapToScene(QPointF(large->width() / 2, large->height() / 2)).toPoint());
+    const QPoint middle = large->mapToScene(QPointF(large->width() / 2, large->height() / 2)).toPoint();
+    QTest::mouseClick(&harness.Window(), Qt::LeftButton, {}, middle);
+    QTest::mouseClick(&harness.Window(), Qt::LeftButton, {}, middle);
     ASSERT_EQ(store.Services.Pages->Requests.size(), 1);
     EXPECT_EQ(store.Services.Pages->Requests[0].Operation, QStringLiteral("CreateItemCarouselPage"));
     EXPECT_EQ(store.Services.Pages->Requests[0].Arguments, (QVariantList{names, 0}));
     EXPECT_TRUE(QTest::qWaitFor([&] { return navigation->NavigationStack().size() == 2; }, 3000));
+    EXPECT_EQ(store.Services.Pages->Requests.size(), 1);
     navigation.reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(warnings.Text().toStdString(), "");
