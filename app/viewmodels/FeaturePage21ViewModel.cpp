@@ -1,5 +1,7 @@
 #include "app/viewmodels/FeaturePage21ViewModel.h"
 
+#include <stdexcept>
+
 #include "app/shell/AnalyticsService.h"
 #include "app/shell/CampaignBadgeSetting.h"
 #include "app/shell/StringResources.h"
@@ -69,9 +71,12 @@ QCoro::Task<void> FeaturePage21ViewModel::RowTappedAsync(QPointer<SettingRow> ro
     std::exception_ptr failure;
     try {
         if (row->RowKind() == SettingRow::NavigationRow) {
+            INavigationWrapper* navigation = Navigation();
+            if (!navigation)
+                throw std::logic_error("FeaturePage21ViewModel: no navigation to open the region choice with");
             const CreatedPage<RegionSelectionViewModel> page =
                 ServiceResolver::Resolve<IPageFactory>()->CreateRegionSelectionPage();
-            auto push = Navigation()->PushAsync(page.Page, true);
+            auto push = navigation->PushAsync(page.Page, true);
             co_await std::move(push);
         } else if (row->RowKind() == SettingRow::SwitchRow) {
             row->SetIsOn(!row->IsOn());
