@@ -16,10 +16,7 @@ class QQuickItem;
 namespace brevinkart::ios {
 
 // A scan that ended without a code: the customer cancelled it, or there is no camera.
-class ScanCancelledError : public std::runtime_error {
-public:
-    ScanCancelledError() : std::runtime_error("The scan was cancelled") {}
-};
+using ScanCancelledError = brevinkart::ScanCancelledError;
 
 // Scans barcodes and QR codes with the camera: the scanner page over the whole window, with the
 // string table's texts. At most one scan is open; a new one replaces (cancels) the open one.

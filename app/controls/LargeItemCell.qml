@@ -4,12 +4,15 @@ import Brevinkart.Toolkit.Ui
 import Brevinkart.Controls
 
 // The row cell of a saved product list, drawing a LargeItemCellBase for its `row`: the check
-// picture, the name, the subtitle with the current price (when there is one) and the price, the
-// quantity entry, the action icon, the stock icon and text, the place line and the two offer
-// badges, in a grid of four columns and four rows, 10 above and below.
+// picture on the left and the action icon (it removes the row) on the right, the full height of
+// the row; the name over the whole width between them, in at most two lines; under it, the texts
+// of the row beside the quantity entry: the subtitle with the current price and the price (they
+// wrap rather than run under the entry), the stock icon and text, the place line (only when
+// there are places to show, so no caption stands alone) and the offer badges. 10 above and below.
 //
 // Lines marked `qmllint disable type` call `Resources.get`, which qmllint 6.4 does not see on
 // the singleton that stands for the application's dictionary.
+
 LargeItemCellBase {
     id: root
 
@@ -17,48 +20,71 @@ LargeItemCellBase {
         Resources.get(key).applyTo(item) // qmllint disable type
     }
 
+    // The side columns: the check picture, the quantity entry and the action icon.
+    readonly property real pictureWidth: 54
+    readonly property real quantityWidth: 64
+    readonly property real iconWidth: 44
+    readonly property real gap: 6
+
+    objectName: "RowFrame"
     implicitWidth: 375
-    implicitHeight: grid.implicitHeight + 20
+    implicitHeight: content.implicitHeight + 20
 
-    GridLayout {
-        id: grid
+    // 1. The check picture: ticks the row off.
+    Item {
+        objectName: "PictureArea"
         x: 0
-        y: 10
-        width: root.width
-        columns: 4
-        rows: 4
-        columnSpacing: 0
-        rowSpacing: 0
-
-        // 1. The check picture: ticks the row off.
-        Item {
-            objectName: "PictureArea"
-            Layout.row: 0
-            Layout.column: 0
-            Layout.rowSpan: 3
-            Layout.preferredWidth: 54
-            Layout.fillHeight: true
-            Image {
-                objectName: "CheckImage"
-                anchors.centerIn: parent
-                anchors.horizontalCenterOffset: -5
-                width: 34
-                height: 34
-                fillMode: Image.PreserveAspectFit
-                source: root.row ? root.iconUrl(root.row.checkImage) : ""
-            }
-            TapHandler {
-                onTapped: root.tapPicture()
-            }
+        y: 0
+        width: root.pictureWidth
+        height: root.height
+        Image {
+            objectName: "CheckImage"
+            anchors.centerIn: parent
+            width: 34
+            height: 34
+            fillMode: Image.PreserveAspectFit
+            source: root.row ? root.iconUrl(root.row.checkImage) : ""
         }
+        TapHandler {
+            onTapped: root.tapPicture()
+        }
+    }
+
+    // 5. The action icon: removes the row; a finger's width and the row's height.
+    Item {
+        objectName: "ActionIconArea"
+        x: root.width - width
+        y: 0
+        width: root.iconWidth
+        height: Math.max(root.height, 44)
+        Image {
+            objectName: "ActionIcon"
+            anchors.centerIn: parent
+            width: 24
+            height: 24
+            sourceSize.width: 48
+            sourceSize.height: 48
+            fillMode: Image.PreserveAspectFit
+            source: root.actionIcon
+        }
+        TapHandler {
+            onTapped: root.tapIcon()
+        }
+    }
+
+    ColumnLayout {
+        id: content
+        x: root.pictureWidth
+        y: 10
+        width: root.width - root.pictureWidth - root.iconWidth
+        spacing: 4
 
         // 2. The name.
         TextLabel {
             objectName: "NameLabel"
-            Layout.row: 0
-            Layout.column: 1
-            Layout.columnSpan: 3
             Layout.fillWidth: true
+            wrapMode: Text.Wrap
+            maximumLineCount: 2
             elide: Text.ElideRight
             text: root.row ? root.row.name : ""
             Component.onCompleted: root.styled(this, "RowTextStyle")
@@ -67,183 +93,176 @@ LargeItemCellBase {
             }
         }
 
-        // 3. Subtitle, current price, price.
-        Row {
-            objectName: "PriceArea"
-            Layout.row: 1
-            Layout.column: 1
+        RowLayout {
             Layout.fillWidth: true
-            Layout.alignment: Qt.AlignTop
-            spacing: 0
-            TextLabel {
-                objectName: "SubtitleLabel"
-                rightPadding: 15
-                text: root.row ? root.row.subtitle : ""
-                Component.onCompleted: root.styled(this, "SubtitleTextStyle")
+            spacing: root.gap
+
+            ColumnLayout {
+                Layout.fillWidth: true
+                Layout.alignment: Qt.AlignTop
+                spacing: 2
+
+                // 3. Subtitle, current price, price.
+                Flow {
+                    objectName: "PriceArea"
+                    Layout.fillWidth: true
+                    spacing: 0
+                    TextLabel {
+                        objectName: "SubtitleLabel"
+                        width: Math.min(implicitWidth, parent.width)
+                        rightPadding: 15
+                        wrapMode: Text.Wrap
+                        visible: text !== ""
+                        text: root.row ? root.row.subtitle : ""
+                        Component.onCompleted: root.styled(this, "SubtitleTextStyle")
+                    }
+                    TextLabel {
+                        objectName: "CurrentPriceLabel"
+                        rightPadding: 5
+                        visible: root.row ? root.row.hasCurrentPrice : false
+                        text: root.row ? root.row.currentPriceText : ""
+                        color: root.priceColor
+                        font.bold: true
+                    }
+                    TextLabel {
+                        objectName: "PriceLabel"
+                        text: root.row ? root.row.priceText : ""
+                        color: "black"
+                        font.bold: true
+                    }
+                    TapHandler {
+                        onTapped: root.tapRow()
+                    }
+                }
+
+                // 6. The stock.
+                RowLayout {
+                    objectName: "StockArea"
+                    Layout.fillWidth: true
+                    spacing: 4
+                    visible: stockLabel.text !== ""
+                    Image {
+                        objectName: "StockIcon"
+                        Layout.preferredWidth: 16
+                        Layout.preferredHeight: 16
+                        Layout.alignment: Qt.AlignTop
+                        visible: root.row ? root.row.stockIcon !== "" : false
+                        fillMode: Image.PreserveAspectFit
+                        source: root.row ? root.iconUrl(root.row.stockIcon) : ""
+                    }
+                    TextLabel {
+                        id: stockLabel
+                        objectName: "StockLabel"
+                        Layout.fillWidth: true
+                        wrapMode: Text.Wrap
+                        text: root.row ? root.row.stockText : ""
+                        Component.onCompleted: root.styled(this, "ListTextStyle")
+                    }
+                    TapHandler {
+                        onTapped: root.tapRow()
+                    }
+                }
+
+                // 7. The places of the product in the store: the line stays away while there is
+                // no place, so its caption never stands alone.
+                Flow {
+                    objectName: "PlaceArea"
+                    Layout.fillWidth: true
+                    spacing: 4
+                    visible: root.row ? root.row.hasNote : false
+                    TextLabel {
+                        objectName: "PlaceCaption"
+                        text: LocalizedText.text("AvailabilityCaptionText")
+                        Component.onCompleted: {
+                            root.styled(this, "ListTextStyle")
+                            font.bold = true
+                        }
+                    }
+                    TextLabel {
+                        objectName: "NoteCaption"
+                        visible: root.row ? root.row.hasNote : false
+                        text: LocalizedText.text("RowNoteText")
+                        Component.onCompleted: root.styled(this, "ListTextStyle")
+                    }
+                    TextLabel {
+                        objectName: "PlaceLabel"
+                        width: Math.min(implicitWidth, parent.width)
+                        wrapMode: Text.Wrap
+                        text: root.row ? root.row.locationText : ""
+                        Component.onCompleted: root.styled(this, "ListTextStyle")
+                    }
+                    TapHandler {
+                        onTapped: root.tapRow()
+                    }
+                }
+
+                // 8 and 9. The offer badges, the second over the first.
+                Item {
+                    Layout.alignment: Qt.AlignLeft
+                    visible: firstBadge.visible || secondBadge.visible
+                    implicitWidth: Math.max(firstBadge.implicitWidth, secondBadge.implicitWidth)
+                    implicitHeight: Math.max(firstBadge.implicitHeight, secondBadge.implicitHeight)
+                    TextLabel {
+                        id: firstBadge
+                        objectName: "FirstBadge"
+                        leftPadding: 5
+                        rightPadding: 5
+                        topPadding: 2
+                        bottomPadding: 2
+                        visible: root.row ? root.row.showFirstBadge : false
+                        text: LocalizedText.text("FirstBadgeText")
+                        Component.onCompleted: {
+                            root.styled(this, "FirstBadgeTextStyle")
+                            backgroundColor = root.firstBadgeColor
+                        }
+                    }
+                    TextLabel {
+                        id: secondBadge
+                        objectName: "SecondBadge"
+                        leftPadding: 5
+                        rightPadding: 5
+                        topPadding: 2
+                        bottomPadding: 2
+                        visible: root.row ? root.row.showSecondBadge : false
+                        text: LocalizedText.text("SecondBadgeText")
+                        Component.onCompleted: {
+                            root.styled(this, "SecondBadgeTextStyle")
+                            backgroundColor = root.secondBadgeColor
+                        }
+                    }
+                }
             }
-            TextLabel {
-                objectName: "CurrentPriceLabel"
-                rightPadding: 5
-                visible: root.row ? root.row.hasCurrentPrice : false
-                text: root.row ? root.row.currentPriceText : ""
-                color: root.priceColor
-                font.bold: true
-            }
-            TextLabel {
-                objectName: "PriceLabel"
-                text: root.row ? root.row.priceText : ""
+
+            // 4. The quantity: whole numbers only, stored as corrected; an emptied entry shows
+            // the default again.
+            ExtendedEntry {
+                id: quantity
+                objectName: "QuantityEntry"
+                Layout.preferredWidth: root.quantityWidth - root.gap
+                Layout.alignment: Qt.AlignVCenter
+                hasBorder: true
                 color: "black"
-                font.bold: true
-            }
-            TapHandler {
-                onTapped: root.tapRow()
-            }
-        }
-
-        // 4. The quantity: whole numbers only; an emptied entry shows the default again.
-        ExtendedEntry {
-            id: quantity
-            objectName: "QuantityEntry"
-            Layout.row: 1
-            Layout.column: 2
-            Layout.rowSpan: 2
-            Layout.preferredWidth: 64
-            Layout.alignment: Qt.AlignVCenter
-            hasBorder: true
-            color: "black"
-            inputMethodHints: Qt.ImhDigitsOnly
-            onEditingFinished: {
-                const restored = root.restoredQuantity(quantity.text)
-                if (root.row) root.row.quantityText = restored
-                else quantity.text = restored
-            }
-            onTextEdited: if (root.row && quantity.text !== "") root.row.quantityText = quantity.text
-            property NumericEntryBehavior numeric: NumericEntryBehavior {
-                entry: quantity
-            }
-        }
-        // Not a plain binding: the entry's own edits would end it, and a reused cell would keep
-        // the text of its last row.
-        Binding {
-            target: quantity
-            property: "text"
-            value: root.row ? root.row.quantityText : ""
-        }
-
-        // 5. The action icon: removes the row.
-        Item {
-            objectName: "ActionIconArea"
-            Layout.row: 1
-            Layout.column: 3
-            Layout.rowSpan: 2
-            Layout.preferredWidth: 44
-            Layout.fillHeight: true
-            Image {
-                anchors.centerIn: parent
-                anchors.horizontalCenterOffset: -5
-                width: 24
-                height: 24
-                fillMode: Image.PreserveAspectCrop
-                source: root.actionIcon
-            }
-            TapHandler {
-                onTapped: root.tapIcon()
-            }
-        }
-
-        // 6. The stock.
-        Row {
-            objectName: "StockArea"
-            Layout.row: 2
-            Layout.column: 1
-            Layout.fillWidth: true
-            spacing: 4
-            Image {
-                objectName: "StockIcon"
-                width: 16
-                height: 16
-                anchors.verticalCenter: parent.verticalCenter
-                fillMode: Image.PreserveAspectFit
-                source: root.row ? root.iconUrl(root.row.stockIcon) : ""
-            }
-            TextLabel {
-                objectName: "StockLabel"
-                anchors.verticalCenter: parent.verticalCenter
-                text: root.row ? root.row.stockText : ""
-                Component.onCompleted: root.styled(this, "ListTextStyle")
-            }
-            TapHandler {
-                onTapped: root.tapRow()
-            }
-        }
-
-        // 7. The places of the product in the store.
-        Row {
-            objectName: "PlaceArea"
-            Layout.row: 3
-            Layout.column: 1
-            Layout.fillWidth: true
-            Layout.alignment: Qt.AlignTop
-            spacing: 4
-            TextLabel {
-                text: LocalizedText.text("AvailabilityCaptionText")
-                Component.onCompleted: {
-                    root.styled(this, "ListTextStyle")
-                    font.bold = true
+                inputMethodHints: Qt.ImhDigitsOnly
+                onEditingFinished: {
+                    const restored = root.restoredQuantity(quantity.text)
+                    if (root.row) root.row.quantityText = restored
+                    else quantity.text = restored
                 }
-            }
-            TextLabel {
-                objectName: "NoteCaption"
-                visible: root.row ? root.row.hasNote : false
-                text: LocalizedText.text("RowNoteText")
-                Component.onCompleted: root.styled(this, "ListTextStyle")
-            }
-            TextLabel {
-                objectName: "PlaceLabel"
-                text: root.row ? root.row.locationText : ""
-                Component.onCompleted: root.styled(this, "ListTextStyle")
-            }
-            TapHandler {
-                onTapped: root.tapRow()
-            }
-        }
-
-        // 8 and 9. The offer badges, the second over the first.
-        Item {
-            Layout.row: 3
-            Layout.column: 2
-            Layout.columnSpan: 2
-            Layout.alignment: Qt.AlignTop | Qt.AlignLeft
-            implicitWidth: Math.max(firstBadge.implicitWidth, secondBadge.implicitWidth)
-            implicitHeight: Math.max(firstBadge.implicitHeight, secondBadge.implicitHeight)
-            TextLabel {
-                id: firstBadge
-                objectName: "FirstBadge"
-                leftPadding: 5
-                rightPadding: 5
-                topPadding: 2
-                bottomPadding: 2
-                visible: root.row ? root.row.showFirstBadge : false
-                text: LocalizedText.text("FirstBadgeText")
-                Component.onCompleted: {
-                    root.styled(this, "FirstBadgeTextStyle")
-                    backgroundColor = root.firstBadgeColor
-                }
-            }
-            TextLabel {
-                id: secondBadge
-                objectName: "SecondBadge"
-                leftPadding: 5
-                rightPadding: 5
-                topPadding: 2
-                bottomPadding: 2
-                visible: root.row ? root.row.showSecondBadge : false
-                text: LocalizedText.text("SecondBadgeText")
-                Component.onCompleted: {
-                    root.styled(this, "SecondBadgeTextStyle")
-                    backgroundColor = root.secondBadgeColor
+                property NumericEntryBehavior numeric: NumericEntryBehavior {
+                    entry: quantity
+                    // Only the corrected text reaches the row: "0" is stored as the entry shows it, "1".
+                    onCorrected: text => {
+                        if (root.row && text !== "") root.row.quantityText = text
+                    }
                 }
             }
         }
+    }
+    // Not a plain binding: the entry's own edits would end it, and a reused cell would keep the
+    // text of its last row.
+    Binding {
+        target: quantity
+        property: "text"
+        value: root.row ? root.row.quantityText : ""
     }
 }

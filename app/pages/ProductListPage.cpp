@@ -50,6 +50,7 @@ ProductListPage::ProductListPage(const std::optional<QString>& listName, QQuickI
          toolkit::ui::Named(QStringLiteral("ListPanel"), listPanel_),
          toolkit::ui::Named(QStringLiteral("EntriesList"), entriesList_)});
 
+    SetTitle(StringResources::ProductListPageTitle());
     ProductListViewModel* viewModel = ViewModel();
     if (listName) viewModel->SetCurrentListName(*listName);
     viewModel->ChooseListAction = [this](const QStringList& names) { ShowListChooser(names); };

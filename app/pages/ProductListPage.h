@@ -25,8 +25,9 @@ namespace brevinkart {
 //
 // Toolbar: the page items (scan, choose a list) are always there, last; the list items (sort,
 // share, clear) come before them while the list has rows. Nothing shows before the view model
-// first tells its state. Shown again after another page, the page refreshes the list, unless a
-// scan is running or the first load has not finished.
+// first tells its state. The bar's title is the page's title, however the page was opened. Shown
+// again after another page, the page refreshes the list, unless a scan is running or the first
+// load has not finished.
 //
 // Owner and thread: made by the page factory, owned by the navigation that holds it; UI thread.
 // Handlers that the view model may reach from a continuation post their dialogs to the UI thread.

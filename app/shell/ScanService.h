@@ -2,8 +2,29 @@
 
 #include <QCoroTask>
 #include <QString>
+#include <exception>
+#include <stdexcept>
 
 namespace brevinkart {
+
+// A scan that ended without a code: the customer cancelled it, or there is no camera. It is how
+// a scan that answers its code says that there is none, not a fault: nobody reports it as one.
+class ScanCancelledError : public std::runtime_error {
+public:
+    ScanCancelledError() : std::runtime_error("The scan was cancelled") {}
+};
+
+// Whether `failure` is a scan that ended without a code (ScanCancelledError).
+inline bool IsScanCancelled(const std::exception_ptr& failure) {
+    if (!failure) return false;
+    try {
+        std::rethrow_exception(failure);
+    } catch (const ScanCancelledError&) {
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
 
 // The camera barcode scanner.
 class ScanService {
@@ -19,7 +40,7 @@ public:
     // publishes nothing.
     virtual QCoro::Task<void> StartScanAsync() = 0;
     // Opens the scanner once and answers the scanned text, whatever the code's format. A
-    // cancelled or failed scan fails the task.
+    // cancelled scan fails the task with ScanCancelledError, a failed one with its failure.
     virtual QCoro::Task<QString> ScanTextAsync() = 0;
     // As ScanTextAsync, but a QR code answers QrMarkerText.
     virtual QCoro::Task<QString> ScanCodeAsync() = 0;

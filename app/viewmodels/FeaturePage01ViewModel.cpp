@@ -73,7 +73,7 @@ QCoro::Task<void> FeaturePage01ViewModel::ScanAsync() {
     } catch (...) {
         failure = std::current_exception();
     }
-    if (failure) analytics->ReportError(failure);
+    if (failure && !IsScanCancelled(failure)) analytics->ReportError(failure);
 }
 
 QCoro::Task<void> FeaturePage01ViewModel::ScanWithPermissionAsync() {

@@ -1,5 +1,7 @@
 #include "app/viewmodels/FeaturePage21ViewModel.h"
 
+#include <stdexcept>
+
 #include "app/shell/AnalyticsService.h"
 #include "app/shell/CampaignBadgeSetting.h"
 #include "app/shell/StringResources.h"
@@ -72,9 +74,12 @@ QCoro::Task<void> FeaturePage21ViewModel::RowTappedAsync(QPointer<SettingRow> ro
             // Busy until the region page is pushed: a second tap meanwhile opens no second page.
             if (IsBusy()) co_return;
             BusyScope busy(*this);
+            INavigationWrapper* navigation = Navigation();
+            if (!navigation)
+                throw std::logic_error("FeaturePage21ViewModel: no navigation to open the region choice with");
             const CreatedPage<RegionSelectionViewModel> page =
                 ServiceResolver::Resolve<IPageFactory>()->CreateRegionSelectionPage();
-            auto push = Navigation()->PushAsync(page.Page, true);
+            auto push = navigation->PushAsync(page.Page, true);
             co_await std::move(push);
         } else if (row->RowKind() == SettingRow::SwitchRow) {
             row->SetIsOn(!row->IsOn());

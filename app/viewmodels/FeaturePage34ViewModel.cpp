@@ -98,7 +98,9 @@ QCoro::Task<void> FeaturePage34ViewModel::RemoveEntryAsync() {
         const bool removed = co_await std::move(removing);
         if (!self || !removed) co_return;
         Log().TrackEvent(AnalyticsEventCategory::Card, RemoveActionText(), ItemLabelText(), std::nullopt);
-        auto pop = Navigation()->PopAsync(true);
+        INavigationWrapper* navigation = Navigation();
+        if (!navigation) throw std::logic_error("FeaturePage34ViewModel: no navigation to close the page with");
+        auto pop = navigation->PopAsync(true);
         co_await std::move(pop);
     } catch (...) {
         failure = std::current_exception();
@@ -109,8 +111,10 @@ QCoro::Task<void> FeaturePage34ViewModel::RemoveEntryAsync() {
 QCoro::Task<void> FeaturePage34ViewModel::AddItemAsync() {
     if (IsBusy()) co_return;
     BusyScope scope(*this);
+    INavigationWrapper* navigation = Navigation();
+    if (!navigation) throw std::logic_error("FeaturePage34ViewModel: no navigation to open the form with");
     const CreatedPage<FeaturePage01ViewModel> form = ServiceResolver::Resolve<IPageFactory>()->CreateFeaturePage01();
-    auto push = Navigation()->PushAsync(form.Page, true);
+    auto push = navigation->PushAsync(form.Page, true);
     co_await std::move(push);
 }
 

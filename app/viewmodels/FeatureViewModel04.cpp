@@ -6,6 +6,7 @@
 #include "app/shell/CurrentListService.h"
 #include "app/shell/LogService.h"
 #include "app/shell/StringResources.h"
+#include "app/viewmodels/ProductListFetch.h"
 #include "core/services/IApiServiceA.h"
 #include "core/services/IProductListService.h"
 #include "core/services/ServiceResolver.h"
@@ -46,18 +47,22 @@ QCoro::Task<void> FeatureViewModel04::LoadSharedListAsync(QString identifier) {
     QPointer<FeatureViewModel04> self(this);
     SetIsLoadingSharedList(true);
     sharedMode_ = true;
+    // Until this load succeeds there is nothing to save, not even an earlier load's list.
+    sharedList_.reset();
+    sharedProducts_.reset();
     try {
         auto lists = productLists_;
         std::shared_ptr<DataRecord16> shared = co_await lists->GetSharedListAsync(identifier);
         if (!self) co_return;
         if (!shared) throw std::runtime_error("The web service has no shared list of that identifier");
-        sharedList_ = shared;
         QList<qint64> numbers;
         for (const auto& entry : shared->SharedEntries)
             if (entry) numbers.append(entry->ProductId);
-        auto api = api_;
-        const std::optional<ProductList> products = co_await api->GetForProductsAsync(numbers, 0);
+        // Products that cannot be fetched leave the list unloaded: saving it would save nothing.
+        auto fetch = FetchCurrentProductsAsync(api_, numbers, 0);
+        const ProductList products = co_await std::move(fetch);
         if (!self) co_return;
+        sharedList_ = shared;
         sharedProducts_ = products;
         SetIsLoadingSharedList(false);
         Log().TrackEvent(AnalyticsEventCategory::List, OpenSharedActionText, identifier, std::nullopt);

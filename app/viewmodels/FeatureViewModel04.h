@@ -66,7 +66,8 @@ public:
     toolkit::Command* ShowNameInputCommand() const { return showNameInputCommand_; }
 
     // Loads the shared list of `identifier` and its products, then raises SharedListLoaded with
-    // the list's text. A failure is raised as Error; the page's retry calls this again.
+    // the list's text. A failure, products that cannot be fetched included, is raised as Error
+    // and leaves nothing to save; the page's retry calls this again.
     QCoro::Task<void> LoadSharedListAsync(QString identifier);
     Q_INVOKABLE void loadSharedList(const QString& identifier);
     QCoro::Task<void> SaveAsync(QString name);

@@ -1,6 +1,7 @@
 #include "app/viewmodels/ForwardPageViewModel.h"
 
 #include <QPointer>
+#include <stdexcept>
 
 #include "app/shell/StringResources.h"
 #include "app/viewmodels/IPageFactory.h"
@@ -23,11 +24,16 @@ QCoro::Task<void> ForwardPageViewModel::OpenPageKind1Async() {
             co_return;
         }
         if (!page) co_return;
-        auto push = Navigation()->PushAsync(page, true);
+        INavigationWrapper* navigation = Navigation();
+        if (!navigation) {
+            pages->ReleasePage(page);
+            throw std::logic_error("ForwardPageViewModel: no navigation to open the page with");
+        }
+        auto push = navigation->PushAsync(page, true);
         co_await std::move(push);
         // Once the new page is on top this page is beneath it: take it out of
         // the stack rather than leave it behind without its view model.
-        if (self) Navigation()->RemovePageOfViewModel(this);
+        if (self && self->Navigation()) self->Navigation()->RemovePageOfViewModel(this);
     } catch (...) {
         failure = std::current_exception();
     }

@@ -309,11 +309,16 @@ QCoro::Task<void> ProductListItemViewModel::RemoveAsync() {
     log->TrackEvent(AnalyticsEventCategory::List, RemoveActionText, QString::number(productId), quantity);
 }
 
+INavigationWrapper* ProductListItemViewModel::PageNavigation() const {
+    if (INavigationWrapper* own = Navigation()) return own;
+    return parent_ ? parent_->Navigation() : nullptr;
+}
+
 QCoro::Task<void> ProductListItemViewModel::OpenProductAsync() {
     if (parent_) parent_->SetIsShowingSubPage(true);
     auto pages = ServiceResolver::Resolve<IPageFactory>();
     auto created = pages->CreateProductPage(productId_);
-    INavigationWrapper* navigation = Navigation();
+    INavigationWrapper* navigation = PageNavigation();
     if (!navigation) {
         pages->ReleasePage(created.Page);
         throw std::logic_error("ProductListItemViewModel: the row has no navigation to open the product page with");

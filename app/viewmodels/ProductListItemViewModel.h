@@ -153,6 +153,9 @@ public:
     QCoro::Task<void> ToggleCheckedAsync();
     QCoro::Task<void> RemoveAsync();
     QCoro::Task<void> OpenProductAsync();
+    // The navigation the row opens pages with: its own when it was given one, else its owner's,
+    // which is the list page's wherever the list is shown.
+    INavigationWrapper* PageNavigation() const;
 
 Q_SIGNALS:
     void DetailsChanged();

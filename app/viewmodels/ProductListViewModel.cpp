@@ -16,6 +16,7 @@
 #include "app/shell/ShareService.h"
 #include "app/shell/StringResources.h"
 #include "app/viewmodels/IPageFactory.h"
+#include "app/viewmodels/ProductListFetch.h"
 #include "app/viewmodels/ProductListItemViewModel.h"
 #include "core/entities/NumberValue.h"
 #include "core/entities/PriceRules.h"
@@ -234,46 +235,31 @@ QCoro::Task<void> ProductListViewModel::LoadRowsAsync() {
         if (!self) co_return;
         while (items_->Count() > 0) items_->RemoveAt(items_->Count() - 1);
 
+        std::exception_ptr fetchFailure;
         if (!skipEntryLoad_) {
-            auto lists = productLists_;
-            ProductListEntries entries = co_await lists->GetListAsync(listName_);
-            if (!self) co_return;
-            entries_ = entries;
-
             int store = activeStoreId_;
             if (store == 0) store = DefaultStoreOfMarket(Location().RegionTextA());
-            ProductList products;
-            bool fetchFailed = false;
-            try {
-                auto api = api_;
-                const QList<qint64> numbers = ProductNumbers(entries);
-                const std::optional<ProductList> fetched = co_await api->GetForProductsAsync(numbers, store);
-                if (fetched) products = *fetched;
-            } catch (...) {
-                // Offline: every entry is shown from its stored product.
-                fetchFailed = true;
-            }
+            auto read = ReadEntriesAsync(store);
+            const ReadEntries fetched = co_await std::move(read);
             if (!self) co_return;
+            fetchFailure = fetched.FetchFailure;
 
             QList<Row> rows;
-            for (const auto& entry : entries) {
-                if (!entry || !entry->Product) continue;
-                auto fresh = FindProduct(products, entry->Product->Id);
-                auto model = std::make_shared<ProductDetailsModel>();
-                if (fresh) {
-                    fresh->ImagePaths = entry->Product->ImagePaths;
-                    entry->Product = fresh;
-                }
-                FillDetails(*entry->Product, *model);
-                // A product the service no longer knows stays saved but is not shown.
-                const bool shown = fetchFailed ? !fresh : fresh != nullptr;
-                if (entry->Product->Id > 0 && shown) rows.append(CreateItem(entry, model));
+            for (const auto& entry : fetched.Entries) {
+                if (!entry || !entry->Product || entry->Product->Id <= 0) continue;
+                auto fresh = FindProduct(fetched.Products, entry->Product->Id);
+                if (!fresh && !fetched.ShowsStored(entry->Product->Id)) continue;
+                rows.append(CreateItem(entry, ModelOf(*entry, fresh)));
             }
             for (const auto& row : Sort(rows)) items_->Add(row);
         }
+        co_await UpdateListCountAsync();
+        if (!self) co_return;
         UpdateEmptyState();
         RefreshTotals();
         SetIsReady(true);
+        // The stored rows are shown; the customer may still ask for the current data again.
+        if (fetchFailure) RaiseError({StringResources::ErrorMessageText(), fetchFailure, {}});
     } catch (...) {
         if (self) RaiseError({StringResources::ErrorMessageText(), nullptr, {}});
     }
@@ -306,42 +292,91 @@ QCoro::Task<void> ProductListViewModel::RefreshRowsAsync() {
         co_return;
     }
 
-    auto lists = productLists_;
-    ProductListEntries entries = co_await lists->GetListAsync(listName_);
+    auto read = ReadEntriesAsync(activeStoreId_);
+    const ReadEntries fetched = co_await std::move(read);
     if (!self) co_return;
-    entries_ = entries;
-    auto api = api_;
-    const QList<qint64> numbers = ProductNumbers(entries);
-    const std::optional<ProductList> fetched = co_await api->GetForProductsAsync(numbers, activeStoreId_);
-    if (!self) co_return;
-    const ProductList products = fetched.value_or(ProductList());
 
-    QList<Row> rows(items_->begin(), items_->end());
-    for (const auto& entry : entries) {
-        if (!entry || !entry->Product) continue;
+    // The rows follow the stored entries: a row whose entry went (removed or cleared while the
+    // products were on their way) does not come back, and one that is touched is not saved anew.
+    const QList<Row> current(items_->begin(), items_->end());
+    QList<Row> rows;
+    for (const auto& entry : fetched.Entries) {
+        if (!entry || !entry->Product || entry->Product->Id <= 0) continue;
         const qint64 id = entry->Product->Id;
         const auto found =
-            std::find_if(rows.begin(), rows.end(), [id](const Row& row) { return row->ProductId() == id; });
-        auto fresh = FindProduct(products, id);
-        if (found != rows.end() && !fresh) {
-            (*found)->SetQuantityText(QString::number(entry->Quantity.value_or(0)));
-            continue;
-        }
-        if (!fresh) continue;  // an entry the service does not know gets no row
-        fresh->ImagePaths = entry->Product->ImagePaths;
-        entry->Product = fresh;
-        auto model = std::make_shared<ProductDetailsModel>();
-        FillDetails(*fresh, *model);
-        if (found != rows.end()) {
-            FillItem(**found, *entry, model);
-        } else {
-            rows.append(CreateItem(entry, model));
+            std::find_if(current.begin(), current.end(), [id](const Row& row) { return row->ProductId() == id; });
+        auto fresh = FindProduct(fetched.Products, id);
+        if (found != current.end()) {
+            if (fresh) {
+                FillItem(**found, *entry, ModelOf(*entry, fresh));
+            } else {
+                (*found)->SetQuantityText(QString::number(entry->Quantity.value_or(0)));
+            }
+            rows.append(*found);
+        } else if (fresh || fetched.ShowsStored(id)) {
+            rows.append(CreateItem(entry, ModelOf(*entry, fresh)));
         }
     }
     const QList<Row> sorted = Sort(rows);
     SetItems(std::make_shared<RowCollection>(std::vector<Row>(sorted.begin(), sorted.end())));
+    co_await UpdateListCountAsync();
+    if (!self) co_return;
     UpdateEmptyState();
     RefreshTotals();
+    if (fetched.FetchFailure) RaiseError({StringResources::ErrorMessageText(), fetched.FetchFailure, {}});
+}
+
+QCoro::Task<ProductListViewModel::ReadEntries> ProductListViewModel::ReadEntriesAsync(int storeId) {
+    QPointer<ProductListViewModel> self(this);
+    auto lists = productLists_;
+    const QString listName = listName_;
+    ReadEntries read;
+    auto asking = lists->GetListAsync(listName);
+    const ProductListEntries asked = co_await std::move(asking);
+    read.Asked = ProductNumbers(asked);
+    try {
+        auto fetch = FetchCurrentProductsAsync(api_, read.Asked, storeId);
+        read.Products = co_await std::move(fetch);
+    } catch (...) {
+        read.FetchFailure = std::current_exception();
+    }
+    if (!self) co_return read;
+    // Read again after the wait: what the customer removed meanwhile stays removed.
+    auto reading = lists->GetListAsync(listName);
+    read.Entries = co_await std::move(reading);
+    entries_ = read.Entries;
+    co_return read;
+}
+
+QCoro::Task<void> ProductListViewModel::UpdateListCountAsync() {
+    QPointer<ProductListViewModel> self(this);
+    auto lists = productLists_;
+    auto reading = lists->GetListsAsync();
+    const ProductLists all = co_await std::move(reading);
+    if (!self) co_return;
+    const bool several = all.size() > 1;
+    if (several == canDeleteList_) co_return;
+    canDeleteList_ = several;
+    OnPropertyChanged(&ProductListViewModel::CanDeleteListChanged);
+    RaiseViewStateChanged(QStringLiteral("CanDeleteList"));
+}
+
+bool ProductListViewModel::ReadEntries::ShowsStored(qint64 id) const {
+    // Without the current data every entry is shown as stored; with it, an entry the service no
+    // longer knows is not shown (it stays saved), but one added after the request went out is.
+    return FetchFailure != nullptr || !Asked.contains(id);
+}
+
+std::shared_ptr<ProductDetailsModel> ProductListViewModel::ModelOf(ProductListEntry& entry,
+                                                                   const std::shared_ptr<Product>& fresh) const {
+    if (fresh) {
+        // The stored picture addresses already carry the image base address.
+        fresh->ImagePaths = entry.Product->ImagePaths;
+        entry.Product = fresh;
+    }
+    auto model = std::make_shared<ProductDetailsModel>();
+    FillDetails(*entry.Product, *model);
+    return model;
 }
 
 void ProductListViewModel::FillDetails(const Product& product, ProductDetailsModel& model) const {
@@ -536,7 +571,7 @@ QCoro::Task<void> ProductListViewModel::ScanAsync() {
         const QString text = co_await scan->ScanCodeAsync();
         if (self) HandleScannedCode(text);
     } catch (...) {
-        analytics.ReportError(std::current_exception());
+        if (!IsScanCancelled(std::current_exception())) analytics.ReportError(std::current_exception());
     }
     if (self) SetIsScanning(false);
 }
@@ -640,7 +675,8 @@ QCoro::Task<QString> ProductListViewModel::ShareAsync() {
         const QString id = co_await lists->ShareListAsync(lines);
         co_return id;
     } catch (...) {
-        if (self) RaiseError({StringResources::ErrorMessageText(), std::current_exception(), {}});
+        // The page tells the customer through ShareFailed alone; the failure is still reported.
+        if (self) Analytics().ReportError(std::current_exception());
     }
     co_return QString();
 }
@@ -661,7 +697,7 @@ QCoro::Task<void> ProductListViewModel::ShareListAsync() {
             co_await share->ShareLinkAsync(link, ToastMessageText, title);
             shared = true;
         } catch (...) {
-            if (self) RaiseError({StringResources::ErrorMessageText(), std::current_exception(), {}});
+            if (self) Analytics().ReportError(std::current_exception());
         }
         if (!self) co_return;
     }

@@ -7,6 +7,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <exception>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -15,6 +16,7 @@
 #include "app/viewmodels/BaseViewModel.h"
 #include "core/entities/Product.h"
 #include "core/entities/Store.h"
+#include "core/services/IApiServiceA.h"
 #include "core/services/SavedProductList.h"
 #include "toolkit/data/Command.h"
 #include "toolkit/data/ListModelAdapter.h"
@@ -68,6 +70,7 @@ class ProductListViewModel : public brevinkart::BaseViewModel {
     Q_PROPERTY(bool showCampaignBadge READ ShowCampaignBadge NOTIFY ShowCampaignBadgeChanged)
     Q_PROPERTY(bool isReady READ IsReady NOTIFY IsReadyChanged)
     Q_PROPERTY(bool isNotReady READ IsNotReady NOTIFY IsNotReadyChanged)
+    Q_PROPERTY(bool canDeleteList READ CanDeleteList NOTIFY CanDeleteListChanged)
     Q_PROPERTY(QString totalText READ TotalText NOTIFY TotalTextChanged)
     Q_PROPERTY(QString checkedTotalText READ CheckedTotalText NOTIFY CheckedTotalTextChanged)
     Q_PROPERTY(toolkit::Command* addScannedProductCommand READ AddScannedProductCommand CONSTANT)
@@ -142,6 +145,9 @@ public:
     bool IsReady() const { return isReady_; }
     void SetIsReady(bool value);
     bool IsNotReady() const { return !isReady_; }
+    // Whether the customer has more than one list, so that the current one may be deleted (the
+    // last list is kept). Read at every load and refresh; a change raises ViewStateChanged.
+    bool CanDeleteList() const { return canDeleteList_; }
 
     int SortOption() const { return sortOption_; }
     void SetSortOption(int value) { sortOption_ = value; }
@@ -181,7 +187,10 @@ public:
     toolkit::Command* DeleteListCommand() const { return deleteListCommand_; }
 
     // Loading (a full rebuild of the rows; failures are raised as Error) and refreshing in
-    // place (a full load when the current list changed; failures go to the caller).
+    // place (a full load when the current list changed; other failures go to the caller). The
+    // products' current data is asked for in requests the service accepts; when it cannot be
+    // had, both show the stored rows and raise Error, so the customer may try again. Both show
+    // the stored entries as they are once the data is there: nothing removed meanwhile returns.
     QCoro::Task<void> LoadAsync();
     QCoro::Task<void> RefreshAsync();
     // Applies the user's chosen store (MyStoreKey).
@@ -216,7 +225,8 @@ public:
     QCoro::Task<void> ClearListAsync();
     QCoro::Task<void> ShowStoresAsync();
     QCoro::Task<void> ShareListAsync();
-    // The share identifier, or null when sharing failed (Error raised).
+    // The share identifier, or null when sharing failed (the failure reported to analytics; the
+    // customer learns of it once, through ShareFailed, and stays on the list).
     QCoro::Task<QString> ShareAsync();
     QCoro::Task<void> ChooseListAsync();
     QCoro::Task<void> DeleteListAsync();
@@ -239,6 +249,7 @@ Q_SIGNALS:
     void ShowCampaignBadgeChanged();
     void IsReadyChanged();
     void IsNotReadyChanged();
+    void CanDeleteListChanged();
     void TotalTextChanged();
     void CheckedTotalTextChanged();
     void ViewStateChanged(QObject* sender, const QString& propertyName);
@@ -255,6 +266,25 @@ private:
     void LeaveLoadGate();
     QCoro::Task<void> LoadRowsAsync();
     QCoro::Task<void> RefreshRowsAsync();
+
+    // The entries of the list, read before and again after their products' current data.
+    struct ReadEntries {
+        QList<qint64> Asked;              // the numbers the current data was asked for
+        ProductList Products;             // the current data the service gave
+        std::exception_ptr FetchFailure;  // set when the current data could not be had
+        ProductListEntries Entries;       // the entries stored once the data was there
+        // Whether the entry of product `id` is shown from its stored product when the service
+        // gave no current data for it.
+        bool ShowsStored(qint64 id) const;
+    };
+    // Reads the list's entries and its products' current data in `storeId`; the entries are read
+    // again once the data is there, and kept as the entries of the last read.
+    QCoro::Task<ReadEntries> ReadEntriesAsync(int storeId);
+    // Counts the saved lists for CanDeleteList.
+    QCoro::Task<void> UpdateListCountAsync();
+    // The details model of an entry: from its fresh product (which the entry then holds, with the
+    // stored picture addresses) when there is one, else from its stored product.
+    std::shared_ptr<ProductDetailsModel> ModelOf(ProductListEntry& entry, const std::shared_ptr<Product>& fresh) const;
 
     std::shared_ptr<toolkit::IToastNotifier> toasts_;
     QString listName_;
@@ -289,6 +319,7 @@ private:
     bool isReady_ = false;
     bool pageFlag_ = false;
     bool loadGateClosed_ = false;
+    bool canDeleteList_ = false;
 
     toolkit::Command* addScannedProductCommand_ = nullptr;
     toolkit::Command* goBackCommand_ = nullptr;

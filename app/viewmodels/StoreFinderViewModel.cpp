@@ -3,6 +3,7 @@
 #include <QLoggingCategory>
 #include <QPointer>
 #include <algorithm>
+#include <stdexcept>
 
 #include "app/shell/AnalyticsService.h"
 #include "app/shell/AppConstants.h"
@@ -39,6 +40,21 @@ SearchRequest ProductSearch(const QString& query, int searchType) {
     request.PageIndex = 0;
     request.SearchType = searchType;
     return request;
+}
+
+// Shows `page` over the finder (as a modal page when `modal`). Without a navigation, which only a
+// finder used without its page lacks, the page is released and the push fails with a clear
+// logic_error, reported as any failed push is.
+QCoro::Task<void> PushPageAsync(INavigationWrapper* navigation, toolkit::ui::Page* page, bool modal = false) {
+    if (!navigation) {
+        ServiceResolver::Resolve<IPageFactory>()->ReleasePage(page);
+        throw std::logic_error("StoreFinderViewModel: no navigation to open a page with");
+    }
+    if (modal) {
+        co_await navigation->PushModalAsync(page);
+    } else {
+        co_await navigation->PushAsync(page);
+    }
 }
 
 }  // namespace
@@ -266,7 +282,7 @@ void StoreFinderViewModel::Search() {
     }
     const auto created =
         ServiceResolver::Resolve<IPageFactory>()->CreateProductSearchPage(ProductSearch(query, TypedSearchType));
-    toolkit::FireAndForget(Navigation()->PushAsync(created.Page));
+    toolkit::FireAndForget(PushPageAsync(Navigation(), created.Page));
 }
 
 void StoreFinderViewModel::OnBarcodeScanned(QObject*, const QString& text) {
@@ -275,7 +291,7 @@ void StoreFinderViewModel::OnBarcodeScanned(QObject*, const QString& text) {
         if (!self) return;
         const auto created =
             ServiceResolver::Resolve<IPageFactory>()->CreateProductSearchPage(ProductSearch(text, ScannedSearchType));
-        toolkit::FireAndForget(self->Navigation()->PushAsync(created.Page));
+        toolkit::FireAndForget(PushPageAsync(self->Navigation(), created.Page));
     });
 }
 
@@ -289,7 +305,7 @@ QCoro::Task<void> StoreFinderViewModel::PushGuardedAsync(std::function<QCoro::Ta
         ServiceResolver::Resolve<IPageFactory>()->ReleasePage(page);
         co_return;
     }
-    co_await Navigation()->PushAsync(page);
+    co_await PushPageAsync(Navigation(), page);
 }
 
 QCoro::Task<void> StoreFinderViewModel::OpenFeaturePage36Async() {
@@ -339,7 +355,7 @@ void StoreFinderViewModel::ChooseRegion() {
     BusyScope busy(*this);
     if (!Location().CanChooseRegion()) return;
     const auto created = ServiceResolver::Resolve<IPageFactory>()->CreateFeaturePage28();
-    toolkit::FireAndForget(Navigation()->PushModalAsync(created.Page));
+    toolkit::FireAndForget(PushPageAsync(Navigation(), created.Page, true));
 }
 
 }  // namespace brevinkart

@@ -168,22 +168,144 @@ TEST_F(SavedListTest, LoadShowsServedRowsWithPricesAndRemembersThePriceOrderOnAN
     EXPECT_EQ(Stored().size(), 3) << "the unknown product stays saved";
 }
 
-TEST_F(SavedListTest, OfflineLoadShowsEveryStoredEntryAndAProductWithoutPriceHasNone) {
+TEST_F(SavedListTest, AFailedFetchShowsEveryStoredEntryWithTheRetryAlertAndAProductWithoutPriceHasNone) {
     auto unpriced = MakeProduct(21, QStringLiteral("Loose"), 0);
     unpriced->PriceList = {Price(4.0, 3)};  // no active price
     Save(unpriced, 1);
     Save(MakeProduct(22, QStringLiteral("Tea"), 2.0), 1);
-    lists.Scripted->ForProductsFailure = std::make_exception_ptr(std::runtime_error("offline"));
+    // Offline, and a reply that is no success (which once read as "no product known" and hid
+    // every row).
+    for (const bool refused : {false, true}) {
+        errors.clear();
+        lists.Scripted->ForProductsFailure = refused ? nullptr : std::make_exception_ptr(std::runtime_error("offline"));
+        lists.Scripted->ForProductsRefused = refused;
+        auto list = MakeList();
+
+        RunSync(list->LoadAsync());
+
+        EXPECT_EQ(errors.size(), 1) << "the retry alert; refused: " << refused;
+        EXPECT_TRUE(list->IsReady());
+        EXPECT_TRUE(list->HasItems());
+        ASSERT_EQ(list->Items()->Count(), 2) << "refused: " << refused;
+        const auto& loose = list->Items()->At(0)->ProductId() == 21 ? list->Items()->At(0) : list->Items()->At(1);
+        EXPECT_FALSE(loose->HasPrice());
+        EXPECT_EQ(loose->PriceText(), "");
+        EXPECT_EQ(loose->CurrentPriceText(), "4.00");
+
+        RunSync(list->RefreshAsync());
+        EXPECT_EQ(errors.size(), 2) << "a refresh that cannot fetch shows the alert too";
+        EXPECT_EQ(Ids(*list).size(), 2) << "and keeps the rows";
+    }
+    EXPECT_EQ(Stored().size(), 2);
+}
+
+TEST_F(SavedListTest, ProductsAreAskedForInRequestsTheServiceAccepts) {
+    QList<qint64> ids;
+    for (qint64 id = 1001; id <= 1201; ++id) {
+        ids.append(id);
+        Save(MakeProduct(id, QStringLiteral("P%1").arg(id), 1.0), 1);
+    }
     auto list = MakeList();
 
     RunSync(list->LoadAsync());
 
     EXPECT_TRUE(errors.isEmpty());
-    ASSERT_EQ(list->Items()->Count(), 2);
-    const auto& loose = list->Items()->At(0)->ProductId() == 21 ? list->Items()->At(0) : list->Items()->At(1);
-    EXPECT_FALSE(loose->HasPrice());
-    EXPECT_EQ(loose->PriceText(), "");
-    EXPECT_EQ(loose->CurrentPriceText(), "4.00");
+    ASSERT_EQ(lists.Scripted->ForProductsCalls.size(), 2);
+    EXPECT_EQ(lists.Scripted->ForProductsCalls[0].first, ids.mid(0, 200));
+    EXPECT_EQ(lists.Scripted->ForProductsCalls[1].first, ids.mid(200));
+    EXPECT_EQ(list->Items()->Count(), 201);
+    EXPECT_EQ(list->TotalText(), "201.00");
+
+    RunSync(list->RefreshAsync());
+    EXPECT_TRUE(errors.isEmpty());
+    EXPECT_EQ(lists.Scripted->ForProductsCalls.size(), 4);
+    EXPECT_EQ(list->Items()->Count(), 201);
+}
+
+// Whatever the customer removes while the products' current data is on its way stays removed:
+// the rows are not brought back by the load or refresh that was waiting, and nothing is saved
+// again.
+TEST_F(SavedListTest, RowsRemovedWhileAFetchWaitsStayRemoved) {
+    enum class Wait { Load, Refresh };
+    enum class Change { RemoveRow, ClearList };
+    const struct {
+        const char* name;
+        Wait wait;
+        Change change;
+        QList<qint64> rows;
+    } cases[] = {
+        {"a row removed during a refresh", Wait::Refresh, Change::RemoveRow, {301, 303}},
+        {"the list cleared during a refresh", Wait::Refresh, Change::ClearList, {}},
+        {"a row removed during a reload", Wait::Load, Change::RemoveRow, {301, 303}},
+        {"the list cleared during a reload", Wait::Load, Change::ClearList, {}},
+    };
+    for (const auto& c : cases) {
+        RunSync(lists.RealLists->DeleteListAsync(lists.CurrentList->GetCurrentListName()));
+        Save(MakeProduct(301, QStringLiteral("Apples"), 1.0), 1);
+        Save(MakeProduct(302, QStringLiteral("Pears"), 2.0), 2);
+        Save(MakeProduct(303, QStringLiteral("Plums"), 3.0), 3);
+        auto list = MakeList();
+        RunSync(list->LoadAsync());
+        ASSERT_EQ(Ids(*list), (QList<qint64>{301, 302, 303})) << c.name;
+        const auto pears = list->Items()->At(1);
+
+        lists.Scripted->HoldNextForProducts = true;
+        auto waiting = c.wait == Wait::Refresh ? list->RefreshAsync() : list->LoadAsync();
+        ASSERT_TRUE(lists.Scripted->IsHoldingForProducts()) << c.name;
+        if (c.change == Change::RemoveRow) {
+            RunSync(pears->RemoveAsync());
+        } else {
+            RunSync(list->ClearListAsync());
+        }
+        lists.Scripted->ReleaseForProducts();
+        RunSync(std::move(waiting));
+
+        EXPECT_EQ(Ids(*list), c.rows) << c.name;
+        QList<qint64> stored;
+        for (const auto& [id, quantity] : Stored()) stored.append(id);
+        EXPECT_EQ(stored, c.rows) << c.name;
+        EXPECT_EQ(list->IsEmpty(), c.rows.isEmpty()) << c.name;
+        EXPECT_EQ(list->TotalText(), c.rows.isEmpty() ? "0.00" : "10.00") << c.name;
+        EXPECT_TRUE(errors.isEmpty()) << c.name;
+    }
+}
+
+TEST_F(SavedListTest, ARowOpensItsProductPageWithTheListsNavigation) {
+    Save(MakeProduct(81, QStringLiteral("Honey"), 5.0), 1);
+    auto list = MakeList();
+    auto navigation = std::make_shared<testsupport::RecordingNavigationWrapper>();
+    list->SetNavigation(navigation);
+    RunSync(list->LoadAsync());
+    ASSERT_EQ(list->Items()->Count(), 1);
+
+    RunSync(list->Items()->At(0)->OpenProductAsync());
+
+    EXPECT_EQ(navigation->Calls, QStringList{QStringLiteral("Push")});
+    EXPECT_TRUE(list->IsShowingSubPage());
+    EXPECT_EQ(services.Pages->Operations(), QStringList{QStringLiteral("CreateProductPage")});
+}
+
+TEST_F(SavedListTest, AListMayBeDeletedWhileThereIsAnother) {
+    Save(MakeProduct(85, QStringLiteral("Rice"), 1.0), 1);
+    auto list = MakeList();
+    RunSync(list->LoadAsync());
+    EXPECT_FALSE(list->CanDeleteList()) << "the only list is kept";
+
+    RunSync(list->CreateList(QStringLiteral("Party")));
+    EXPECT_EQ(list->CurrentListName(), "Party");
+    EXPECT_TRUE(list->CanDeleteList());
+
+    int asked = 0;
+    list->ConfirmDeleteList = [&asked]() -> QCoro::Task<bool> {
+        ++asked;
+        co_return true;
+    };
+    RunSync(list->DeleteListAsync());
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(list->CurrentListName(), StringResources::DefaultListName());
+    EXPECT_FALSE(list->CanDeleteList());
+    EXPECT_EQ(Ids(*list), QList<qint64>{85});
+    EXPECT_FALSE(RunSync(lists.RealLists->ContainsAsync(QStringLiteral("Party"))));
 }
 
 TEST_F(SavedListTest, TierPricesFollowTheQuantity) {
@@ -373,6 +495,25 @@ TEST_F(SavedListTest, CameraPermissionRefusedRunsTheDeniedActionAndUnknownDoesNo
     }
 }
 
+TEST_F(SavedListTest, ACancelledScanIsNoErrorAndAFailedOneIsReported) {
+    lists.Permissions->Statuses.insert(toolkit::Permission::Camera, PermissionStatus::Granted);
+    auto list = MakeList();
+    RunSync(list->LoadAsync());
+    const struct {
+        const char* name;
+        std::exception_ptr failure;  // null: no answer left, the customer cancels the scan
+        int reports;
+    } cases[] = {{"cancelled", nullptr, 0}, {"failed", std::make_exception_ptr(std::runtime_error("camera gone")), 1}};
+    for (const auto& c : cases) {
+        services.Analytics->Errors.clear();
+        if (c.failure) lists.Scanner->Answers = {c.failure};
+        RunSync(list->ScanWithPermissionAsync());
+        EXPECT_EQ(services.Analytics->Errors.size(), c.reports) << c.name;
+        EXPECT_FALSE(list->IsScanning()) << c.name;
+        EXPECT_TRUE(errors.isEmpty()) << c.name;
+    }
+}
+
 TEST_F(SavedListTest, CreatedListIsShownOnceItExistsAndListNamesAreSorted) {
     Save(MakeProduct(81, QStringLiteral("Flour"), 1.0), 1);
     auto list = MakeList();
@@ -409,7 +550,8 @@ TEST_F(SavedListTest, LoadAndRefreshRunOneAtATime) {
     EXPECT_FALSE(list->IsBusy());
 
     lists.Scripted->ForProductsFailure = std::make_exception_ptr(std::runtime_error("offline"));
-    EXPECT_THROW(RunSync(list->RefreshAsync()), std::runtime_error) << "a refresh hands its failure on";
+    RunSync(list->RefreshAsync());
+    EXPECT_EQ(errors.size(), 1) << "a refresh that cannot fetch raises the retry alert";
     EXPECT_FALSE(list->IsBusy());
     EXPECT_EQ(Ids(*list), (QList<qint64>{91, 92}));
 }
@@ -426,12 +568,23 @@ TEST_F(SavedListTest, ShareSendsTheLinkOrReportsTheFailureAndHasItemsFollowsTheR
     EXPECT_EQ(lists.Lists->Shared.value(0).value(0)->Quantity, 3);
     EXPECT_EQ(failed.count(), 0);
 
+    // A failure, of the service or of the link's hand-over, is told once (ShareFailed, the page's
+    // one alert), never as the load's retry alert, and is reported.
     lists.Lists->ShareFailure = std::make_exception_ptr(std::runtime_error("no network"));
     RunSync(list->ShareListAsync());
     EXPECT_EQ(failed.count(), 1);
-    EXPECT_EQ(errors.size(), 1);
+    EXPECT_TRUE(errors.isEmpty());
+    EXPECT_EQ(services.Analytics->Errors.size(), 1);
     EXPECT_TRUE(list->IsReady());
     EXPECT_TRUE(list->HasItems());
+
+    lists.Lists->ShareFailure = nullptr;
+    lists.Shares->Failure = std::make_exception_ptr(std::runtime_error("no share sheet"));
+    RunSync(list->ShareListAsync());
+    EXPECT_EQ(failed.count(), 2);
+    EXPECT_TRUE(errors.isEmpty());
+    EXPECT_EQ(services.Analytics->Errors.size(), 2);
+    lists.Shares->Failure = nullptr;
 
     RunSync(list->ClearListAsync());
     RunSync(list->ShareListAsync());
@@ -516,7 +669,8 @@ protected:
                          [this](QObject*, const ViewModelErrorEventArgs& args) { errors.append(args); });
         return viewModel;
     }
-    std::shared_ptr<testsupport::RecordingNavigationWrapper> navigation = std::make_shared<testsupport::RecordingNavigationWrapper>();
+    std::shared_ptr<testsupport::RecordingNavigationWrapper> navigation =
+        std::make_shared<testsupport::RecordingNavigationWrapper>();
 };
 
 TEST_F(SharedListTest, SharedQuantitiesAreSavedAsTheyWere) {
@@ -574,6 +728,39 @@ TEST_F(SharedListTest, FailedLoadClearsTheFlagAndSavingItFailsCleanlyUntilARetry
     EXPECT_EQ(errors.size(), 2);
     RunSync(shared->SaveAsync(QStringLiteral("Later")));
     EXPECT_EQ(Stored(), (QList<std::pair<qint64, int>>{{221, 4}}));
+}
+
+TEST_F(SharedListTest, ASharedListWhoseProductsCannotBeFetchedIsNotLoadedAndSavesNothing) {
+    lists.Lists->SharedList = SharedOf({{241, 2}, {242, 1}});
+    auto shared = MakeShared();
+    QSignalSpy loaded(shared.get(), &FeatureViewModel04::SharedListLoaded);
+    // The fetch waits; the service then refuses it, as it answers a request it cannot serve.
+    lists.Scripted->HoldNextForProducts = true;
+    auto loading = shared->LoadSharedListAsync(QStringLiteral("abc"));
+    ASSERT_TRUE(lists.Scripted->IsHoldingForProducts());
+    EXPECT_TRUE(shared->IsLoadingSharedList());
+    lists.Scripted->ForProductsRefused = true;
+    lists.Scripted->ReleaseForProducts();
+    RunSync(std::move(loading));
+
+    EXPECT_EQ(loaded.count(), 0) << "not announced as loaded";
+    EXPECT_EQ(errors.size(), 1);
+    EXPECT_FALSE(shared->IsLoadingSharedList());
+
+    RunSync(shared->SaveAsync(QStringLiteral("Copy")));
+    EXPECT_EQ(errors.size(), 2) << "saving an unloaded list fails cleanly";
+    EXPECT_TRUE(lists.Lists->Added.isEmpty());
+    EXPECT_FALSE(RunSync(lists.RealLists->ContainsAsync(QStringLiteral("Copy"))));
+    EXPECT_TRUE(navigation->Calls.isEmpty()) << "the page stays for a retry";
+
+    // A retry that is answered loads the list, and a later failed one forgets it again.
+    lists.Scripted->ForProductsRefused = false;
+    RunSync(shared->LoadSharedListAsync(QStringLiteral("abc")));
+    EXPECT_EQ(loaded.count(), 1);
+    lists.Scripted->ForProductsRefused = true;
+    RunSync(shared->LoadSharedListAsync(QStringLiteral("abc")));
+    RunSync(shared->SaveAsync(QStringLiteral("Copy")));
+    EXPECT_TRUE(lists.Lists->Added.isEmpty());
 }
 
 TEST_F(SharedListTest, AProductWithoutASharedEntryFailsCleanly) {

@@ -287,6 +287,21 @@ TEST_F(StoreFinderViewModelTest, ScanFollowsTheCameraPermission) {
     EXPECT_EQ(store.Services.Analytics->Errors.size(), 1);
 }
 
+// A finder without a navigation (used without its page) makes no push: each page it made is let go
+// again, and the failure is a clear one, not a crash.
+TEST_F(StoreFinderViewModelTest, WithoutANavigationItsPagesAreReleasedNotPushed) {
+    viewModel->SetNavigation(nullptr);
+    viewModel->SetSearchText(QStringLiteral("abc"));
+    viewModel->SearchCommand()->Execute();
+    store.Services.Location->SetRegionFlag(true);
+    viewModel->ChooseRegionCommand()->Execute();
+    testsupport::SpinEventLoop();
+    EXPECT_EQ(store.Services.Pages->Operations(),
+              (QStringList{QStringLiteral("CreateProductSearchPage"), QStringLiteral("ReleasePage"),
+                           QStringLiteral("CreateFeaturePage28"), QStringLiteral("ReleasePage")}));
+    EXPECT_TRUE(navigation->Calls.isEmpty());
+}
+
 TEST_F(StoreFinderViewModelTest, ShortcutsRunTheirCommandAndTheRegionChoiceOpensModally) {
     int runs = 0;
     toolkit::Command command([&runs] { ++runs; });

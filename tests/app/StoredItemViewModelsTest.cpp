@@ -341,15 +341,24 @@ TEST_F(FeaturePage01ViewModelTest, TheCameraPermissionDecidesWhetherToScan) {
     }
 }
 
-TEST_F(FeaturePage01ViewModelTest, AFailedScanIsOnlyReported) {
+TEST_F(FeaturePage01ViewModelTest, AFailedScanIsOnlyReportedAndACancelledOneNotEvenThat) {
     permissions->Statuses = {{Permission::Camera, PermissionStatus::Granted}};
-    FeaturePage01ViewModel viewModel(items);
-    Watch(viewModel);
-    viewModel.SetNumberText(QStringLiteral("typed"));
-    RunSync(viewModel.ScanWithPermissionAsync());  // no answer left: the scan is cancelled
-    EXPECT_EQ(viewModel.NumberText(), QStringLiteral("typed"));
-    EXPECT_EQ(services.Analytics->Errors.size(), 1);
-    EXPECT_TRUE(errors.isEmpty());
+    const struct {
+        const char* name;
+        std::exception_ptr failure;  // null: no answer left, the customer cancels the scan
+        int reports;
+    } cases[] = {{"cancelled", nullptr, 0}, {"failed", std::make_exception_ptr(std::runtime_error("camera gone")), 1}};
+    for (const auto& c : cases) {
+        services.Analytics->Errors.clear();
+        if (c.failure) scanner->Answers = {c.failure};
+        FeaturePage01ViewModel viewModel(items);
+        Watch(viewModel);
+        viewModel.SetNumberText(QStringLiteral("typed"));
+        RunSync(viewModel.ScanWithPermissionAsync());
+        EXPECT_EQ(viewModel.NumberText(), QStringLiteral("typed")) << c.name;
+        EXPECT_EQ(services.Analytics->Errors.size(), c.reports) << c.name;
+        EXPECT_TRUE(errors.isEmpty()) << c.name;
+    }
 }
 
 TEST_F(FeaturePage01ViewModelTest, TheListReloadsAndOpensItems) {

@@ -11,6 +11,7 @@
 #include "core/entities/NumberValue.h"
 #include "tests/pages/ListPagesScreen.h"
 #include "tests/support/TestAlertPresenter.h"
+#include "toolkit/async/FireAndForget.h"
 #include "toolkit/messaging/MessagingCenter.h"
 #include "toolkit/ui/ToolbarItem.h"
 
@@ -75,6 +76,7 @@ TEST_F(SavedListPageTest, ShowsTheListTheHeaderAndTheToolbarForWhatTheListHolds)
         ProductListViewModel* viewModel = page->ViewModel();
         EXPECT_EQ(lists->CurrentList->GetCurrentListName(), listName) << "the page's list became the current one";
         EXPECT_EQ(page->TitleLabel()->property("text").toString(), listName);
+        EXPECT_EQ(page->Title(), StringResources::ProductListPageTitle()) << "the bar's title";
         EXPECT_EQ(page->EmptyPanel()->isVisible(), c.rows == 0);
         EXPECT_EQ(page->ListPanel()->isVisible(), c.rows > 0);
         if (c.rows == 0) {
@@ -328,8 +330,8 @@ TEST_F(SavedListPageTest, DeletingTheListAsksByItsName) {
     EXPECT_EQ(lists->CurrentList->GetCurrentListName(), QStringLiteral("Party")) << "cancel deletes nothing";
 }
 
-// A refused camera shows the permission alert; a failed share shows the error alerts, and the retry
-// alert's accept loads again while its cancel goes back.
+// A refused camera shows the permission alert; a failed share shows one alert and keeps the page;
+// the retry alert of a failed load loads again on accept and goes back on cancel.
 TEST_F(SavedListPageTest, PermissionAndFailuresAreShownAndRetryLoadsAgain) {
     Save(4100000001, QStringLiteral("Milk"), 1.0);
     ProductListPage* page = Open();
@@ -343,19 +345,31 @@ TEST_F(SavedListPageTest, PermissionAndFailuresAreShownAndRetryLoadsAgain) {
     EXPECT_EQ(alerts.Requests().back().Message, StringResources::PermissionAlertMessage());
     alerts.Cancel();
 
+    const auto depth = navigation->Depth();
+    const auto asked = alerts.Requests().size();
     lists->Lists->ShareFailure = std::make_exception_ptr(std::runtime_error("offline"));
     viewModel->ShareListCommand()->Execute();
-    ASSERT_TRUE(WaitUntil([&] { return alerts.PendingCount() == 2; }));
-    QStringList titles;
-    for (size_t i = alerts.Requests().size() - 2; i < alerts.Requests().size(); ++i)
-        titles << alerts.Requests()[i].Title + "/" + alerts.Requests()[i].Accept + "/" + alerts.Requests()[i].Cancel;
-    titles.sort();
-    EXPECT_EQ(titles, (QStringList{StringResources::ErrorAlertTitle() + "//" + StringResources::AcceptButtonText(),
-                                   StringResources::ErrorAlertTitle() + "/" + StringResources::RetryButtonText() + "/" +
-                                       StringResources::ErrorDismissText()}));
+    ASSERT_TRUE(WaitUntil([&] { return alerts.PendingCount() == 1; }));
+    testsupport::SpinEventLoop();
+    ASSERT_EQ(alerts.Requests().size(), asked + 1) << "one failure, one alert";
+    EXPECT_EQ(alerts.Requests().back().Title, StringResources::ErrorAlertTitle());
+    EXPECT_EQ(alerts.Requests().back().Accept, QString()) << "a single button";
+    EXPECT_EQ(alerts.Requests().back().Cancel, StringResources::AcceptButtonText());
+    alerts.Accept();
+    testsupport::SpinEventLoop();
+    EXPECT_EQ(navigation->Depth(), depth) << "the list stays";
+    EXPECT_TRUE(viewModel->HasItems());
+
+    // A load that cannot fetch the products shows the stored rows and the retry alert: accept loads
+    // again, cancel goes back.
+    lists->Scripted->ForProductsRefused = true;
+    toolkit::FireAndForget(viewModel->LoadAsync());
+    ASSERT_TRUE(WaitUntil([&] { return alerts.PendingCount() == 1; }));
+    EXPECT_EQ(alerts.Requests().back().Accept, StringResources::RetryButtonText());
+    EXPECT_TRUE(viewModel->HasItems()) << "the stored rows";
+    lists->Scripted->ForProductsRefused = false;
     const auto loads = lists->Scripted->ForProductsCalls.size();
     alerts.Accept();  // retry
-    alerts.Accept();  // the one-button alert
     ASSERT_TRUE(WaitUntil([&] { return lists->Scripted->ForProductsCalls.size() > loads; }))
         << "retry loads the list again";
 

@@ -15,9 +15,9 @@ namespace testsupport {
 // A scanner with scripted results. ScanTextAsync and ScanCodeAsync take the next entry of
 // `Answers`: a text is the scanned code's text (for ScanCodeAsync, give
 // brevinkart::ScanService::QrMarkerText to play a QR code), a failure fails the scan; with no
-// entry left the scan fails as a cancelled one. StartScanAsync publishes nothing and fails with
-// `StartFailure` when set. `Journal` names every call in order; point several fakes at one
-// journal to see the order across them.
+// entry left the scan is cancelled (brevinkart::ScanCancelledError, as the camera's scanner).
+// StartScanAsync publishes nothing and fails with `StartFailure` when set. `Journal` names every
+// call in order; point several fakes at one journal to see the order across them.
 class FakeScanService : public brevinkart::ScanService {
 public:
     using Answer = std::variant<QString, std::exception_ptr>;
@@ -48,7 +48,7 @@ public:
 
 private:
     QString NextAnswer() {
-        if (Answers.isEmpty()) throw std::runtime_error("scan cancelled (fake)");
+        if (Answers.isEmpty()) throw brevinkart::ScanCancelledError();
         const Answer answer = Answers.takeFirst();
         if (const auto* failure = std::get_if<std::exception_ptr>(&answer)) std::rethrow_exception(*failure);
         return std::get<QString>(answer);

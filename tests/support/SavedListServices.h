@@ -1,12 +1,16 @@
 #pragma once
 
+#include <QCoroFuture>
 #include <QCoroTimer>
+#include <QFuture>
 #include <QMap>
 #include <QNetworkAccessManager>
+#include <QPromise>
 #include <QStringList>
 #include <chrono>
 #include <exception>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <utility>
 
@@ -57,11 +61,33 @@ public:
     QList<std::pair<qint64, int>> StatusCalls;
     // How long GetForProductsAsync takes, so that two loads can overlap.
     std::chrono::milliseconds ForProductsDelay{0};
+    // As the web service: a request for more numbers than this is refused (answered with no
+    // list, as a reply that is no success is), and so is every request while ForProductsRefused.
+    int ForProductsLimit = 200;
+    bool ForProductsRefused = false;
+    // Makes the next GetForProductsAsync wait (after recording its request) until
+    // ReleaseForProducts; a test can then act while a load or refresh waits for its products.
+    bool HoldNextForProducts = false;
+
+    void ReleaseForProducts() {
+        if (forProductsGate_) forProductsGate_->finish();
+    }
+    bool IsHoldingForProducts() const {
+        return forProductsGate_.has_value() && !forProductsGate_->future().isFinished();
+    }
 
     QCoro::Task<std::optional<brevinkart::ProductList>> GetForProductsAsync(QList<qint64> ids, int storeId) override {
         ForProductsCalls.append({ids, storeId});
+        if (HoldNextForProducts) {
+            HoldNextForProducts = false;
+            forProductsGate_.emplace();
+            forProductsGate_->start();
+            QFuture<void> released = forProductsGate_->future();
+            co_await released;
+        }
         if (ForProductsDelay.count() > 0) co_await QCoro::sleepFor(ForProductsDelay);
         if (ForProductsFailure) std::rethrow_exception(ForProductsFailure);
+        if (ForProductsRefused || ids.size() > ForProductsLimit) co_return std::nullopt;
         brevinkart::ProductList found;
         for (qint64 id : ids)
             if (Products.contains(id)) found.append(Copy(*Products.value(id)));
@@ -97,6 +123,8 @@ public:
     QCoro::Task<std::shared_ptr<brevinkart::DataRecord01>> PostProductDataAsync(qint64, QString) override { Fail(); }
 
 private:
+    std::optional<QPromise<void>> forProductsGate_;
+
     // A reply is a new record each time, as one read from the wire is.
     static std::shared_ptr<brevinkart::Product> Copy(const brevinkart::Product& product) {
         return std::make_shared<brevinkart::Product>(product);
