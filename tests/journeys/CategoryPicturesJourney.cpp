@@ -28,8 +28,8 @@ TEST(CategoryPicturesJourney, EveryCategoryOnTheFirstTwoLevelsHasItsPicture) {
         ASSERT_TRUE(app.TapText(Sv("MenuEntry3Title")));
         ASSERT_TRUE(app.WaitForText(QStringLiteral("Fruit and vegetables")));
         const auto top = [&] { return RowsWithPictures(app) == app.FindItems(QStringLiteral("EntryIcon")).size(); };
-        ASSERT_TRUE(JourneyApp::WaitFor(top)) << RowsWithPictures(app) << " of "
-                                              << app.FindItems(QStringLiteral("EntryIcon")).size();
+        ASSERT_TRUE(JourneyApp::WaitFor(top))
+            << RowsWithPictures(app) << " of " << app.FindItems(QStringLiteral("EntryIcon")).size();
         EXPECT_GE(RowsWithPictures(app), 8) << app.DrawnTexts().join(" | ").toStdString();
         app.Screenshot(QStringLiteral("journey-categories-top"));
 
