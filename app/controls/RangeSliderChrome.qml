@@ -3,9 +3,10 @@ import QtQuick.Controls.Basic
 import Brevinkart.Controls
 
 // The drawing of a RangeSliderView: a track, the bar between the thumbs and two round thumbs in
-// the theme's primary colour. `from`, `to` and `stepping` are given once when it is made. The
-// thumbs come to rest where the view's snap puts them; the view learns the values while they
-// move and again when one is let go.
+// the theme's primary colour. `from`, `to` and `stepping` are given once when it is made, and the
+// view places the thumbs. A dragged thumb comes to rest where the view puts it (on a step, one
+// step away from the other thumb); the view learns the values while they move and again when one
+// is let go.
 RangeSlider {
     id: root
 
@@ -19,15 +20,14 @@ RangeSlider {
 
     padding: 10
     snapMode: RangeSlider.NoSnap
-    Component.onCompleted: root.setValues(root.from, root.to)
 
     first.onMoved: {
-        const snapped = root.view.snap(root.first.value)
+        const snapped = root.view.snapLower(root.first.value, root.second.value)
         if (snapped !== root.first.value) root.first.value = snapped
         root.report(true)
     }
     second.onMoved: {
-        const snapped = root.view.snap(root.second.value)
+        const snapped = root.view.snapUpper(root.second.value, root.first.value)
         if (snapped !== root.second.value) root.second.value = snapped
         root.report(true)
     }

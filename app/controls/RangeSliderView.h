@@ -4,6 +4,7 @@
 
 #include <QQuickItem>
 #include <QString>
+#include <optional>
 
 namespace brevinkart::controls {
 
@@ -16,11 +17,22 @@ double SnapToStep(double value, double minimum, double maximum, double step);
 // Whether a slider can be dragged: a range with its maximum above its minimum and a positive step.
 bool IsUsableRange(double minimum, double maximum, double step);
 
+// Where the lower thumb may rest when the upper one is at `upper`: `lower`, or the highest step
+// at least one step below `upper` when `lower` comes closer than that (never below the minimum).
+double KeepLowerBelow(double lower, double upper, double minimum, double step);
+// Where the upper thumb may rest when the lower one is at `lower`: `upper`, or the lowest step at
+// least one step above `lower` when `upper` comes closer than that (never beyond the maximum).
+double KeepUpperAbove(double upper, double lower, double minimum, double maximum, double step);
+
 // A slider with two thumbs for a range of values. It keeps two pairs: the tracking pair follows
 // the thumbs while they are dragged, the committed pair changes when a thumb is let go (also
 // when it did not move). Minimum, maximum and step are read once, when the slider is first drawn
 // (so the code that makes it can still set them); a new range needs a new slider. A slider without a usable range is
 // disabled. Drawn by RangeSliderChrome.qml, 40 high.
+//
+// The thumbs show the values: a value written by code (either pair) moves its thumb, and a drag
+// moves the values. The two thumbs never meet: the lower stays at least one step below the upper
+// (a range shorter than one step keeps the thumbs at its ends).
 //
 // Every change of one of the seven values is also reported by its name through PropertyChanged;
 // writing a value equal to the present one reports nothing.
@@ -61,6 +73,10 @@ public:
 
     // From the drawing: where a thumb at `value` comes to rest.
     Q_INVOKABLE double snap(double value) const;
+    // From the drawing: where the lower thumb dragged to `value` comes to rest with the upper at
+    // `upper`, and the upper dragged to `value` with the lower at `lower`.
+    Q_INVOKABLE double snapLower(double value, double upper) const;
+    Q_INVOKABLE double snapUpper(double value, double lower) const;
     // From the drawing: the thumbs moved (tracking pair) or were let go (committed pair).
     Q_INVOKABLE void thumbsMoved(double lower, double upper);
     Q_INVOKABLE void thumbsReleased(double lower, double upper);
@@ -85,6 +101,14 @@ protected:
 private:
     void CreateChrome();
     void Set(float& member, float value, void (RangeSliderView::*notify)(), const char* name);
+    // A value written by code: its thumb goes there (once the drawing exists).
+    void FollowLower(float value);
+    void FollowUpper(float value);
+    void PlaceThumbs();
+    // The drawing's range: what it was made with, or the present values before it exists.
+    double DrawnMinimum() const;
+    double DrawnMaximum() const;
+    double DrawnStep() const;
 
     float lowerValue_ = 0;
     float upperValue_ = 0;
@@ -93,6 +117,11 @@ private:
     float minimumValue_ = 0;
     float maximumValue_ = 0;
     float stepValue_ = 0;
+    // Where the thumbs are to be: the last value written to either pair; none means the end.
+    std::optional<double> thumbLower_;
+    std::optional<double> thumbUpper_;
+    // The drawing is reporting a drag: the values follow the thumbs, not the other way.
+    bool reporting_ = false;
     QQuickItem* chrome_ = nullptr;
 };
 

@@ -1,5 +1,8 @@
 #include "tests/journeys/JourneyApp.h"
 
+#include <ZXing/BitMatrix.h>
+#include <ZXing/MultiFormatWriter.h>
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFontMetricsF>
@@ -8,6 +11,7 @@
 #include <QMutexLocker>
 #include <QProcess>
 #include <QTest>
+#include <QTimer>
 #include <QtGlobal>
 #include <algorithm>
 #include <cmath>
@@ -20,8 +24,10 @@
 #include "core/services/PhoneDialer.h"
 #include "ios/ApplicationIdentity.h"
 #include "ios/DeepLinks.h"
+#include "ios/IosBarcodeScanService.h"
 #include "tests/support/FakeGeolocator.h"
 #include "tests/support/QmlHarness.h"
+#include "toolkit/device/CameraPermissionService.h"
 #include "toolkit/device/IGeolocator.h"
 #include "toolkit/di/Container.h"
 #include "toolkit/ui/MasterDetailPage.h"
@@ -114,6 +120,41 @@ struct JourneyApp::Recorders : public brevinkart::MapsNavigationLauncher, public
     void DialNumber(const QString& number) override { Numbers.append(number); }
 };
 
+// A camera pointed at a picture: while the scanner runs, a frame of what is held up every few
+// milliseconds, as a camera delivers them.
+class JourneyApp::PictureCamera final : public brevinkart::ios::FrameSource {
+public:
+    explicit PictureCamera(std::shared_ptr<QImage> held) : held_(std::move(held)) {}
+
+    bool IsAvailable() const override { return true; }
+    bool HasTorch() const override { return false; }
+    void SetTorch(bool) override {}
+    void Start(FrameHandler handler, QObject*) override {
+        timer_ = std::make_unique<QTimer>();
+        QObject::connect(timer_.get(), &QTimer::timeout,
+                         [this, handler] { handler([picture = *held_] { return picture; }); });
+        timer_->start(20);
+    }
+    void Stop() override { timer_.reset(); }
+
+private:
+    std::shared_ptr<QImage> held_;
+    std::unique_ptr<QTimer> timer_;
+};
+
+void JourneyApp::HoldBeforeCamera(const QString& code) {
+    QImage picture(480, 320, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    if (!code.isEmpty()) {
+        const ZXing::BitMatrix bars =
+            ZXing::MultiFormatWriter(ZXing::BarcodeFormat::EAN13).setMargin(10).encode(code.toStdWString(), 400, 160);
+        for (int y = 0; y < bars.height(); ++y)
+            for (int x = 0; x < bars.width(); ++x)
+                if (bars.get(x, y)) picture.setPixel(40 + x, 80 + y, qRgb(0, 0, 0));
+    }
+    *heldPicture_ = picture;
+}
+
 JourneyApp::JourneyApp(Options options) {
     ProblemLog::Start();
     service_ = std::make_unique<ServiceSwitch>(options.Service);
@@ -133,6 +174,17 @@ JourneyApp::JourneyApp(Options options) {
         recorders_ = std::make_shared<Recorders>();
         device.RegisterInstance<brevinkart::MapsNavigationLauncher>(recorders_);
         device.RegisterInstance<brevinkart::PhoneDialer>(recorders_);
+    }
+    if (options.PictureCamera) {
+        HoldBeforeCamera(QString());
+        auto held = heldPicture_;
+        device.RegisterInstance<brevinkart::ScanService>(std::make_shared<brevinkart::ios::IosBarcodeScanService>(
+            [held]() -> std::unique_ptr<brevinkart::ios::FrameSource> {
+                return std::make_unique<PictureCamera>(held);
+            }));
+        // A device with a camera: its use is granted, as on a desktop that has one.
+        device.RegisterInstance<toolkit::IPermissionService>(
+            std::make_shared<toolkit::CameraPermissionService>([] { return true; }));
     }
     launched_.Container->Update(device);
     if (options.RequestTimeout) {

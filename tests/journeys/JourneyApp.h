@@ -59,6 +59,9 @@ public:
         std::optional<std::chrono::milliseconds> RequestTimeout;
         // Replaces the map and telephone launchers with recorders (Directions, Call).
         bool RecordOutbound = false;
+        // The device's camera sees what HoldBeforeCamera holds up instead of the machine's camera,
+        // which a test machine does not have (the scanner then says there is no camera).
+        bool PictureCamera = false;
     };
 
     // A few kilometres from the Dalnas store, in the north of the sample country.
@@ -97,6 +100,9 @@ public:
     ::testing::AssertionResult ScrollToText(const QString& text, int swipes = 30);
     // Presses on the drawn item named `objectName` and drags it by `dx` points, sideways.
     ::testing::AssertionResult DragSlider(const QString& objectName, double dx);
+    // Holds a product's EAN-13 barcode `code` up to the camera (PictureCamera), as a customer holds
+    // the product; an empty code holds up nothing the scanner can read.
+    void HoldBeforeCamera(const QString& code);
     // Opens the side menu with its button, or with a swipe from the left edge where the bar shows a
     // back button, and taps the entry `title`.
     ::testing::AssertionResult OpenFromMenu(const QString& title);
@@ -163,6 +169,7 @@ public:
 
 private:
     struct Recorders;
+    class PictureCamera;
     void WaitUntilSettled(QQuickItem* item);
     ::testing::AssertionResult TapFound(const std::function<QQuickItem*()>& find, const QString& what,
                                         std::chrono::milliseconds timeout);
@@ -175,6 +182,8 @@ private:
     std::shared_ptr<Recorders> recorders_;
     // Receives the links handed over by a second start, as the entry point does.
     std::unique_ptr<brevinkart::ios::LinkHandOver> links_;
+    // What the picture camera sees (PictureCamera).
+    std::shared_ptr<QImage> heldPicture_ = std::make_shared<QImage>();
 };
 
 }  // namespace journeys

@@ -72,8 +72,7 @@ QString DrawnCardNumber(JourneyApp& app) {
     };
     for (const auto& [row, drawn] : rows) {
         const QStringList texts = app.DrawnTextsIn(app.FindItem(QString::fromUtf8(row)));
-        if (texts != drawn)
-            return ::testing::AssertionFailure() << row << " reads " << texts.join(" | ").toStdString();
+        if (texts != drawn) return ::testing::AssertionFailure() << row << " reads " << texts.join(" | ").toStdString();
     }
     // The bar's two tools show their icons on the bar's colour.
     const auto tools = app.FindItems(QStringLiteral("toolbarIcon"));

@@ -6,6 +6,7 @@
 #include <QQmlComponent>
 #include <QSignalSpy>
 #include <QTest>
+#include <cmath>
 #include <functional>
 
 #include "app/controls/ApplicationResources.h"
@@ -219,6 +220,54 @@ TEST_F(InputsGallery, TheSliderTracksWhileDraggedAndCommitsAtRelease) {
     EXPECT_TRUE(log.Warnings().isEmpty()) << log.Text().toStdString();
 }
 
+// Values written by code (a new filter result, a range restored) move the thumbs there; a thumb
+// dragged onto the other stops a step before it, and so do values written that would meet.
+TEST_F(InputsGallery, TheThumbsFollowTheValuesAndNeverMeet) {
+    gallery->setProperty("section", 1);
+    harness.Grab();
+    auto* slider = Find<RangeSliderView>("Slider");  // 0 to 1000 in steps of 50
+    ASSERT_NE(slider, nullptr);
+    ASSERT_NE(slider->Chrome(), nullptr);
+    QQuickItem* lower = slider->Chrome()->findChild<QQuickItem*>(QStringLiteral("lowerThumb"));
+    QQuickItem* upper = slider->Chrome()->findChild<QQuickItem*>(QStringLiteral("upperThumb"));
+    ASSERT_NE(lower, nullptr);
+    ASSERT_NE(upper, nullptr);
+    // The value a thumb is drawn at, from where its centre is on the track.
+    const double padding = slider->Chrome()->property("leftPadding").toDouble();
+    auto drawnAt = [&](QQuickItem* thumb) {
+        harness.Grab();
+        const double track = slider->width() - 2 * padding;
+        const double x = slider->mapFromScene(QPointF(CentreOf(thumb))).x() - padding;
+        return std::round(x / track * 1000 / 10) * 10;
+    };
+    EXPECT_EQ(drawnAt(lower), 0);
+    EXPECT_EQ(drawnAt(upper), 1000);
+
+    slider->SetLowerValue(300);
+    slider->SetUpperValue(700);
+    EXPECT_EQ(drawnAt(lower), 300);
+    EXPECT_EQ(drawnAt(upper), 700);
+    slider->SetTrackingLowerValue(450);
+    EXPECT_EQ(drawnAt(lower), 450) << "the tracking pair moves the thumbs too";
+    harness.GrabToPng(QStringLiteral("inputs-slider-set-from-code"));
+
+    // The lower thumb dragged past the upper one.
+    QSignalSpy committed(slider, &RangeSliderView::LowerValueChanged);
+    Drag(&harness.Window(), CentreOf(lower), QPoint(180, 0), 10, 16);
+    EXPECT_EQ(slider->LowerValue(), 650.0f);
+    EXPECT_EQ(slider->UpperValue(), 700.0f);
+    EXPECT_EQ(drawnAt(lower), 650);
+    EXPECT_EQ(drawnAt(upper), 700);
+    // The upper one dragged onto the lower.
+    Drag(&harness.Window(), CentreOf(upper), QPoint(-240, 0), 10, 16);
+    EXPECT_EQ(slider->UpperValue(), 700.0f);
+    EXPECT_EQ(drawnAt(upper), 700);
+
+    slider->SetLowerValue(900);
+    EXPECT_EQ(drawnAt(lower), 650) << "values that would meet keep the thumbs a step apart";
+    EXPECT_TRUE(log.Warnings().isEmpty()) << log.Text().toStdString();
+}
+
 // An extended tabbed page as the application's page.
 class ExtendedTabs : public ::testing::Test {
 protected:
@@ -353,4 +402,4 @@ TEST_F(FilterPanel, ShowsBothGroupsAChosenRowAndThePriceSlider) {
     EXPECT_TRUE(log.Warnings().isEmpty()) << log.Text().toStdString();
 }
 
-}  // namespace
+}  // namespace input_controls_test
