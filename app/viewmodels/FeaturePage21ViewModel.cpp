@@ -69,9 +69,6 @@ QCoro::Task<void> FeaturePage21ViewModel::RowTappedAsync(QPointer<SettingRow> ro
     std::exception_ptr failure;
     try {
         if (row->RowKind() == SettingRow::NavigationRow) {
-            // Busy until the region page is pushed: a second tap meanwhile opens no second page.
-            if (IsBusy()) co_return;
-            BusyScope busy(*this);
             const CreatedPage<RegionSelectionViewModel> page =
                 ServiceResolver::Resolve<IPageFactory>()->CreateRegionSelectionPage();
             auto push = Navigation()->PushAsync(page.Page, true);

@@ -326,12 +326,11 @@ TEST_F(RegionAndSettingsPagesTest, SettingsRowsGoToTheViewModelAndTheSwitchChang
     EXPECT_EQ(switchRow->IsOn(), before);
     EXPECT_EQ(writes(), 2);
 
-    // The region row opens the region choice; the settings stay busy until it is pushed.
+    // The region row opens the region choice.
     page->selectRow(0);
     QCoreApplication::processEvents();
     EXPECT_TRUE(store.Services.Pages->Operations().contains(QStringLiteral("CreateRegionSelectionPage")));
     EXPECT_EQ(writes(), 2);
-    ASSERT_TRUE(WaitUntil([&] { return !viewModel.IsBusy(); }));
 }
 
 TEST_F(RegionAndSettingsPagesTest, ASettingsTapWhileBusyIsIgnoredAndLeavesTheRowSelected) {
