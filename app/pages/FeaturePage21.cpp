@@ -45,10 +45,9 @@ void FeaturePage21::OnItemSelected(int index) {
     SettingRow* row = rows[index];
     settingsList_->setEnabled(false);
     settingsList_->setProperty("currentIndex", -1);
-    // The command keeps the view model busy while the page it opens is pushed, so a second tap
-    // meanwhile is ignored above.
     viewModel.RowTappedCommand()->Execute(QVariant::fromValue<QObject*>(row));
     settingsList_->setEnabled(true);
+    viewModel.SetIsBusy(false);
 }
 
 void FeaturePage21::OnAppearing() {

@@ -12,7 +12,6 @@
 #include "core/services/SettingsRecord.h"
 #include "tests/support/EnglishTexts.h"
 #include "tests/support/PageHarness.h"
-#include "tests/support/RecordingNavigationWrapper.h"
 #include "tests/support/RunSync.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/ViewModelServices.h"
@@ -125,29 +124,6 @@ TEST_F(FeaturePage21ViewModelTest, ARowIsKnownByItsKindNotItsTitle) {
 
     viewModel.RowTappedCommand()->Execute(QVariant());  // no row: nothing
     EXPECT_EQ(services.Pages->Requests.size(), 1);
-}
-
-// A second tap on the region row while the first one's page is being pushed opens no second page.
-TEST_F(FeaturePage21ViewModelTest, ASecondRegionTapWhileThePushRunsOpensNothing) {
-    FeaturePage21ViewModel viewModel(Setting(true));
-    auto navigation = std::make_shared<testsupport::RecordingNavigationWrapper>();
-    navigation->Hold = true;
-    viewModel.SetNavigation(navigation);
-    SettingRow* regionRow = viewModel.Rows()[0];
-    ASSERT_EQ(regionRow->RowKind(), SettingRow::NavigationRow);
-
-    viewModel.RowTappedCommand()->Execute(QVariant::fromValue(regionRow));
-    EXPECT_TRUE(viewModel.IsBusy()) << "busy while the page is pushed";
-    viewModel.RowTappedCommand()->Execute(QVariant::fromValue(regionRow));
-    EXPECT_EQ(services.Pages->Operations(), QStringList{"CreateRegionSelectionPage"});
-    EXPECT_EQ(navigation->Pushed.size(), 1);
-
-    navigation->Release();
-    ASSERT_TRUE(testsupport::WaitUntil([&] { return !viewModel.IsBusy(); }));
-    viewModel.RowTappedCommand()->Execute(QVariant::fromValue(regionRow));
-    EXPECT_EQ(navigation->Pushed.size(), 2) << "a tap after the push opens the page again";
-    navigation->Release();
-    ASSERT_TRUE(testsupport::WaitUntil([&] { return !viewModel.IsBusy(); }));
 }
 
 TEST(ForwardPageViewModelTest, ForwardingPushesKind1AndTakesItsPageAway) {

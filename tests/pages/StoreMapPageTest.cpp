@@ -152,10 +152,11 @@ TEST_F(StoreMapPageTest, AFailureOffersARetryOrGoesBack) {
         Show(new toolkit::ui::ContentPage());
         auto* page = new StoreMapPage();
         RunSync(navigation->PushAsync(page, false));
-        unhandled.clear();
-        page->ViewModel()->RaiseError({QStringLiteral("The stores could not be loaded"), nullptr, {}});
+        // The failed first load is the view model's error: the page offers a retry, and nothing
+        // goes unhandled.
         ASSERT_TRUE(WaitUntil([&] { return alerts.PendingCount() == 1; }));
-        EXPECT_EQ(alerts.Requests().back().Message, "The stores could not be loaded");
+        EXPECT_EQ(alerts.Requests().back().Message, StringResources::ErrorMessageText());
+        EXPECT_TRUE(unhandled.empty());
 
         if (retry) {
             alerts.Accept();
