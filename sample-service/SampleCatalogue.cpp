@@ -286,7 +286,7 @@ QByteArray SampleCatalogue::ProductJson(const SampleProduct& p) const {
     QJsonValue instructions(QJsonValue::Null);
     if (p.HasDocument) {
         documents =
-            QJsonArray{QJsonObject{{QStringLiteral("Title"), QStringLiteral("Product sheet")},
+            QJsonArray{QJsonObject{{QStringLiteral("Title"), QStringLiteral("Data sheet")},
                                    {QStringLiteral("Address"), QStringLiteral("documents/%1-sheet.pdf").arg(p.Id)}}};
         // The second list's document has no title of its own: the app gives it its default one.
         instructions = QJsonArray{

@@ -39,7 +39,7 @@ TEST(ToastsOverPages, TheNotifiersToastsAreDrawnOverTheWindow) {
 
     auto* overlay = application.OverlayLayer()->findChild<QQuickItem*>(QStringLiteral("toastOverlay"));
     ASSERT_NE(overlay, nullptr);
-    EXPECT_EQ(overlay->size(), QSizeF(375, 667));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return overlay->size() == QSizeF(375, 667); })) << overlay->size().width();
     application.Window().resize(320, 568);
     EXPECT_TRUE(QTest::qWaitFor([&] { return overlay->size() == QSizeF(320, 568); }));
 

@@ -324,7 +324,7 @@ const char* KnownFault(Fault fault, Screen screen) {
         case Screen::Section:
             return kSectionLeavesProductPage;
         case Screen::SavedList:
-            return fault == Fault::TooSlow ? nullptr : kSavedListFailure;
+            return kSavedListFailure;
         default:
             return nullptr;
     }

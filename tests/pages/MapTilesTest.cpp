@@ -160,8 +160,8 @@ TEST_F(MapTilesTest, WithoutTilesTheDrawnBackgroundShows) {
         server.ClearRequests();
         testsupport::LoopbackHttpServer empty;  // answers 404 to everything
         MapView* map = ShowMap(c.source ? SourceAt(c.serverAnswers ? server.BaseUrl() : empty.BaseUrl()) : nullptr);
-        // Until every tile asked for has failed.
-        ASSERT_TRUE(WaitUntil([&] { return TilesSettled(*map); }));
+        // Until the tiles have been asked for, and every one asked for has failed.
+        ASSERT_TRUE(WaitUntil([&] { return TilesSettled(*map) && (!c.source || !empty.Requests().empty()); }));
         const std::size_t asked = empty.Requests().size();
         harness.Grab();
         harness.Grab();

@@ -331,6 +331,8 @@ TEST_F(RegionAndSettingsPagesTest, SettingsRowsGoToTheViewModelAndTheSwitchChang
     QCoreApplication::processEvents();
     EXPECT_TRUE(store.Services.Pages->Operations().contains(QStringLiteral("CreateRegionSelectionPage")));
     EXPECT_EQ(writes(), 2);
+    // The page slides in; the test ends once it is there.
+    EXPECT_TRUE(testsupport::WaitUntil([&] { return !viewModel.IsBusy(); }));
 }
 
 TEST_F(RegionAndSettingsPagesTest, ASettingsTapWhileBusyIsIgnoredAndLeavesTheRowSelected) {

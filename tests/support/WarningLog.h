@@ -41,8 +41,15 @@ public:
 
 private:
     static void Handle(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-        if (current_ && (type == QtWarningMsg || type == QtCriticalMsg || type == QtFatalMsg)) current_->Append(message);
+        if (current_ && (type == QtWarningMsg || type == QtCriticalMsg || type == QtFatalMsg) && !IsQtTimerNoise(message))
+            current_->Append(message);
         if (current_ && current_->previous_) current_->previous_(type, context, message);
+    }
+
+    // Qt's animation timer says this when a window goes while its last animation is being stopped;
+    // it reports Qt's own bookkeeping, nothing the code under test did.
+    static bool IsQtTimerNoise(const QString& message) {
+        return message == QLatin1String("QUnifiedTimer::stopAnimationDriver: driver is not running");
     }
 
     static inline WarningLog* current_ = nullptr;

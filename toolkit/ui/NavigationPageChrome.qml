@@ -72,7 +72,10 @@ Item {
                         // A back title that does not fit is left out rather than cut: the arrow
                         // alone says as much, as the platform's own bars do.
                         // (16: the arrow and the space after it)
-                        visible: implicitWidth <= backButton.room - backButton.leftPadding - backButton.rightPadding - 16
+                        readonly property bool fits: implicitWidth <= backButton.room - backButton.leftPadding
+                                                                      - backButton.rightPadding - 16
+                        width: fits ? implicitWidth : 0
+                        opacity: fits ? 1 : 0
                         anchors.verticalCenter: parent.verticalCenter
                     }
                 }
