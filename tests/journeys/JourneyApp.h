@@ -44,6 +44,9 @@ using namespace std::chrono_literals;
 // Every QML warning and every failure nobody handled (the "brevinkart.app.unhandled" log) while the
 // app runs fails the journey when the app quits.
 //
+// Waits give up after a minute unless told otherwise: a machine busy with two sanitized suites
+// takes many seconds to bring a page, and a journey that passes never waits that long.
+//
 // A process launches the app once (the container stays installed in it): a journey that restarts
 // runs its later legs in new processes (Journey).
 class JourneyApp {
@@ -76,13 +79,13 @@ public:
     // --- Input ---------------------------------------------------------------------------------
     // A finger on the middle of the drawn item whose text is `text` (waits for it to be drawn and
     // to stop moving).
-    ::testing::AssertionResult TapText(const QString& text, std::chrono::milliseconds timeout = 20s);
+    ::testing::AssertionResult TapText(const QString& text, std::chrono::milliseconds timeout = 60s);
     // The same for the drawn item named `objectName`.
-    ::testing::AssertionResult TapItem(const QString& objectName, std::chrono::milliseconds timeout = 20s);
+    ::testing::AssertionResult TapItem(const QString& objectName, std::chrono::milliseconds timeout = 60s);
     // A finger on `item` (the middle of its drawn part, or `offset` from its top left).
     ::testing::AssertionResult Tap(QQuickItem* item, std::optional<QPointF> offset = std::nullopt);
     // Two quick taps on the same place, as an impatient finger gives.
-    ::testing::AssertionResult DoubleTapText(const QString& text, std::chrono::milliseconds timeout = 20s);
+    ::testing::AssertionResult DoubleTapText(const QString& text, std::chrono::milliseconds timeout = 60s);
     // Keys for each character of `text`, to the item that has the keyboard.
     void Type(const QString& text);
     void Key(Qt::Key key);
@@ -114,12 +117,12 @@ public:
 
     // --- What is drawn -------------------------------------------------------------------------
     // Waits until a drawn item's text is `text` (exactly, or containing it).
-    bool WaitForText(const QString& text, std::chrono::milliseconds timeout = 20s);
-    bool WaitForTextContaining(const QString& part, std::chrono::milliseconds timeout = 20s);
+    bool WaitForText(const QString& text, std::chrono::milliseconds timeout = 60s);
+    bool WaitForTextContaining(const QString& part, std::chrono::milliseconds timeout = 60s);
     // Waits until no drawn item's text is `text`.
-    bool WaitForNoText(const QString& text, std::chrono::milliseconds timeout = 20s);
+    bool WaitForNoText(const QString& text, std::chrono::milliseconds timeout = 60s);
     // Waits until `condition` holds, letting the app run.
-    static bool WaitFor(const std::function<bool()>& condition, std::chrono::milliseconds timeout = 20s);
+    static bool WaitFor(const std::function<bool()>& condition, std::chrono::milliseconds timeout = 60s);
     bool Shows(const QString& text) const { return FindText(text) != nullptr; }
     bool ShowsContaining(const QString& part) const;
     // The texts of every drawn item, in drawing order (later over earlier).
@@ -129,7 +132,7 @@ public:
     // The class name of the page on top (the open menu, a modal page, the current tab), or empty.
     QString VisiblePage() const;
     // Waits until the page on top is of class `className` and its slide has ended.
-    bool WaitForPage(const QString& className, std::chrono::milliseconds timeout = 20s);
+    bool WaitForPage(const QString& className, std::chrono::milliseconds timeout = 60s);
     // The title the bar shows (cut as drawn when it is too long for its room), or empty.
     QString BarTitle() const;
     // The texts of the bar's toolbar items as drawn.
