@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "tests/journeys/JourneyTexts.h"
+
 namespace journeys {
 
 ::testing::AssertionResult StartIn(JourneyApp& app, const QString& country) {
@@ -22,6 +24,20 @@ namespace journeys {
     if (!JourneyApp::WaitFor([&] { return !DrawnProductNames(app).isEmpty(); }))
         return ::testing::AssertionFailure() << "no rows for \"" << words.toStdString() << "\"";
     return ::testing::AssertionSuccess();
+}
+
+qint64 ShownResultCount(JourneyApp& app) {
+    QQuickItem* bar = app.FindItem(QStringLiteral("ResultBarLabel"));
+    if (!bar) return -1;
+    const QString format = Sv("ResultCountFormat");
+    const qsizetype at = format.indexOf(QStringLiteral("{0}"));
+    const QString before = format.left(at);
+    const QString after = format.mid(at + 3);
+    const QString text = bar->property("text").toString();
+    if (at < 0 || !text.startsWith(before) || !text.endsWith(after)) return -1;
+    bool ok = false;
+    const qint64 count = text.mid(before.size(), text.size() - before.size() - after.size()).toLongLong(&ok);
+    return ok ? count : -1;
 }
 
 QStringList DrawnProductNames(JourneyApp& app) {

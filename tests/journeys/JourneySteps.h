@@ -19,6 +19,9 @@ namespace journeys {
 // the product names drawn then.
 ::testing::AssertionResult SearchFromStart(JourneyApp& app, const QString& words);
 
+// The number of products the result bar shows ("117 produkter"), or -1 while it shows none.
+qint64 ShownResultCount(JourneyApp& app);
+
 // The product names of the list rows drawn now, topmost row first.
 QStringList DrawnProductNames(JourneyApp& app);
 

@@ -10,23 +10,9 @@
 namespace search_journey {
 
 using journeys::JourneyApp;
+using journeys::ShownResultCount;
 using journeys::Sv;
 using namespace std::chrono_literals;
-
-// The number the result bar shows ("117 produkter"), or -1 when it shows none.
-qint64 ShownResultCount(JourneyApp& app) {
-    QQuickItem* bar = app.FindItem(QStringLiteral("ResultBarLabel"));
-    if (!bar) return -1;
-    const QString format = Sv("ResultCountFormat");
-    const qsizetype at = format.indexOf(QStringLiteral("{0}"));
-    const QString before = format.left(at);
-    const QString after = format.mid(at + 3);
-    const QString text = bar->property("text").toString();
-    if (at < 0 || !text.startsWith(before) || !text.endsWith(after)) return -1;
-    bool ok = false;
-    const qint64 count = text.mid(before.size(), text.size() - before.size() - after.size()).toLongLong(&ok);
-    return ok ? count : -1;
-}
 
 // Adds the rows drawn now to `seen`, the list's rows from the top as far as they were scrolled
 // through: the drawn rows continue from where the first of them was seen last.
