@@ -411,6 +411,52 @@ QStringList JourneyApp::ToolbarTexts() const {
     return texts;
 }
 
+QStringList JourneyApp::ToolbarItems() const {
+    const auto bars = FindItems(QStringLiteral("toolbar"));
+    if (bars.isEmpty()) return {};
+    const QString prefix = QStringLiteral("toolbarItem_");
+    QList<QQuickItem*> items;
+    for (QQuickItem* item : bars.last()->childItems())
+        if (item->objectName().startsWith(prefix) && !DrawnRect(item).isEmpty()) items.append(item);
+    std::sort(items.begin(), items.end(),
+              [this](QQuickItem* a, QQuickItem* b) { return DrawnRect(a).left() < DrawnRect(b).left(); });
+    QStringList names;
+    for (QQuickItem* item : items) names.append(item->objectName().mid(prefix.size()));
+    return names;
+}
+
+QList<QPair<QString, QRectF>> JourneyApp::DrawnTextBoxesIn(QQuickItem* within) const {
+    const QRectF area = within ? DrawnRect(within) : QRectF();
+    if (within && area.isEmpty()) return {};
+    QList<QPair<QString, QRectF>> boxes;
+    Search([&](QQuickItem* item) {
+        const QVariant shown = item->property("text");
+        if (shown.typeId() != QMetaType::QString || shown.toString().trimmed().isEmpty()) return false;
+        const QRectF drawn = DrawnRect(item);
+        if (drawn.isEmpty() || (within && !area.intersects(drawn))) return false;
+        // The text's own extent: its content size, placed by its paddings and alignment.
+        const QVariant contentWidth = item->property("contentWidth");
+        const QVariant contentHeight = item->property("contentHeight");
+        QRectF box(0, 0, item->width(), item->height());
+        if (contentWidth.isValid() && contentHeight.isValid()) {
+            const qreal left = item->property("leftPadding").toReal();
+            const qreal right = item->property("rightPadding").toReal();
+            const qreal top = item->property("topPadding").toReal();
+            const qreal inner = std::max<qreal>(0, item->width() - left - right);
+            const qreal width = std::min(contentWidth.toReal(), inner);
+            const int alignment = item->property("horizontalAlignment").toInt();
+            qreal x = left;
+            if (alignment & Qt::AlignRight) x = left + inner - width;
+            if (alignment & Qt::AlignHCenter) x = left + (inner - width) / 2;
+            box = QRectF(x, top, width, std::min(contentHeight.toReal(), item->height() - top));
+        }
+        const QRectF mapped = item->mapRectToScene(box) & drawn;
+        if (!mapped.isEmpty()) boxes.prepend({shown.toString(), mapped});
+        return false;
+    });
+    return boxes;
+}
+
 bool JourneyApp::WaitFor(const std::function<bool()>& condition, std::chrono::milliseconds timeout) {
     return QTest::qWaitFor(condition, static_cast<int>(timeout.count()));
 }

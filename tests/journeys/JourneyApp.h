@@ -25,6 +25,8 @@ inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << tex
 inline void PrintTo(const QStringList& list, std::ostream* out) {
     *out << "{" << list.join(QStringLiteral(" | ")).toStdString() << "}";
 }
+// ...also where a failure message streams them.
+inline std::ostream& operator<<(std::ostream& out, const QString& text) { return out << text.toStdString(); }
 
 namespace journeys {
 
@@ -137,6 +139,12 @@ public:
     QString BarTitle() const;
     // The texts of the bar's toolbar items as drawn.
     QStringList ToolbarTexts() const;
+    // The bar's toolbar items as drawn, left to right, each named by its text also when it shows
+    // its icon instead.
+    QStringList ToolbarItems() const;
+    // The drawn texts inside `within`'s drawn part, each with the box its text is drawn in (the
+    // text's own extent inside its item, in window points), in drawing order.
+    QList<QPair<QString, QRectF>> DrawnTextBoxesIn(QQuickItem* within) const;
     // The drawn item whose text is `text` (topmost first), or null.
     QQuickItem* FindText(const QString& text) const;
     // The drawn item named `objectName` (topmost first), or null.
