@@ -45,8 +45,15 @@ ProductRowSettings ReadSettingsFromServices() {
             return converter->Convert(price, reduced);
         };
     }
-    if (auto campaign = ServiceResolver::TryResolve<CampaignBadgeSetting>())
+    if (auto campaign = ServiceResolver::TryResolve<CampaignBadgeSetting>()) {
+        // The customer's switch on the settings page turns them off for the lists made after it.
         settings.ShowsCampaignBadge = campaign->IsSwitchRowAvailable();
+        try {
+            settings.ShowsCampaignBadge = settings.ShowsCampaignBadge && campaign->GetSwitchValue().Value;
+        } catch (const std::exception& error) {
+            qCWarning(lcProductRows) << "cannot read the campaign badge switch:" << error.what();
+        }
+    }
     return settings;
 }
 

@@ -24,7 +24,8 @@ struct ProductRowSettings {
     QLocale NumberFormat = QLocale::c();
     // The customer's price display: shown prices go through the price converter's reduction.
     bool ShowsReducedPrices = false;
-    // The deployment shows campaign badges (the same setting the product search reads).
+    // The deployment shows campaign badges (the same setting the product search reads) and the
+    // customer has not switched them off.
     bool ShowsCampaignBadge = false;
     // Turns a price text into the price shown; none leaves it as written.
     std::function<QString(const QString& price, bool showsReducedPrices)> ConvertPrice;

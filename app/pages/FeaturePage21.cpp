@@ -47,7 +47,8 @@ void FeaturePage21::OnItemSelected(int index) {
     settingsList_->setProperty("currentIndex", -1);
     viewModel.RowTappedCommand()->Execute(QVariant::fromValue<QObject*>(row));
     settingsList_->setEnabled(true);
-    viewModel.SetIsBusy(false);
+    // The busy flag stays with the command: it holds it until the region page is pushed, and
+    // clearing it here would let a second tap of a double tap push a second region page.
 }
 
 void FeaturePage21::OnAppearing() {

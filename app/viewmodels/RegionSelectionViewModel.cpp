@@ -75,6 +75,15 @@ QCoro::Task<void> RegionSelectionViewModel::BuildRegionListAsync() {
     }
 }
 
+void RegionSelectionViewModel::SetEndsRegionQuestion(bool value) {
+    endsRegionQuestion_ = value;
+    if (!value) return;
+    const QList<RegionEntry> all = AllRegions();
+    if (entries_.Count() == all.size()) return;
+    entries_.Clear();
+    for (const RegionEntry& entry : all) entries_.Add(entry);
+}
+
 QCoro::Task<bool> RegionSelectionViewModel::SelectRegionAsync(QVariant parameter) {
     if (isChoosing_) co_return false;
     isChoosing_ = true;

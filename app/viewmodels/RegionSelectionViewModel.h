@@ -83,9 +83,11 @@ public:
 
     // On: a choice that ends in a new root page also answers the start page's
     // region question (the location service's region flag goes off) just
-    // before the rebuild; a choice that fails leaves the question open.
+    // before the rebuild; a choice that fails leaves the question open. The
+    // question comes before any choice, so it offers every region, also the one
+    // the device's own language matches.
     bool EndsRegionQuestion() const { return endsRegionQuestion_; }
-    void SetEndsRegionQuestion(bool value) { endsRegionQuestion_ = value; }
+    void SetEndsRegionQuestion(bool value);
 
 private:
     // How a refresh of the lists ended: its failure, or null.

@@ -20,6 +20,9 @@ TEST(FirstStartJourney, TheCountryIsAskedOnceAndTheAppSpeaksItsLanguage) {
     journey.Leg([&](JourneyApp& app) {
         ASSERT_TRUE(app.WaitForPage(QStringLiteral("FeaturePage28"))) << app.VisiblePage().toStdString();
         app.Screenshot(QStringLiteral("journey-first-start-region"));
+        // Nothing is chosen yet: every country is offered, also the one the device's language names.
+        for (const char* key : {"RegionName1", "RegionName2", "RegionName3", "RegionName4", "RegionName5", "RegionName6"})
+            EXPECT_TRUE(app.WaitForText(En(key))) << key;
         ASSERT_TRUE(app.TapText(QStringLiteral("Sweden")));
         ASSERT_TRUE(app.WaitForText(QStringLiteral("Brevinkart Dalnas"))) << app.DrawnTexts().join(" | ").toStdString();
         ASSERT_TRUE(app.WaitForPage(QStringLiteral("StartPage")));

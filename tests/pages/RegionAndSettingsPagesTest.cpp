@@ -227,6 +227,9 @@ TEST_F(RegionAndSettingsPagesTest, TheModalRegionPageClosesAfterAChoiceOfAnother
         QPointer<toolkit::ui::NavigationPage> holder(&navigation);
         RegionSelectionViewModel& viewModel = *page->ViewModel();
         if (&c == &cases[0]) {
+            // Nothing is chosen yet: the region of the device's own language is offered too.
+            EXPECT_EQ(viewModel.Entries().Count(), RegionSelectionViewModel::AllRegions().size());
+            EXPECT_GE(IndexOf(viewModel, QStringLiteral("en-GB")), 0);
             EXPECT_EQ(page->RegionList()->property("count").toInt(), viewModel.Entries().Count());
             EXPECT_FALSE(FindItem(page, QStringLiteral("Heading"))->property("text").toString().isEmpty());
             shown->Screenshot(QStringLiteral("store-pages-region-modal"));
@@ -344,7 +347,6 @@ TEST_F(RegionAndSettingsPagesTest, ADoubleTapOnTheCountryRowOpensOneRegionPage) 
     const auto opened = [&] { return store.Services.Pages->Operations().count(QStringLiteral("CreateRegionSelectionPage")); };
     EXPECT_TRUE(testsupport::WaitUntil([&] { return opened() > 0 && !viewModel.IsBusy(); }));
     QCoreApplication::processEvents();
-    if (opened() > 1) GTEST_SKIP() << "known fault: the second tap opens a second region page before the first is pushed";
     EXPECT_EQ(opened(), 1);
 }
 
