@@ -71,11 +71,17 @@ Item {
             swipe.onOpened: root.view.swipeOpened(row.index) // qmllint disable unqualified
             swipe.onClosed: root.view.swipeClosed(row.index) // qmllint disable unqualified
             Component.onCompleted: root.view.raiseItemAppearing(row.index) // qmllint disable unqualified
+            // A pooled row is only culled from drawing; hidden, it is also gone for whatever reads
+            // the window's items (accessibility), and it shows again when reused.
             ListView.onPooled: {
                 row.swipe.close();
+                row.visible = false;
                 root.view.swipeClosed(row.index); // qmllint disable unqualified
             }
-            ListView.onReused: root.view.raiseItemAppearing(row.index) // qmllint disable unqualified
+            ListView.onReused: {
+                row.visible = true;
+                root.view.raiseItemAppearing(row.index); // qmllint disable unqualified
+            }
 
             swipe.right: Rectangle {
                 objectName: "actionButton"

@@ -37,7 +37,13 @@ Item {
             showStatus: root.list.showStatus // qmllint disable unqualified
 
             Component.onCompleted: root.list.cellBound(cell.modelData) // qmllint disable unqualified
-            ListView.onReused: root.list.cellBound(cell.modelData) // qmllint disable unqualified
+            // A pooled cell is only culled from drawing; hidden, it is also gone for whatever
+            // reads the window's items (accessibility), and it shows again when reused.
+            ListView.onPooled: cell.visible = false
+            ListView.onReused: {
+                cell.visible = true;
+                root.list.cellBound(cell.modelData); // qmllint disable unqualified
+            }
 
             Rectangle {
                 anchors.fill: parent

@@ -136,12 +136,11 @@ TEST(CategoriesJourney, LevelsComeBackAsTheyWereAndFiltersNarrowTheProducts) {
                   app.DrawnRect(app.FindItem(QStringLiteral("upperThumb"))).center().x() - 10)
             << "the thumbs keep a step apart";
         ASSERT_TRUE(JourneyApp::WaitFor([&] { return !DrawnPrices(app).isEmpty(); }));
-        const QList<double> prices = DrawnPrices(app);
-        if (std::any_of(prices.begin(), prices.end(), [&](double price) { return price < lowest - 5; })) {
-            app.Screenshot(QStringLiteral("journey-filter-price"));
-            GTEST_SKIP() << "known fault: after the price search, rows cheaper than the range's lower end stay "
-                            "drawn while the result count has dropped (product list refresh)";
-        }
+        const auto noneCheaper = [&] {
+            const QList<double> prices = DrawnPrices(app);
+            return std::none_of(prices.begin(), prices.end(), [&](double price) { return price < lowest - 5; });
+        };
+        EXPECT_TRUE(JourneyApp::WaitFor(noneCheaper)) << "rows cheaper than the range's lower end stay drawn";
         EXPECT_TRUE(JourneyApp::WaitFor([&] { return DrawnChosen(app, brand); }))
             << "the brand is no longer shown chosen after the price search";
         app.Screenshot(QStringLiteral("journey-filter-price"));
