@@ -440,6 +440,7 @@ std::shared_ptr<toolkit::Container> IosContainerSetup::BuildContainer(const Opti
     toolkit::ContainerBuilder builder;
     RegisterPlatformServices(builder, placed);
     RegisterSharedServices(builder);
+    if (options.DeviceServices) options.DeviceServices(builder);
     return builder.Build();
 }
 

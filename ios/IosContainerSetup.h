@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QUrl>
+#include <functional>
 #include <memory>
 
 #include "app/shell/ui/ShellApplication.h"
@@ -29,6 +30,10 @@ public:
         QUrl ApiBase;
         // The folder of the image cache's files; empty: the platform's cache folder.
         QString ImageCacheFolder;
+        // Registers stand-ins for device services (position, camera, outbound actions) over the
+        // machine's own, before any service is made, so every service is made with them; empty:
+        // the machine's own.
+        std::function<void(toolkit::ContainerBuilder&)> DeviceServices;
     };
 
     // What Launch creates. The application goes before the container whose services its pages use.

@@ -28,11 +28,14 @@ Item {
                 id: row
                 required property var bindingContext
                 implicitWidth: key.implicitWidth + value.implicitWidth
-                implicitHeight: Math.max(key.implicitHeight, value.implicitHeight)
+                implicitHeight: Math.max(key.height, value.implicitHeight)
 
+                // A long day (a holiday's name after the date) wraps before it reaches the hours.
                 TextLabel {
                     id: key
                     objectName: "Key"
+                    width: Math.min(key.implicitWidth, row.width - value.implicitWidth - 12)
+                    wrapMode: Text.WordWrap
                     text: row.bindingContext.Key
                     Component.onCompleted: Resources.get("ListTextStyle").applyTo(this) // qmllint disable type
                 }

@@ -9,6 +9,7 @@
 #include <QGuiApplication>
 #include <QMutex>
 #include <QMutexLocker>
+#include <QPointingDevice>
 #include <QProcess>
 #include <QTest>
 #include <QTimer>
@@ -160,33 +161,33 @@ JourneyApp::JourneyApp(Options options) {
     service_ = std::make_unique<ServiceSwitch>(options.Service);
     service_->SetMode(options.ServiceMode);
 
+    // The device a journey holds: its position, and where asked its camera and a record of what
+    // goes out of the app. Registered before anything is made, as the machine's own would be.
+    auto geolocator = std::make_shared<testsupport::FakeGeolocator>();
+    geolocator->Position = options.Position;
+    if (options.RecordOutbound) recorders_ = std::make_shared<Recorders>();
+    if (options.PictureCamera) HoldBeforeCamera(QString());
+    setup_.DeviceServices = [geolocator, recorders = recorders_, held = options.PictureCamera ? heldPicture_ : nullptr](
+                                toolkit::ContainerBuilder& device) {
+        device.RegisterInstance<toolkit::IGeolocator>(geolocator);
+        if (recorders) {
+            device.RegisterInstance<brevinkart::MapsNavigationLauncher>(recorders);
+            device.RegisterInstance<brevinkart::PhoneDialer>(recorders);
+        }
+        if (held) {
+            device.RegisterInstance<brevinkart::ScanService>(std::make_shared<brevinkart::ios::IosBarcodeScanService>(
+                [held]() -> std::unique_ptr<brevinkart::ios::FrameSource> { return std::make_unique<PictureCamera>(held); }));
+            // A device with a camera: its use is granted, as on a desktop that has one.
+            device.RegisterInstance<toolkit::IPermissionService>(
+                std::make_shared<toolkit::CameraPermissionService>([] { return true; }));
+        }
+    };
+
     // As the entry point does, with the switch standing in for the service's address; the files go
     // where the app puts them by default, under the journey's home folder.
     brevinkart::ios::ApplyApplicationIdentity();
     setup_.ApiBase = service_->BaseUrl();
     launched_ = brevinkart::ios::IosContainerSetup::Launch(setup_);
-
-    toolkit::ContainerBuilder device;
-    auto geolocator = std::make_shared<testsupport::FakeGeolocator>();
-    geolocator->Position = options.Position;
-    device.RegisterInstance<toolkit::IGeolocator>(geolocator);
-    if (options.RecordOutbound) {
-        recorders_ = std::make_shared<Recorders>();
-        device.RegisterInstance<brevinkart::MapsNavigationLauncher>(recorders_);
-        device.RegisterInstance<brevinkart::PhoneDialer>(recorders_);
-    }
-    if (options.PictureCamera) {
-        HoldBeforeCamera(QString());
-        auto held = heldPicture_;
-        device.RegisterInstance<brevinkart::ScanService>(std::make_shared<brevinkart::ios::IosBarcodeScanService>(
-            [held]() -> std::unique_ptr<brevinkart::ios::FrameSource> {
-                return std::make_unique<PictureCamera>(held);
-            }));
-        // A device with a camera: its use is granted, as on a desktop that has one.
-        device.RegisterInstance<toolkit::IPermissionService>(
-            std::make_shared<toolkit::CameraPermissionService>([] { return true; }));
-    }
-    launched_.Container->Update(device);
     if (options.RequestTimeout) {
         auto client =
             std::dynamic_pointer_cast<brevinkart::ApiClient>(launched_.Container->Resolve<brevinkart::IApiClient>());
@@ -568,6 +569,39 @@ void JourneyApp::ClearField() {
     QTest::keyClick(&Window(), Qt::Key_Backspace);
 }
 
+namespace {
+
+// The journey's finger for scrolling: a touch screen, as on the phone. A scroll view takes drags
+// from a finger, not from a mouse (a mouse scrolls it with its wheel and bars). Sideways swipes
+// stay mouse drags, which every swipe handler of the app takes as well.
+QPointingDevice* Finger() {
+    static QPointingDevice* finger = QTest::createTouchDevice();
+    return finger;
+}
+
+// A finger pressed at `from`, moved to `to` in steps at a finger's pace, resting there for
+// `rest` before it lifts.
+void DrawFinger(QWindow& window, QPointF from, QPointF to, std::chrono::milliseconds rest) {
+    const int steps = 12;
+    // One sequence for the whole touch: it knows where the finger was between its events.
+    QTest::QTouchEventSequence finger = QTest::touchEvent(&window, Finger(), false);
+    finger.press(0, from.toPoint(), &window).commit();
+    for (int step = 1; step <= steps; ++step) {
+        QTest::qWait(16);
+        finger.move(0, (from + (to - from) * step / steps).toPoint(), &window).commit();
+    }
+    if (rest.count() > 0) {
+        QTest::qWait(static_cast<int>(rest.count()));
+        finger.stationary(0).commit();
+        QTest::qWait(static_cast<int>(rest.count()));
+    }
+    QTest::qWait(16);
+    finger.release(0, to.toPoint(), &window).commit();
+    QTest::qWait(16);
+}
+
+}  // namespace
+
 void JourneyApp::Swipe(QPointF from, QPointF to) {
     const int steps = 12;
     QTest::mousePress(&Window(), Qt::LeftButton, {}, from.toPoint());
@@ -577,14 +611,8 @@ void JourneyApp::Swipe(QPointF from, QPointF to) {
 }
 
 void JourneyApp::Drag(QPointF from, QPointF to) {
-    const int steps = 12;
-    QTest::mousePress(&Window(), Qt::LeftButton, {}, from.toPoint());
-    for (int step = 1; step <= steps; ++step)
-        QTest::mouseMove(&Window(), (from + (to - from) * step / steps).toPoint(), 16);
     // The finger rests before it lifts, so nothing glides on.
-    QTest::mouseMove(&Window(), to.toPoint(), 150);
-    QTest::mouseMove(&Window(), to.toPoint(), 150);
-    QTest::mouseRelease(&Window(), Qt::LeftButton, {}, to.toPoint(), 16);
+    DrawFinger(Window(), from, to, 150ms);
 }
 
 QQuickItem* JourneyApp::FlickableAt(QPointF point) const {

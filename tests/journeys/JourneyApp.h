@@ -93,9 +93,10 @@ public:
     void Key(Qt::Key key);
     // Selects everything in the field with the keyboard and deletes it.
     void ClearField();
-    // A finger drawn from `from` to `to` (window points), at a finger's pace.
+    // A finger drawn from `from` to `to` (window points), at a finger's pace (a mouse drag).
     void Swipe(QPointF from, QPointF to);
-    // The same, resting before it lifts: the content follows the finger and no further.
+    // A finger on the touch screen drawn the same way, resting before it lifts: the content follows
+    // the finger and no further.
     void Drag(QPointF from, QPointF to);
     // A finger drawn upwards over the middle of the page, scrolling its list down by about half a
     // page, every row passing through the window.
