@@ -299,9 +299,6 @@ std::string NameOf(Screen screen) {
 void PrintTo(const Row& row, std::ostream* out) { *out << NameOf(row.fault) << " at " << NameOf(row.screen); }
 
 // Faults of the screens themselves, seen by these journeys and not yet mended.
-const char* const kStartPageReopened =
-    "the start page opened again from the menu while the service fails shows neither its nearest store nor the "
-    "retry alert (StartPage / its view model's load)";
 const char* const kSavedListRowOpensNothing =
     "a tap on a saved-list row opens no product page while the service fails: neither the alert nor the product "
     "(ProductListPage row tap)";
@@ -314,8 +311,6 @@ const char* const kSavedListFailure =
 
 const char* KnownFault(Fault fault, Screen screen) {
     switch (screen) {
-        case Screen::Start:
-            return fault == Fault::StoppedBeforeTheStart ? nullptr : kStartPageReopened;
         case Screen::Product:
             return fault == Fault::Broken || fault == Fault::TooSlow || fault == Fault::StoppedAfterTheStart ||
                            fault == Fault::StoppedBeforeTheStart
