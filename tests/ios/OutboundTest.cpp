@@ -65,7 +65,9 @@ TEST(IosMapsNavigationLauncher, TriesAMapsApplicationThenTheWebThenSaysSo) {
         if (!c.opened.isEmpty()) {
             ASSERT_EQ(system.Opened.size(), 1);
             EXPECT_EQ(system.Opened[0].scheme(), c.opened);
-            if (c.opened == "https") EXPECT_EQ(system.Opened[0].host(), "www.openstreetmap.org");
+            if (c.opened == "https") {
+                EXPECT_EQ(system.Opened[0].host(), "www.openstreetmap.org");
+            }
             EXPECT_EQ(alerts.PendingCount(), 0);
             continue;
         }

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <QElapsedTimer>
 #include <QGeoPositionInfoSource>
 #include <QTimer>
 #include <chrono>
@@ -67,11 +66,10 @@ TEST(PositioningGeolocator, WithoutASourceAnswersUnavailableAtOnceAndNeverWaitsF
     PositioningGeolocator geolocator([] { return nullptr; });
     EXPECT_FALSE(geolocator.IsGeolocationAvailable());
     EXPECT_FALSE(geolocator.IsGeolocationEnabled());
-    QElapsedTimer clock;
-    clock.start();
-    // The request allows 30 s; RunSync gives up after 5 s.
-    EXPECT_EQ(FailureReason(geolocator.GetPositionAsync(100, 30s), 5s), Reason::Unavailable);
-    EXPECT_LT(clock.elapsed(), 5000);
+    // The request allows 30 s, but its answer is there before anything has run on the event loop.
+    auto task = geolocator.GetPositionAsync(100, 30s);
+    EXPECT_TRUE(task.isReady());
+    EXPECT_EQ(FailureReason(std::move(task), 30s), Reason::Unavailable);
 }
 
 TEST(PositioningGeolocator, ASourceThatNeverAnswersTimesOutWithinTheTimeOut) {
