@@ -50,6 +50,8 @@ ProductDetailsPage::ProductDetailsPage(qint64 productId, QQuickItem* parent) : P
     connect(tree, SIGNAL(showStores()), this, SLOT(showStores()));
     connect(tree, SIGNAL(openSection(int)), this, SLOT(openSection(int)));
     connect(ViewModel(), &ProductDetailsViewModel::TitleChanged, this, [this] { SetTitle(ViewModel()->Title()); });
+    // Page grey behind the cards, also below them when the content ends above the bottom.
+    SetBackgroundColor(ProductPageLook::PageGrey());
     productId_ = productId;
     SetBackButtonTitle(EmptyBackButtonTitle());
     toolkit::FireAndForget(Load());

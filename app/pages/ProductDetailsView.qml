@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls.Basic
 import Brevinkart.Toolkit.Ui
 import Brevinkart.ViewModels
 import Brevinkart.Controls
@@ -11,11 +12,17 @@ import Brevinkart.Pages
 // section. What the customer does goes to the page through the root's signals; the page switches
 // the busy view, the content and the description.
 //
+// The page scrolls in a plain Flickable, not a ScrollView: Qt's ScrollView keeps a mouse press on
+// its own flickable from dragging it (only presses on a child item with a handler start a drag), so
+// on a desktop most of the page did not move under a dragging finger. The Flickable takes a drag
+// from any point and steals it from the tap handlers of the links and the gallery once it moves,
+// so a tap still opens what it touches and a drag never does.
+//
 // Lines marked `qmllint disable type` call `Resources.get`, which qmllint 6.4 does not see on the
 // singleton that stands for the application's dictionary, or hand the view model to a view's
 // QObject property, which qmllint 6.4 refuses for a view model of another module although it is
 // a QObject.
-AppScrollView {
+Flickable {
     id: root
 
     required property ProductDetailsViewModel viewModel
@@ -73,12 +80,16 @@ AppScrollView {
     }
 
     objectName: "DetailsScroll"
-    contentWidth: root.availableWidth
-    backgroundColor: ProductPageLook.pageGrey
+    clip: true
+    contentWidth: root.width
+    contentHeight: cell.implicitHeight
+    flickableDirection: Flickable.VerticalFlick
+    ScrollBar.vertical: ScrollBar {}
 
     Item {
         id: cell
-        width: root.availableWidth
+        width: root.width
+        height: cell.implicitHeight
         implicitHeight: Math.max(loadingView.visible ? loadingView.height : 0,
                                  contentStack.visible ? contentStack.implicitHeight : 0)
 

@@ -98,12 +98,15 @@ void ProductListPage::CreateToolbarItems() {
                                        viewModel->ClearListCommand(), this);
     pageActionItem2_ = new ToolbarItem(StringResources::ToolbarListsText(), IconAddress(IconFiles::ListsIcon),
                                        viewModel->ChooseListCommand(), this);
+    deleteListItem_ = new ToolbarItem(StringResources::ToolbarDeleteListText(), IconAddress(DeleteListIconFile),
+                                      viewModel->DeleteListCommand(), this);
 }
 
 void ProductListPage::UpdateToolbarItems() {
     const ProductListViewModel* viewModel = ViewModel();
     RemoveToolbarItem(pageActionItem1_);
     RemoveToolbarItem(pageActionItem2_);
+    RemoveToolbarItem(deleteListItem_);
     if (viewModel->IsEmpty()) {
         RemoveToolbarItem(listActionItem1_);
         RemoveToolbarItem(listActionItem3_);
@@ -115,6 +118,8 @@ void ProductListPage::UpdateToolbarItems() {
     }
     AddToolbarItem(pageActionItem1_);
     AddToolbarItem(pageActionItem2_);
+    // The last list is kept: the customer always has one to add to.
+    if (viewModel->CanDeleteList()) AddToolbarItem(deleteListItem_);
 }
 
 void ProductListPage::OnAppearing() {

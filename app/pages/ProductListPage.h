@@ -23,9 +23,10 @@ namespace brevinkart {
 // chooser, the confirmations the view model asks for (two callbacks and three messages, handled
 // only while the page is shown), the camera-permission alert and two kinds of error alert.
 //
-// Toolbar: the page items (scan, choose a list) are always there, last; the list items (sort,
-// share, clear) come before them while the list has rows. Nothing shows before the view model
-// first tells its state. The bar's title is the page's title, however the page was opened. Shown
+// Toolbar: the page items (scan, choose a list) are always there; the list items (sort, share,
+// clear) come before them while the list has rows; the delete item (after a confirmation naming the
+// list) comes last while the customer has another list. Nothing shows before the view model first
+// tells its state. The bar's title is the page's title, however the page was opened. Shown
 // again after another page, the page refreshes the list, unless a scan is running or the first
 // load has not finished.
 //
@@ -38,6 +39,8 @@ class ProductListPage : public brevinkart::ProductListPageBase {
     Q_PROPERTY(QUrl emptyListIcon READ EmptyListIcon CONSTANT)
 
 public:
+    // The delete item's picture: a list with a cross, unlike the clear item's bin.
+    static inline const QString DeleteListIconFile = QStringLiteral("list-delete.svg");
     // The list chooser's last entry is this prefix followed by NewListText.
     static inline const QString NewListPrefix = QStringLiteral("+ ");
     // The new-list prompt's limits.
@@ -55,6 +58,7 @@ public:
     toolkit::ui::ToolbarItem* ListActionItem3() const { return listActionItem3_; }
     toolkit::ui::ToolbarItem* PageActionItem1() const { return pageActionItem1_; }
     toolkit::ui::ToolbarItem* PageActionItem2() const { return pageActionItem2_; }
+    toolkit::ui::ToolbarItem* DeleteListItem() const { return deleteListItem_; }
     QQuickItem* TitleLabel() const { return titleLabel_; }
     QQuickItem* EmptyPanel() const { return emptyPanel_; }
     QQuickItem* ListPanel() const { return listPanel_; }
@@ -63,7 +67,8 @@ public:
     // Asks whether the current list may be deleted; true for accept.
     QCoro::Task<bool> ConfirmListActionAsync();
     // The view model's state changed: the list items leave while the list is empty and join while
-    // it has rows; the page items end the toolbar.
+    // it has rows; the page items follow them, and the delete item ends the toolbar while there is
+    // another list to show instead.
     void UpdateToolbarItems();
     // Offers `names` (left as they are) and a new-list entry; a name is shown, the new-list entry
     // asks for a name and creates that list, cancel does nothing. Returns at once.
@@ -106,6 +111,7 @@ private:
     toolkit::ui::ToolbarItem* listActionItem2_ = nullptr;
     toolkit::ui::ToolbarItem* pageActionItem1_ = nullptr;
     toolkit::ui::ToolbarItem* pageActionItem2_ = nullptr;
+    toolkit::ui::ToolbarItem* deleteListItem_ = nullptr;
     // Named elements of the view tree.
     QQuickItem* titleLabel_ = nullptr;
     QQuickItem* emptyPanel_ = nullptr;

@@ -174,6 +174,7 @@ QString StringResources::Get(const QString& key) {
     X(ToolbarListsText)              \
     X(ToolbarClearText)              \
     X(ToolbarScanText)               \
+    X(ToolbarDeleteListText)         \
     X(EmptyListHeading)              \
     X(EmptyListText)                 \
     X(EmptyListButtonText)           \

@@ -192,6 +192,7 @@ public:
     static QString ToolbarListsText();         // saved list toolbar: lists
     static QString ToolbarClearText();         // saved list toolbar: clear ticked-off
     static QString ToolbarScanText();          // saved list toolbar: scan
+    static QString ToolbarDeleteListText();    // saved list toolbar: delete the current list
     static QString EmptyListHeading();         // saved list: empty heading
     static QString EmptyListText();            // saved list: empty text
     static QString EmptyListButtonText();      // saved list: empty button

@@ -725,7 +725,19 @@ QCoro::Task<void> ProductListViewModel::DeleteListAsync() {
     auto lists = productLists_;
     co_await lists->DeleteListAsync(listName_);
     if (!self) co_return;
+    // The default list is current again where it still exists; otherwise the first list left by
+    // name, so the page never shows a list that is gone. With no list left, the default name
+    // stands for the empty list the next product starts.
     currentList_->ResetCurrentListName();
+    auto reading = lists->GetListsAsync();
+    const ProductLists remaining = co_await std::move(reading);
+    if (!self) co_return;
+    if (!remaining.isEmpty() && !remaining.contains(currentList_->GetCurrentListName())) {
+        QStringList names = remaining.keys();
+        std::sort(names.begin(), names.end(),
+                  [](const QString& a, const QString& b) { return QString::localeAwareCompare(a, b) < 0; });
+        currentList_->SetCurrentListName(names.first());
+    }
     co_await LoadAsync();
     if (self) OnPropertyChanged(&ProductListViewModel::CurrentListNameChanged);
 }

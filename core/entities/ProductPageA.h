@@ -10,8 +10,8 @@
 
 namespace brevinkart {
 
-// One page of a product's reviews: the entries of the page and the token of the next
-// page (null or empty on the last page).
+// One page of a product's questions and their answers (the questions section): the entries
+// of the page and the token of the next page (null or empty on the last page).
 struct ProductPageA {
     Q_GADGET
     Q_PROPERTY(QList<std::shared_ptr<brevinkart::DataRecord34>> Items MEMBER Items)

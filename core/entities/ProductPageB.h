@@ -10,8 +10,8 @@
 
 namespace brevinkart {
 
-// One page of a product's questions: the entries of the page and the token of the next
-// page (null or empty on the last page).
+// One page of a product's reviews with their ratings (the reviews section): the entries of
+// the page and the token of the next page (null or empty on the last page).
 struct ProductPageB {
     Q_GADGET
     Q_PROPERTY(QList<std::shared_ptr<brevinkart::DataRecord38>> Items MEMBER Items)

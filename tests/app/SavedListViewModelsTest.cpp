@@ -308,6 +308,46 @@ TEST_F(SavedListTest, AListMayBeDeletedWhileThereIsAnother) {
     EXPECT_FALSE(RunSync(lists.RealLists->ContainsAsync(QStringLiteral("Party"))));
 }
 
+// After the current list is deleted the one shown exists: the default list while it does, else the
+// first list left by name, with that list's rows.
+TEST_F(SavedListTest, AfterDeletingTheCurrentListAListThatExistsIsShown) {
+    const QString standard = StringResources::DefaultListName();
+    const struct {
+        const char* name;
+        QStringList lists;  // made in this order, each holding one product; the last is current
+        QString shownAfter;
+    } cases[] = {
+        {"the default list is left", {standard, QStringLiteral("Party")}, standard},
+        {"no default list",
+         {QStringLiteral("Weekend"), QStringLiteral("Birthday"), QStringLiteral("Party")},
+         QStringLiteral("Birthday")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const QString& name : RunSync(lists.RealLists->GetListsAsync()).keys())
+            RunSync(lists.RealLists->DeleteListAsync(name));
+        QMap<QString, qint64> productOf;
+        qint64 id = 90;
+        for (const QString& name : c.lists) {
+            lists.CurrentList->SetCurrentListName(name);
+            Save(MakeProduct(++id, name + QStringLiteral(" item"), 1.0), 1);
+            productOf.insert(name, id);
+        }
+        auto list = MakeList();
+        RunSync(list->LoadAsync());
+        ASSERT_TRUE(list->CanDeleteList());
+        list->ConfirmDeleteList = []() -> QCoro::Task<bool> { co_return true; };
+
+        RunSync(list->DeleteListAsync());
+
+        EXPECT_EQ(list->CurrentListName(), c.shownAfter);
+        EXPECT_EQ(list->ListName(), c.shownAfter);
+        EXPECT_TRUE(RunSync(lists.RealLists->ContainsAsync(c.shownAfter)));
+        EXPECT_FALSE(RunSync(lists.RealLists->ContainsAsync(QStringLiteral("Party"))));
+        EXPECT_EQ(Ids(*list), QList<qint64>{productOf.value(c.shownAfter)});
+    }
+}
+
 TEST_F(SavedListTest, TierPricesFollowTheQuantity) {
     auto tiered = MakeProduct(31, QStringLiteral("Water"), 0);
     tiered->PriceList = {Price(2.0, 13, true, 1), Price(1.5, 13, false, 10), Price(2.5, 3)};

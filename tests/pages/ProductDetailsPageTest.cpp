@@ -3,6 +3,7 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QQuickItem>
+#include <QtTest/QTest>
 #include <memory>
 #include <stdexcept>
 
@@ -18,6 +19,7 @@
 #include "core/services/CategoryEntryList.h"
 #include "tests/pages/ProductPageTestBase.h"
 #include "tests/pages/ScriptedLoader.h"
+#include "tests/support/QmlHarness.h"
 #include "toolkit/async/FireAndForget.h"
 #include "toolkit/text/Format.h"
 #include "toolkit/ui/Completion.h"
@@ -339,6 +341,64 @@ TEST_F(ProductDetailsPageTest, AddingShowsTheAddedToastWithTheProductsName) {
     EXPECT_EQ(product.Lists->calls[0].entry->Product->Id, kProductId);
     EXPECT_EQ(toasts->Toasts[0].Title, QStringLiteral("Oat drink"));
     EXPECT_EQ(toasts->Toasts[0].Text, StringResources::ProductActionToastText());
+}
+
+// A finger drawn over the page scrolls it from wherever it starts, a link row included, and a drag
+// that starts on a link row opens nothing; a tap on the row opens its section.
+TEST_F(ProductDetailsPageTest, ADragScrollsThePageFromAnyPointAndATapOpensTheLinkItTouches) {
+    testsupport::QmlHarness harness;
+    harness.Show(Navigation.get());
+    QQuickWindow& window = harness.Window();
+    product.Api->ProductReply->Info6 = product.Api->ProductReply->Info6.repeated(12);
+    // Five link rows: the first stands well above the bottom once the page is at its end.
+    product.Api->ProductReply->HasSectionA = true;
+    product.Api->ProductReply->HasSectionB = true;
+    product.Api->ProductReply->HasSectionC = true;
+    auto* page = new ProductDetailsPage(kProductId);
+    Push(page);
+    ASSERT_TRUE(WaitUntil([&] { return page->ViewModel()->IsLoaded(); }));
+    page->ToggleDescription();  // its long text makes the page taller than the phone
+    harness.Grab();
+    // The flickable that moves the page: the view tree's root, or the one a scroll view holds.
+    QQuickItem* scroll = page->Content();
+    if (!scroll->inherits("QQuickFlickable")) scroll = scroll->property("contentItem").value<QQuickItem*>();
+    ASSERT_TRUE(scroll && scroll->inherits("QQuickFlickable"));
+    ASSERT_GT(scroll->property("contentHeight").toDouble(), scroll->height() + 200);
+    const auto contentY = [&] { return scroll->property("contentY").toDouble(); };
+    const auto settled = [&] { return WaitUntil([&] { return !scroll->property("moving").toBool(); }); };
+    const auto middleOf = [&](const char* name) {
+        QQuickItem* item = Named(*page, name);
+        return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+    };
+    const auto drag = [&](QPoint from, QPoint by) {
+        QTest::mousePress(&window, Qt::LeftButton, {}, from);
+        for (int step = 1; step <= 12; ++step) QTest::mouseMove(&window, from + by * step / 12, 16);
+        QTest::mouseRelease(&window, Qt::LeftButton, {}, from + by, 16);
+    };
+    services.Pages->Requests.clear();
+
+    // From a text of a card, where no handler lies.
+    drag(middleOf("InfoHeadline"), QPoint(0, -200));
+    ASSERT_TRUE(settled());
+    EXPECT_GT(contentY(), 100.0) << "a drag over a card does not scroll the page";
+
+    // From a link row, back up: the page follows and the section stays closed.
+    const auto toTheEnd = [&] {
+        scroll->setProperty("contentY", scroll->property("contentHeight").toDouble() - scroll->height());
+        harness.Grab();
+        return contentY();
+    };
+    const double atEnd = toTheEnd();
+    drag(middleOf("SectionLink2"), QPoint(0, 150));
+    ASSERT_TRUE(settled());
+    EXPECT_LT(contentY(), atEnd - 100.0) << "a drag over a link row does not scroll the page";
+    EXPECT_TRUE(services.Pages->Requests.isEmpty()) << "a drag opened a section";
+
+    // A tap on the row opens its section.
+    toTheEnd();
+    QTest::mouseClick(&window, Qt::LeftButton, {}, middleOf("SectionLink2"));
+    ASSERT_TRUE(WaitUntil([&] { return !services.Pages->Requests.isEmpty(); }));
+    EXPECT_EQ(services.Pages->Requests[0].Operation, QStringLiteral("CreateFeaturePage20"));
 }
 
 }  // namespace

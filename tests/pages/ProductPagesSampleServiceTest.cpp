@@ -78,9 +78,12 @@ protected:
         EXPECT_FALSE(testsupport::QmlHarness::IsBlank(image)) << name.toStdString();
         return image;
     }
-    // Scrolls the page's scroll view so that `item` is near the top.
+    // Scrolls the page's flickable (its view tree, or the one its scroll view holds) so that `item`
+    // is near the top.
     static void ScrollTo(toolkit::ui::ContentPage& page, QQuickItem& item) {
-        auto* flickable = page.Content()->property("contentItem").value<QQuickItem*>();
+        QQuickItem* flickable = page.Content();
+        if (!flickable->inherits("QQuickFlickable"))
+            flickable = flickable->property("contentItem").value<QQuickItem*>();
         ASSERT_NE(flickable, nullptr);
         auto* content = flickable->property("contentItem").value<QQuickItem*>();
         ASSERT_NE(content, nullptr);

@@ -54,16 +54,21 @@ protected:
     const QString clear = StringResources::ToolbarClearText();
     const QString scan = StringResources::ToolbarScanText();
     const QString choose = StringResources::ToolbarListsText();
+    const QString del = StringResources::ToolbarDeleteListText();
 };
 
 // The page as it comes up for a list with rows or none, with a chosen store or none: which panel
 // shows, what the header says, and the toolbar after the first load.
 TEST_F(SavedListPageTest, ShowsTheListTheHeaderAndTheToolbarForWhatTheListHolds) {
+    // Each case's list is made beside those of the cases before it: the first is the only list.
     const struct {
         const char* name;
         int rows;
         bool store;
-    } cases[] = {{"two rows with a store", 2, true}, {"two rows without a store", 2, false}, {"empty", 0, false}};
+        bool another;  // another list exists, so this one may be deleted
+    } cases[] = {{"two rows with a store", 2, true, false},
+                 {"two rows without a store", 2, false, true},
+                 {"empty", 0, false, true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const QString listName = QString::fromLatin1(c.name);
@@ -79,11 +84,12 @@ TEST_F(SavedListPageTest, ShowsTheListTheHeaderAndTheToolbarForWhatTheListHolds)
         EXPECT_EQ(page->Title(), StringResources::ProductListPageTitle()) << "the bar's title";
         EXPECT_EQ(page->EmptyPanel()->isVisible(), c.rows == 0);
         EXPECT_EQ(page->ListPanel()->isVisible(), c.rows > 0);
+        const QStringList last = c.another ? QStringList{del} : QStringList{};
         if (c.rows == 0) {
-            EXPECT_EQ(Texts(page->ToolbarItems()), (QStringList{scan, choose}));
+            EXPECT_EQ(Texts(page->ToolbarItems()), (QStringList{scan, choose} + last));
             EXPECT_EQ(TextOf("EmptyListButton"), StringResources::EmptyListButtonText());
         } else {
-            EXPECT_EQ(Texts(page->ToolbarItems()), (QStringList{sort, share, clear, scan, choose}));
+            EXPECT_EQ(Texts(page->ToolbarItems()), (QStringList{sort, share, clear, scan, choose} + last));
             EXPECT_EQ(page->EntriesList()->property("count").toInt(), c.rows);
             QQuickItem* list = page->EntriesList();
             EXPECT_EQ(TextOf("ListNameLabel", list), listName);
