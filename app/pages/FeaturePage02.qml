@@ -50,12 +50,15 @@ Item {
                 text: LocalizedText.text("InfoContactHeading")
                 Component.onCompleted: root.styled(this, "InfoHeadingStyle")
             }
+            // Caption and value in one line, in one type size; the value is the link.
             Item {
                 width: content.width - 40
-                height: firstValue.implicitHeight
+                height: Math.max(firstLabel.implicitHeight, firstValue.implicitHeight) + 8
 
                 TextLabel {
+                    id: firstLabel
                     objectName: "FirstLabel"
+                    anchors.verticalCenter: parent.verticalCenter
                     text: LocalizedText.text("InfoFirstLabel")
                     Component.onCompleted: root.styled(this, "DetailTextStyle")
                 }
@@ -63,20 +66,28 @@ Item {
                     id: firstValue
                     objectName: "FirstValue"
                     anchors.right: parent.right
+                    anchors.verticalCenter: parent.verticalCenter
                     text: LocalizedText.text("InfoFirstValue")
-                    color: ControlLook.accentColor
+                    Component.onCompleted: {
+                        root.styled(this, "DetailTextStyle");
+                        color = ControlLook.accentColor;
+                    }
 
                     TapHandler {
+                        margin: 12 // a finger-sized target around the text
                         onTapped: root.page.firstAction()
                     }
                 }
             }
+            // Caption and value in one line, in one type size; the value is the link.
             Item {
                 width: content.width - 40
-                height: secondValue.implicitHeight
+                height: Math.max(secondLabel.implicitHeight, secondValue.implicitHeight) + 8
 
                 TextLabel {
+                    id: secondLabel
                     objectName: "SecondLabel"
+                    anchors.verticalCenter: parent.verticalCenter
                     text: LocalizedText.text("InfoSecondLabel")
                     Component.onCompleted: root.styled(this, "DetailTextStyle")
                 }
@@ -84,10 +95,15 @@ Item {
                     id: secondValue
                     objectName: "SecondValue"
                     anchors.right: parent.right
+                    anchors.verticalCenter: parent.verticalCenter
                     text: LocalizedText.text("InfoSecondValue")
-                    color: ControlLook.accentColor
+                    Component.onCompleted: {
+                        root.styled(this, "DetailTextStyle");
+                        color = ControlLook.accentColor;
+                    }
 
                     TapHandler {
+                        margin: 12 // a finger-sized target around the text
                         onTapped: root.page.secondAction()
                     }
                 }

@@ -58,6 +58,7 @@ Rectangle {
             Switch {
                 id: rowSwitch
                 objectName: "RowSwitch"
+                palette.dark: ControlLook.accentColor // the track when on: the app's blue
                 anchors.right: parent.right
                 anchors.verticalCenter: parent.verticalCenter
                 visible: root.page.showsSwitch(row.modelData) // qmllint disable unqualified

@@ -108,6 +108,7 @@ Item {
             Switch {
                 id: settingSwitch
                 objectName: "SettingSwitch"
+                palette.dark: ControlLook.accentColor // the track when on: the app's blue
                 anchors.verticalCenter: parent.verticalCenter
                 checked: root.viewModel ? root.viewModel.isSettingEnabled : false
                 onToggled: {
