@@ -19,13 +19,18 @@ void SectionLoad::OnBusyChanged() {
         failedWhileBusy_ = false;
         return;
     }
+    failed_ = failedWhileBusy_;
     if (!failedWhileBusy_ && !viewModel_->IsLoaded()) viewModel_->SetIsLoaded(true);
 }
 
-void SectionLoad::Run() { toolkit::FireAndForget(RunAsync()); }
+void SectionLoad::Run() {
+    if (failed_) return;
+    toolkit::FireAndForget(RunAsync());
+}
 
 QCoro::Task<void> SectionLoad::RunAsync() {
     if (!viewModel_ || viewModel_->IsLoaded() || viewModel_->IsBusy()) co_return;
+    failed_ = false;
     QPointer<BaseViewModel> viewModel = viewModel_;
     QCoro::Task<bool> load = load_();
     const bool loaded = co_await std::move(load);

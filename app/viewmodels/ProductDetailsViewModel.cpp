@@ -441,12 +441,23 @@ QCoro::Task<void> ProductDetailsViewModel::FindCategoryEntryAsync() {
 // --- related products and documents
 
 QCoro::Task<void> ProductDetailsViewModel::LoadRelatedProducts() {
-    if (IsBusy() || !details_) co_return;
-    BusyScope busy(*this);
+    // Not the page's busy state: the section links stay open while the variants come.
+    if (loadingRelated_ || !details_) co_return;
+    loadingRelated_ = true;
     QPointer<ProductDetailsViewModel> self(this);
-    const std::shared_ptr<IApiServiceA> api = OverrideService();
-    std::optional<ProductList> reply = co_await api->GetProductListAAsync(details_->PrimaryId());
+    std::optional<ProductList> reply;
+    bool failed = false;
+    try {
+        const std::shared_ptr<IApiServiceA> api = OverrideService();
+        reply = co_await api->GetProductListAAsync(details_->PrimaryId());
+    } catch (const std::exception& failure) {
+        qCInfo(lcProductDetails) << "The product's variants did not come:" << failure.what();
+        failed = true;
+    }
     if (!self) co_return;
+    loadingRelated_ = false;
+    // The variants are an extra of the page: without them it shows what it has.
+    if (failed) co_return;
     while (!relatedProducts_->IsEmpty()) relatedProducts_->RemoveAt(relatedProducts_->Count() - 1);
     if (reply)
         for (const std::shared_ptr<brevinkart::Product>& product : *reply) {

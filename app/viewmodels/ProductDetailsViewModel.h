@@ -220,7 +220,9 @@ public:
     QCoro::Task<void> FindCategoryEntryAsync();
     // StatusText from the details model's stock status.
     void UpdateStatusText();
-    // Fetches the related products of the product; nothing while busy.
+    // Fetches the related products of the product; nothing while a fetch runs. The view model
+    // does not turn busy for it, so the section commands work meanwhile. A failed fetch is
+    // logged and leaves the related products as they were (none on a first load).
     QCoro::Task<void> LoadRelatedProducts();
     // Lists the product's documents (in place of those listed before): its first list, then its
     // second (Info12, Info10), untitled ones under their list's default title.
@@ -331,6 +333,7 @@ private:
     int fetchingStoreId_ = 0;
     std::shared_ptr<Store> selectedStore_;
     bool hasRelatedProducts_ = false;
+    bool loadingRelated_ = false;
     bool hasDetailValue_ = false;
     bool hasMemberPrices_ = false;
     bool hasSpecialPrices_ = false;

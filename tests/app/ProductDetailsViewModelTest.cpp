@@ -415,6 +415,26 @@ TEST_F(ProductViewModelsTest, SectionFailuresCarryTheFailure) {
     EXPECT_FALSE(paged.IsBusy());
 }
 
+// The variants fill in beside the page: they never make it busy (a section tapped meanwhile
+// opens), and a failed fetch leaves the page without variants instead of an unhandled failure.
+TEST_F(ProductViewModelsTest, TheVariantsLoadBesideThePageAndAFailedFetchShowsNone) {
+    auto viewModel = DetailsFor(BareProduct());
+    int busyChanges = 0;
+    QObject::connect(viewModel.get(), &BaseViewModel::IsBusyChanged, [&] { ++busyChanges; });
+
+    product.Api->Failure = std::make_exception_ptr(std::runtime_error("did not answer in time"));
+    EXPECT_NO_THROW(RunSync(viewModel->LoadRelatedProducts()));
+    EXPECT_FALSE(viewModel->HasRelatedProducts());
+    EXPECT_EQ(viewModel->RelatedProducts().Count(), 0);
+
+    product.Api->Failure = nullptr;
+    product.Api->Lists.insert(QStringLiteral("GetProductListAAsync"), ProductList{BareProduct(4100000008)});
+    RunSync(viewModel->LoadRelatedProducts());
+    EXPECT_TRUE(viewModel->HasRelatedProducts());
+    EXPECT_EQ(viewModel->RelatedProducts().Count(), 1);
+    EXPECT_EQ(busyChanges, 0);
+}
+
 TEST_F(ProductViewModelsTest, APagedSectionStopsAfterThePageWithoutANextToken) {
     auto entry = [](const char* question) {
         auto e = std::make_shared<DataRecord34>();

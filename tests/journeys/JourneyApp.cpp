@@ -549,6 +549,17 @@ void JourneyApp::WaitUntilSettled(QQuickItem* item) {
     return ::testing::AssertionSuccess();
 }
 
+::testing::AssertionResult JourneyApp::DoubleTapItem(const QString& objectName, std::chrono::milliseconds timeout) {
+    if (!WaitFor([&] { return FindItem(objectName) != nullptr; }, timeout))
+        return ::testing::AssertionFailure() << "no drawn item named " << objectName.toStdString();
+    QQuickItem* item = FindItem(objectName);
+    WaitUntilSettled(item);
+    const QPoint point = DrawnRect(item).center().toPoint();
+    QTest::mouseClick(&Window(), Qt::LeftButton, {}, point);
+    QTest::mouseClick(&Window(), Qt::LeftButton, {}, point, 40);
+    return ::testing::AssertionSuccess();
+}
+
 void JourneyApp::Type(const QString& text) {
     for (const QChar character : text) {
         if (character == QLatin1Char('\n')) {

@@ -88,6 +88,8 @@ public:
     ::testing::AssertionResult Tap(QQuickItem* item, std::optional<QPointF> offset = std::nullopt);
     // Two quick taps on the same place, as an impatient finger gives.
     ::testing::AssertionResult DoubleTapText(const QString& text, std::chrono::milliseconds timeout = 60s);
+    // The same for the drawn item named `objectName`.
+    ::testing::AssertionResult DoubleTapItem(const QString& objectName, std::chrono::milliseconds timeout = 60s);
     // Keys for each character of `text`, to the item that has the keyboard.
     void Type(const QString& text);
     void Key(Qt::Key key);

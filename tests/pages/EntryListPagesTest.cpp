@@ -306,6 +306,26 @@ TEST_F(EntryListPagesTest, AFailedFirstPageIsLoadedAgainOnRetryAndDismissGoesBac
     }
 }
 
+// As the product page opens a section whose first load fails at once (a service that refuses):
+// the failure shows one alert, however often the page appears before it is answered.
+TEST_F(EntryListPagesTest, AFailureOfTheOpenersFirstLoadShowsOneAlert) {
+    api->Failure = std::make_exception_ptr(std::runtime_error("connection refused"));
+    auto* reviews = Make<FeaturePage20>();
+    toolkit::FireAndForget(reviews->ViewModel()->LoadDetailAsync());
+    QPointer<FeaturePage20> page = window->Push(reviews);
+    window->LeaveAndComeBack();
+    ASSERT_TRUE(WaitUntil([&] { return window->alerts.PendingCount() >= 1; }));
+    testsupport::SpinEventLoop();
+    EXPECT_EQ(window->alerts.PendingCount(), 1);
+    EXPECT_EQ(api->Calls, QStringList{QStringLiteral("GetProductPageBAsync 17 ")});
+
+    api->Failure = nullptr;
+    window->alerts.Accept();
+    ASSERT_TRUE(WaitUntil([&] { return page && page->ViewModel()->IsLoaded(); }));
+    EXPECT_GE(page->ViewModel()->Items().Count(), kPageSize);
+    EXPECT_EQ(window->alerts.PendingCount(), 0);
+}
+
 TEST_F(EntryListPagesTest, AFailedNextPageIsWhatRetryLoads) {
     api->PagesB.insert(QStringLiteral("r1"), Reviews(kPageSize, QStringLiteral("r2")));
     api->PagesB.insert(QStringLiteral("r2"), Reviews(2 * kPageSize, QString()));

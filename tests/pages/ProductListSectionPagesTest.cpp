@@ -14,6 +14,7 @@
 #include "tests/support/ProductPageServices.h"
 #include "tests/support/RecordingToastNotifier.h"
 #include "tests/support/RunSync.h"
+#include "toolkit/async/FireAndForget.h"
 
 namespace product_list_section_pages_test {
 
@@ -108,7 +109,7 @@ TEST_F(ProductListSectionPagesTest, EachSectionLoadsItsOwnListOnceUnderItsTitle)
                                                 QStringLiteral("GetProductListDAsync 17"));
 }
 
-TEST_F(ProductListSectionPagesTest, AFailedLoadAlertsAndLoadsAgainOnRetryOrAtTheNextAppearing) {
+TEST_F(ProductListSectionPagesTest, AFailedLoadAlertsAndTheRetryLoadsAgain) {
     enum class Then { Retry, ComeBack, Dismiss };
     for (const Then then : {Then::Retry, Then::ComeBack, Then::Dismiss}) {
         SCOPED_TRACE(static_cast<int>(then));
@@ -128,7 +129,7 @@ TEST_F(ProductListSectionPagesTest, AFailedLoadAlertsAndLoadsAgainOnRetryOrAtThe
             continue;
         }
         if (then == Then::ComeBack) window->LeaveAndComeBack();
-        // After coming back the alert is still open; its retry then finds the list loaded.
+        // Coming back while the alert is open asks for nothing; its retry loads the list.
         window->alerts.Accept();
         ASSERT_TRUE(WaitUntil([&] { return page->ViewModel()->IsLoaded(); }));
         testsupport::SpinEventLoop();
@@ -148,6 +149,40 @@ TEST_F(ProductListSectionPagesTest, AListTheOpenerLoadedBeforeThePushIsNotLoaded
     window->LeaveAndComeBack();
     EXPECT_EQ(CallsOf(QStringLiteral("GetProductListCAsync 17")), 1);
     EXPECT_TRUE(page->ViewModel()->IsLoaded());
+}
+
+// The opener's load fails before the page first appears (a service that refuses at once): the
+// page shows that failure's alert once, and appearing asks for nothing more; the alert's retry
+// loads the list, or its dismiss goes back one page.
+TEST_F(ProductListSectionPagesTest, AFailureOfTheOpenersLoadShowsOneAlert) {
+    for (const bool retry : {true, false}) {
+        SCOPED_TRACE(retry ? "retry" : "dismiss");
+        product.Api->Calls.clear();
+        product.Api->Failure = std::make_exception_ptr(std::runtime_error("connection refused"));
+        auto* opened = new FeaturePage18();
+        opened->ViewModel()->SetDetails(details);
+        toolkit::FireAndForget(opened->ViewModel()->LoadDetailAsync());
+        QPointer<FeaturePage18> page = window->Push(opened);
+        window->LeaveAndComeBack();
+        ASSERT_TRUE(WaitUntil([&] { return window->alerts.PendingCount() >= 1; }));
+        testsupport::SpinEventLoop();
+        EXPECT_EQ(window->alerts.PendingCount(), 1);
+        EXPECT_EQ(CallsOf(QStringLiteral("GetProductListCAsync 17")), 1);
+        product.Api->Failure = nullptr;
+        if (retry) {
+            window->alerts.Accept();
+            ASSERT_TRUE(WaitUntil([&] { return page && page->ViewModel()->IsLoaded(); }));
+            EXPECT_EQ(page->ProductList()->Rows()->rowCount(), 2);
+            EXPECT_EQ(CallsOf(QStringLiteral("GetProductListCAsync 17")), 2);
+            RunSyncPop();
+        } else {
+            window->alerts.Cancel();
+            ASSERT_TRUE(WaitUntil([&] { return window->Depth() == 1; }));
+        }
+        testsupport::SpinEventLoop();
+        EXPECT_EQ(window->alerts.PendingCount(), 0);
+        EXPECT_EQ(window->Depth(), 1);
+    }
 }
 
 TEST_F(ProductListSectionPagesTest, ATapOpensTheProductPageOfThatProductOnce) {
