@@ -1,6 +1,8 @@
 #include "app/viewmodels/ProductListItemViewModel.h"
 
 #include <QCoroTimer>
+#include <QLoggingCategory>
+#include <QPointer>
 #include <limits>
 
 #include "app/shell/CurrentListService.h"
@@ -19,6 +21,10 @@
 #include "toolkit/text/Format.h"
 
 namespace brevinkart {
+
+namespace {
+Q_LOGGING_CATEGORY(lcSavedListRow, "brevinkart.viewmodels.savedlistrow")
+}  // namespace
 
 namespace {
 
@@ -275,7 +281,18 @@ QCoro::Task<void> ProductListItemViewModel::LoadStatusAsync() {
     if (reply) SetStatus(reply->Status);
 }
 
-void ProductListItemViewModel::loadStatus() { toolkit::FireAndForget(LoadStatusAsync()); }
+void ProductListItemViewModel::loadStatus() {
+    // The stock line is an extra of the row: when it cannot be read the row keeps its status and
+    // the next binding asks again. The list's own load tells the customer about the service.
+    toolkit::FireAndForget([](QPointer<ProductListItemViewModel> self) -> QCoro::Task<void> {
+        try {
+            QCoro::Task<void> load = self->LoadStatusAsync();
+            co_await std::move(load);
+        } catch (const std::exception& failure) {
+            qCInfo(lcSavedListRow) << "The row's stock status did not come:" << failure.what();
+        }
+    }(QPointer<ProductListItemViewModel>(this)));
+}
 
 QCoro::Task<void> ProductListItemViewModel::ToggleCheckedAsync() {
     QPointer<ProductListItemViewModel> self(this);

@@ -147,7 +147,8 @@ public:
     // Reads the stock status of the product in StoreNumber, once per store number: asking
     // again for the same store does nothing (a failed read may be repeated).
     QCoro::Task<void> LoadStatusAsync();
-    // For the row cell, each time it is bound to the row: LoadStatusAsync without waiting.
+    // For the row cell, each time it is bound to the row: LoadStatusAsync without waiting; a
+    // failure is logged and leaves the status as it was.
     Q_INVOKABLE void loadStatus();
 
     QCoro::Task<void> ToggleCheckedAsync();

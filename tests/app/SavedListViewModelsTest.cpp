@@ -17,6 +17,7 @@
 #include "tests/support/RunSync.h"
 #include "tests/support/SavedListServices.h"
 #include "tests/support/TempFolder.h"
+#include "toolkit/async/FireAndForget.h"
 #include "toolkit/messaging/MessagingCenter.h"
 
 namespace {
@@ -459,6 +460,32 @@ TEST_F(SavedListTest, StatusIsAskedOncePerStore) {
 
     EXPECT_EQ(lists.Scripted->StatusCalls, (QList<std::pair<qint64, int>>{{61, 0}, {61, 105}}));
     EXPECT_EQ(row->StockText(), StringResources::StatusText2());
+}
+
+// The row cell asks for the stock line without waiting: a service that fails leaves the status as
+// it was, reaches no unhandled-error handler (the list's load has its own alert), and the next
+// binding asks again.
+TEST_F(SavedListTest, AFailedStatusFromTheCellIsNoUnhandledErrorAndIsAskedAgain) {
+    Save(MakeProduct(61, QStringLiteral("Oil"), 4.0), 1);
+    auto list = MakeList();
+    RunSync(list->LoadAsync());
+    const auto row = list->Items()->At(0);
+    const QString before = row->StockText();
+    QList<std::exception_ptr> unhandled;
+    toolkit::SetUnhandledErrorHandler([&](std::exception_ptr error) { unhandled.append(error); });
+    lists.Scripted->StatusFailure = std::make_exception_ptr(std::runtime_error("The web service cannot be reached"));
+
+    row->loadStatus();
+    ASSERT_TRUE(testsupport::WaitUntil([&] { return lists.Scripted->StatusCalls.size() == 1; }));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(unhandled.isEmpty());
+    EXPECT_EQ(row->StockText(), before);
+
+    lists.Scripted->StatusFailure = {};
+    lists.Scripted->Statuses.insert(61, 2);
+    row->loadStatus();
+    EXPECT_TRUE(testsupport::WaitUntil([&] { return row->StockText() == StringResources::StatusText2(); }));
+    toolkit::SetUnhandledErrorHandler({});
 }
 
 // A QObject that records ConfirmItemActionMessage.

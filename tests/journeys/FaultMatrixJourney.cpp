@@ -259,9 +259,6 @@ QString KeptValues(const QString& databasePath) {
 struct Row {
     Fault fault;
     Screen screen;
-    // A fault of the screen itself that keeps this row from passing, named where it lives; the
-    // row is skipped until it is mended.
-    const char* knownFault = nullptr;
 };
 
 std::string NameOf(Fault fault) {
@@ -300,26 +297,12 @@ std::string NameOf(Screen screen) {
 
 void PrintTo(const Row& row, std::ostream* out) { *out << NameOf(row.fault) << " at " << NameOf(row.screen); }
 
-// Faults of the screens themselves, seen by these journeys and not yet mended.
-const char* const kSavedListFailure =
-    "the saved list with the service failing shows neither its stored rows nor the retry alert, or lets the "
-    "failure go unhandled (ProductListPage / ProductListViewModel load)";
-
-const char* KnownFault(Fault fault, Screen screen) {
-    switch (screen) {
-        case Screen::SavedList:
-            return kSavedListFailure;
-        default:
-            return nullptr;
-    }
-}
-
 std::vector<Row> Rows() {
     std::vector<Row> rows;
     for (Fault fault : {Fault::StoppedBeforeTheStart, Fault::StoppedAfterTheStart, Fault::Broken, Fault::TooSlow})
         for (Screen screen : {Screen::Start, Screen::Search, Screen::Product, Screen::Section, Screen::SavedList,
                               Screen::StoreList, Screen::CardRegistration})
-            rows.push_back({fault, screen, KnownFault(fault, screen)});
+            rows.push_back({fault, screen});
     return rows;
 }
 
@@ -330,7 +313,6 @@ class FaultMatrixJourney : public ::testing::TestWithParam<Row> {};
 // is back shows the content. After a restart everything the customer had is still there.
 TEST_P(FaultMatrixJourney, ShowsRetryOrStoredDataAndLosesNothing) {
     const Row row = GetParam();
-    if (row.knownFault) GTEST_SKIP() << row.knownFault;
     const bool startsDown = row.fault == Fault::StoppedBeforeTheStart;
     const bool withCard = row.screen != Screen::CardRegistration;
 

@@ -58,6 +58,7 @@ public:
     std::exception_ptr SearchFailure;
     QStringList Queries;
     QMap<qint64, int> Statuses;
+    std::exception_ptr StatusFailure;
     QList<std::pair<qint64, int>> StatusCalls;
     // How long GetForProductsAsync takes, so that two loads can overlap.
     std::chrono::milliseconds ForProductsDelay{0};
@@ -105,6 +106,7 @@ public:
     QCoro::Task<std::shared_ptr<brevinkart::ProductStoreData>> GetProductStoreDataAAsync(qint64 id,
                                                                                          int storeId) override {
         StatusCalls.append({id, storeId});
+        if (StatusFailure) std::rethrow_exception(StatusFailure);
         if (!Statuses.contains(id)) co_return std::shared_ptr<brevinkart::ProductStoreData>();
         auto data = std::make_shared<brevinkart::ProductStoreData>();
         data->Status = Statuses.value(id);
