@@ -72,6 +72,19 @@ LargeItemCellBase {
         }
     }
 
+    // The row's own touch area: everything between the check picture and the quantity opens the
+    // product, the gaps between the texts too, so a finger never has to find a line of text.
+    Item {
+        objectName: "RowTapArea"
+        x: root.pictureWidth
+        y: 0
+        width: root.width - root.pictureWidth - root.iconWidth - root.quantityWidth
+        height: root.height
+        TapHandler {
+            onTapped: root.tapRow()
+        }
+    }
+
     ColumnLayout {
         id: content
         x: root.pictureWidth
@@ -88,9 +101,6 @@ LargeItemCellBase {
             elide: Text.ElideRight
             text: root.row ? root.row.name : ""
             Component.onCompleted: root.styled(this, "RowTextStyle")
-            TapHandler {
-                onTapped: root.tapRow()
-            }
         }
 
         RowLayout {
@@ -130,9 +140,6 @@ LargeItemCellBase {
                         color: "black"
                         font.bold: true
                     }
-                    TapHandler {
-                        onTapped: root.tapRow()
-                    }
                 }
 
                 // 6. The stock.
@@ -157,9 +164,6 @@ LargeItemCellBase {
                         wrapMode: Text.Wrap
                         text: root.row ? root.row.stockText : ""
                         Component.onCompleted: root.styled(this, "ListTextStyle")
-                    }
-                    TapHandler {
-                        onTapped: root.tapRow()
                     }
                 }
 
@@ -191,17 +195,14 @@ LargeItemCellBase {
                         text: root.row ? root.row.locationText : ""
                         Component.onCompleted: root.styled(this, "ListTextStyle")
                     }
-                    TapHandler {
-                        onTapped: root.tapRow()
-                    }
                 }
 
-                // 8 and 9. The offer badges, the second over the first.
-                Item {
-                    Layout.alignment: Qt.AlignLeft
+                // 8 and 9. The offer badges, side by side when a product has both, the second
+                // under the first when the two do not fit beside the quantity.
+                Flow {
+                    Layout.fillWidth: true
                     visible: firstBadge.visible || secondBadge.visible
-                    implicitWidth: Math.max(firstBadge.implicitWidth, secondBadge.implicitWidth)
-                    implicitHeight: Math.max(firstBadge.implicitHeight, secondBadge.implicitHeight)
+                    spacing: 4
                     TextLabel {
                         id: firstBadge
                         objectName: "FirstBadge"

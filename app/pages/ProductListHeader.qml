@@ -82,6 +82,8 @@ Item {
                     }
                 }
                 TapHandler {
+                    // A finger's height around the one-line link, without spreading the header.
+                    margin: Math.max(0, (44 - parent.height) / 2)
                     onTapped: root.page.showStores()
                 }
             }

@@ -3,6 +3,7 @@
 #include <SQLiteCpp/SQLiteCpp.h>
 
 #include <algorithm>
+#include <functional>
 
 #include "tests/journeys/JourneyTexts.h"
 
@@ -18,11 +19,14 @@ namespace journeys {
 
 ::testing::AssertionResult SearchFromStart(JourneyApp& app, const QString& words) {
     if (auto tapped = app.TapItem(QStringLiteral("SearchBox")); !tapped) return tapped;
+    // The box keeps the last search's words when the start page is shown again.
+    app.ClearField();
     app.Type(words + QLatin1Char('\n'));
     if (!app.WaitForPage(QStringLiteral("ProductSearchPage")))
         return ::testing::AssertionFailure() << "no search page; on " << app.VisiblePage().toStdString();
     if (!JourneyApp::WaitFor([&] { return !DrawnProductNames(app).isEmpty(); }))
-        return ::testing::AssertionFailure() << "no rows for \"" << words.toStdString() << "\"";
+        return ::testing::AssertionFailure() << "no rows for \"" << words.toStdString() << "\" on "
+                                             << app.VisiblePage() << ": " << app.DrawnTexts().join(QStringLiteral(" | "));
     return ::testing::AssertionSuccess();
 }
 
@@ -57,6 +61,74 @@ QString StoredText(const QString& databasePath, const QString& key) {
                             "SELECT Value FROM CacheRecord WHERE Key = ?1");
     query.bind(1, key.toStdString());
     return query.executeStep() ? QString::fromStdString(query.getColumn(0).getString()) : QString();
+}
+
+namespace {
+
+// The quantity box of the row that draws `name`: the first one inside the nearest item around the
+// name that holds one.
+QQuickItem* QuantityBoxBeside(QQuickItem* name) {
+    std::function<QQuickItem*(QQuickItem*)> find = [&](QQuickItem* item) -> QQuickItem* {
+        if (item->objectName() == QStringLiteral("QuantityEntry")) return item;
+        for (QQuickItem* child : item->childItems())
+            if (QQuickItem* box = find(child)) return box;
+        return nullptr;
+    };
+    for (QQuickItem* up = name->parentItem(); up; up = up->parentItem())
+        if (QQuickItem* box = find(up)) return box;
+    return nullptr;
+}
+
+}  // namespace
+
+QMap<QString, QString> DrawnQuantities(JourneyApp& app) {
+    QMap<QString, QString> quantities;
+    for (QQuickItem* name : app.FindItems(QStringLiteral("NameLabel")))
+        if (QQuickItem* box = QuantityBoxBeside(name))
+            quantities.insert(name->property("text").toString(), box->property("text").toString());
+    return quantities;
+}
+
+::testing::AssertionResult SetQuantity(JourneyApp& app, const QString& product, const QString& quantity,
+                                       const QString& expected, Typing typing) {
+    QQuickItem* box = nullptr;
+    for (QQuickItem* name : app.FindItems(QStringLiteral("NameLabel")))
+        if (name->property("text").toString() == product) box = QuantityBoxBeside(name);
+    if (!box) return ::testing::AssertionFailure() << "no quantity box for " << product.toStdString();
+    if (auto tapped = app.Tap(box); !tapped) return tapped;
+    if (typing == Typing::Replacing) app.ClearField();
+    app.Type(quantity + QLatin1Char('\n'));
+    const QString shown = expected.isNull() ? quantity : expected;
+    if (!JourneyApp::WaitFor([&] { return DrawnQuantities(app).value(product) == shown; }))
+        return ::testing::AssertionFailure() << product.toStdString() << " shows "
+                                             << DrawnQuantities(app).value(product).toStdString() << " after typing "
+                                             << quantity.toStdString();
+    return ::testing::AssertionSuccess();
+}
+
+::testing::AssertionResult AddFromSearch(JourneyApp& app, int row, QString* added) {
+    if (row == 0)
+        if (auto found = SearchFromStart(app, QStringLiteral("organic")); !found) return found;
+    if (!app.WaitForPage(QStringLiteral("ProductSearchPage")))
+        return ::testing::AssertionFailure() << "no results; on " << app.VisiblePage() << ": "
+                                             << app.DrawnTexts().join(QStringLiteral(" | "));
+    const QStringList names = DrawnProductNames(app);
+    if (names.size() <= row) return ::testing::AssertionFailure() << "too few rows";
+    const QString product = names.at(row);
+    if (auto tapped = app.TapText(product); !tapped) return tapped;
+    if (!app.WaitFor([&] { return app.BarTitle() == product; }))
+        return ::testing::AssertionFailure() << "no product page for " << product.toStdString();
+    const auto stored = [&] { return StoredText(app.DatabasePath(), QStringLiteral("saved-product-lists")); };
+    const QString before = stored();
+    if (auto tapped = app.TapText(Sv("AddToListButtonText")); !tapped) return tapped;
+    if (!app.WaitFor([&] { return stored() != before; })) return ::testing::AssertionFailure() << "nothing added";
+    if (added) *added = product;
+    // The added toast says so, and lies over the bar, back button and all, until it goes.
+    if (!app.WaitForText(Sv("ProductActionToastText")))
+        return ::testing::AssertionFailure() << "no added toast; drawn " << app.DrawnTexts().join(QStringLiteral(" | "));
+    if (!app.WaitForNoText(Sv("ProductActionToastText")))
+        return ::testing::AssertionFailure() << "the added toast stays";
+    return app.Back();
 }
 
 }  // namespace journeys

@@ -12,79 +12,16 @@
 
 namespace shared_list_link_journey {
 
+using journeys::AddFromSearch;
+using journeys::DrawnQuantities;
 using journeys::JourneyApp;
+using journeys::SetQuantity;
 using journeys::Sv;
-
-// The quantity each drawn row of the saved list shows, by the row's product name.
-QMap<QString, QString> DrawnQuantities(JourneyApp& app) {
-    QMap<QString, QString> quantities;
-    for (QQuickItem* name : app.FindItems(QStringLiteral("NameLabel"))) {
-        // The row is the nearest item around the name that also holds a quantity box.
-        for (QQuickItem* up = name->parentItem(); up; up = up->parentItem()) {
-            QQuickItem* box = nullptr;
-            std::function<void(QQuickItem*)> find = [&](QQuickItem* item) {
-                if (box) return;
-                if (item->objectName() == QStringLiteral("QuantityEntry")) box = item;
-                for (QQuickItem* child : item->childItems()) find(child);
-            };
-            find(up);
-            if (box) {
-                quantities.insert(name->property("text").toString(), box->property("text").toString());
-                break;
-            }
-        }
-    }
-    return quantities;
-}
-
-// Types `quantity` into the quantity box of the row of `product`.
-::testing::AssertionResult SetQuantity(JourneyApp& app, const QString& product, const QString& quantity) {
-    QQuickItem* box = nullptr;
-    for (QQuickItem* name : app.FindItems(QStringLiteral("NameLabel"))) {
-        if (name->property("text").toString() != product) continue;
-        for (QQuickItem* up = name->parentItem(); up && !box; up = up->parentItem()) {
-            std::function<void(QQuickItem*)> find = [&](QQuickItem* item) {
-                if (box) return;
-                if (item->objectName() == QStringLiteral("QuantityEntry")) box = item;
-                for (QQuickItem* child : item->childItems()) find(child);
-            };
-            find(up);
-        }
-    }
-    if (!box) return ::testing::AssertionFailure() << "no quantity box for " << product.toStdString();
-    if (auto tapped = app.Tap(box); !tapped) return tapped;
-    app.ClearField();
-    app.Type(quantity + QLatin1Char('\n'));
-    if (!JourneyApp::WaitFor([&] { return DrawnQuantities(app).value(product) == quantity; }))
-        return ::testing::AssertionFailure()
-               << product.toStdString() << " shows " << DrawnQuantities(app).value(product).toStdString();
-    return ::testing::AssertionSuccess();
-}
-
-// Opens the product named `product` from the search for "organic" and adds it to the list.
-::testing::AssertionResult AddFromSearch(JourneyApp& app, int row) {
-    if (row == 0)
-        if (auto found = journeys::SearchFromStart(app, QStringLiteral("organic")); !found) return found;
-    if (!app.WaitForPage(QStringLiteral("ProductSearchPage"))) return ::testing::AssertionFailure() << "no results";
-    const QStringList names = journeys::DrawnProductNames(app);
-    if (names.size() <= row) return ::testing::AssertionFailure() << "too few rows";
-    const QString product = names.at(row);
-    if (auto tapped = app.TapText(product); !tapped) return tapped;
-    if (!app.WaitFor([&] { return app.BarTitle() == product; }))
-        return ::testing::AssertionFailure() << "no product page for " << product.toStdString();
-    const auto stored = [&] { return journeys::StoredText(app.DatabasePath(), QStringLiteral("saved-product-lists")); };
-    const QString before = stored();
-    if (auto added = app.TapText(Sv("AddToListButtonText")); !added) return added;
-    if (!app.WaitFor([&] { return stored() != before; })) return ::testing::AssertionFailure() << "nothing added";
-    return app.Back();
-}
 
 // A customer shares a list; the link, opened on a device, starts the name dialog over whatever page
 // is shown; saving under a new name shows that list with the shared quantities. A crafted link
 // (not of the form the app gives its shared lists) opens nothing.
 TEST(SharedListLinkJourney, TheLinkSavesACopyWithTheSameQuantitiesAndACraftedOneOpensNothing) {
-    GTEST_SKIP() << "the saved list opened from the menu draws no toolbar items, so the list cannot be shared "
-                    "(ProductListPage toolbar)";
     journeys::Journey journey;
     journey.Leg([&](JourneyApp& app) {
         ASSERT_TRUE(journeys::StartIn(app, QStringLiteral("Sweden")));
@@ -100,7 +37,7 @@ TEST(SharedListLinkJourney, TheLinkSavesACopyWithTheSameQuantitiesAndACraftedOne
 
         // Shared: the link on the clipboard.
         QGuiApplication::clipboard()->clear();
-        ASSERT_TRUE(app.TapText(Sv("ToolbarShareText")));
+        ASSERT_TRUE(app.TapItem(QStringLiteral("toolbarItem_") + Sv("ToolbarShareText")));
         ASSERT_TRUE(app.WaitFor([&] {
             return QGuiApplication::clipboard()->text().contains(QStringLiteral("/lists/"));
         })) << "no link on the clipboard";

@@ -126,7 +126,8 @@ Item {
             }
 
             // The title stands in the middle of the bar when it fits there; a longer one moves
-            // aside into the room between the buttons and is cut only when that room is too small.
+            // aside into the room between the buttons, and is cut only when that room is too small
+            // even for a smaller type.
             Label {
                 id: titleLabel
                 objectName: "titleLabel"
@@ -141,6 +142,10 @@ Item {
                 textFormat: Text.PlainText
                 font.pixelSize: 17
                 font.weight: Font.DemiBold
+                // Beside a full toolbar a title a little too long gets a slightly smaller type
+                // before it is cut.
+                fontSizeMode: Text.HorizontalFit
+                minimumPixelSize: 14
                 color: root.textColor
                 elide: Text.ElideRight
                 horizontalAlignment: Text.AlignHCenter
@@ -149,8 +154,10 @@ Item {
             Row {
                 id: tools
                 objectName: "toolbar"
-                anchors { right: parent.right; rightMargin: 6; top: parent.top; bottom: parent.bottom }
-                spacing: 2
+                // Each item is a finger wide with the icon's margins inside it: no gap is needed
+                // between them, and the room goes to the title.
+                anchors { right: parent.right; rightMargin: 0; top: parent.top; bottom: parent.bottom }
+                spacing: 0
                 Repeater {
                     model: root.current ? root.current.toolbarItems : [] // qmllint disable type
                     delegate: AbstractButton {
