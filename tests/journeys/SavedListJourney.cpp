@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <functional>
 
+#include <SQLiteCpp/SQLiteCpp.h>
+
 #include "tests/journeys/Journey.h"
 #include "tests/journeys/JourneySteps.h"
 #include "tests/journeys/JourneyTexts.h"
@@ -267,6 +269,57 @@ TEST(SavedListJourney, ASecondListIsMadeChosenClearedAndDeleted) {
         EXPECT_EQ(DrawnQuantities(app).keys(), QStringList{journey.Kept(QStringLiteral("first"))});
         ASSERT_TRUE(OpenListChooser(app));
         EXPECT_EQ(OfferedLists(app), QStringList{journey.Kept(QStringLiteral("list"))});
+    });
+}
+
+// Makes the first saved list hold `count` products of the sample range, each a copy of the list's
+// first entry with another product's id, as a customer who has kept a long list for years has it.
+void GrowTheListTo(const QString& databasePath, int count) {
+    SQLite::Database database(databasePath.toStdString(), SQLite::OPEN_READWRITE);
+    SQLite::Statement read(database, "SELECT Value FROM SettingsRecord WHERE Key = 'saved-product-lists'");
+    ASSERT_TRUE(read.executeStep()) << "no saved list stored";
+    QJsonArray lists = QJsonDocument::fromJson(QByteArray::fromStdString(read.getColumn(0).getString())).array();
+    read.reset();
+    ASSERT_FALSE(lists.isEmpty());
+    QJsonObject list = lists.first().toObject();
+    const QJsonObject first = list.value(QStringLiteral("Entries")).toArray().first().toObject();
+    QJsonArray entries;
+    for (int index = 0; index < count; ++index) {
+        QJsonObject entry = first;
+        QJsonObject product = entry.value(QStringLiteral("Product")).toObject();
+        // The sample range numbers its products 4100000001, then every seventh.
+        const qint64 id = 4100000001LL + 7LL * index;
+        product.insert(QStringLiteral("Id"), product.value(QStringLiteral("Id")).isString()
+                                                 ? QJsonValue(QString::number(id))
+                                                 : QJsonValue(static_cast<double>(id)));
+        entry.insert(QStringLiteral("Product"), product);
+        entries.append(entry);
+    }
+    list.insert(QStringLiteral("Entries"), entries);
+    lists.replace(0, list);
+    SQLite::Statement write(database, "UPDATE SettingsRecord SET Value = ?1 WHERE Key = 'saved-product-lists'");
+    write.bind(1, QJsonDocument(lists).toJson(QJsonDocument::Compact).toStdString());
+    ASSERT_EQ(write.exec(), 1);
+}
+
+// A long list (more products than the service answers for in one request) shows its rows with
+// today's prices, not an empty list.
+TEST(SavedListJourney, AListOfMoreThanTwoHundredProductsShowsItsRows) {
+    journeys::Journey journey;
+    journey.Leg([&](JourneyApp& app) {
+        ASSERT_TRUE(journeys::StartIn(app, QStringLiteral("Sweden")));
+        ASSERT_TRUE(AddFromSearch(app, 0));
+    });
+    GrowTheListTo(journey.DatabasePath(), 201);
+    journey.Leg([&](JourneyApp& app) {
+        ASSERT_TRUE(app.WaitForText(QStringLiteral("Brevinkart Dalnas")));
+        ASSERT_TRUE(app.OpenFromMenu(Sv("MenuEntry1Title")));
+        ASSERT_TRUE(app.WaitForPage(kListPage));
+        ASSERT_TRUE(app.WaitFor([&] { return DrawnQuantities(app).size() >= 3; }))
+            << app.DrawnTexts().join(" | ");
+        EXPECT_FALSE(app.Shows(Sv("EmptyListHeading")));
+        EXPECT_FALSE(app.Shows(Sv("ErrorAlertTitle")));
+        app.Screenshot(QStringLiteral("journey-saved-list-long"));
     });
 }
 
