@@ -18,8 +18,8 @@
 #include <memory>
 
 #include "app/controls/ApplicationResources.h"
-#include "app/shell/CachedImageAddress.h"
 #include "app/pages/ProductDetailsPage.h"
+#include "app/shell/CachedImageAddress.h"
 #include "app/viewmodels/ProductDetailsViewModel.h"
 #include "app/viewmodels/ProductSheetViewModel.h"
 #include "bench/BenchSupport.h"
@@ -64,7 +64,8 @@ class CannedApiClient : public IApiClient {
 public:
     explicit CannedApiClient(QByteArray text) : text_(std::move(text)) {}
     QCoro::Task<ApiResponse> GetAsync(QString, QMetaType type) override {
-        if (type == QMetaType::fromType<std::shared_ptr<Product>>()) co_return ApiResponse{200, json_.FromJson(text_, type)};
+        if (type == QMetaType::fromType<std::shared_ptr<Product>>())
+            co_return ApiResponse{200, json_.FromJson(text_, type)};
         co_return ApiResponse{200, QVariant(type)};
     }
     QCoro::Task<void> PostAsync(QString, QVariant) override { co_return; }

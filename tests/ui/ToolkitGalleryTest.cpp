@@ -88,7 +88,8 @@ protected:
 
     // Waits until `settled` holds (what a running animation has yet to reach), then writes the
     // screenshot.
-    QImage Shot(const QString& name, const std::function<bool()>& settled = [] { return true; }) {
+    QImage Shot(
+        const QString& name, const std::function<bool()>& settled = [] { return true; }) {
         EXPECT_TRUE(WaitUntil(settled)) << name.toStdString() << " did not settle";
         const QImage image = app.Window().grabWindow();
         QDir().mkpath(testsupport::QmlHarness::ScreenshotFolder());

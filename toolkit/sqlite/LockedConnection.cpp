@@ -196,8 +196,7 @@ int LockedConnection::Write(const TableMapping& mapping, const std::string& sql,
     return WriteRow(Prepare(sql), mapping, record, shape);
 }
 
-void LockedConnection::BindColumn(sqlite3_stmt* statement, int index, const ColumnMapping& column,
-                                  const void* record) {
+void LockedConnection::BindColumn(sqlite3_stmt* statement, int index, const ColumnMapping& column, const void* record) {
     if (column.Kind == ColumnKind::Text && column.Property.metaType() == QMetaType::fromType<QString>()) {
         // A text column's usual case, without a QVariant or a UTF-8 copy on
         // the heap: SQLite copies the bytes itself.
@@ -211,8 +210,9 @@ void LockedConnection::BindColumn(sqlite3_stmt* statement, int index, const Colu
         QStringEncoder encoder(QStringEncoder::Utf8, QStringEncoder::Flag::Stateless);
         char* end = encoder.appendToBuffer(utf8.data(), text);
         // A null pointer would bind NULL: an empty text needs a real one.
-        const int rc = sqlite3_bind_text64(statement, index, utf8.data(), static_cast<sqlite3_uint64>(end - utf8.data()),
-                                           SQLITE_TRANSIENT, SQLITE_UTF8);
+        const int rc =
+            sqlite3_bind_text64(statement, index, utf8.data(), static_cast<sqlite3_uint64>(end - utf8.data()),
+                                SQLITE_TRANSIENT, SQLITE_UTF8);
         if (rc != SQLITE_OK) Fail(rc);
         return;
     }
