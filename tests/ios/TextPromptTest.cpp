@@ -101,13 +101,12 @@ TEST(IosTextPromptDialog, TheTooShortAlertLeadsBackToThePromptOnScreen) {
     ASSERT_TRUE(WaitUntil([&] { return (field = find("promptField")) != nullptr; }));
     tap(field);
     type("ab");
-    QTest::qWait(300);
+    ASSERT_TRUE(WaitUntil([&] { return field->property("text").toString() == QStringLiteral("ab"); }));
     harness.GrabToPng(QStringLiteral("text-prompt-typed"));
     tap(find("acceptButton"));
 
     ASSERT_TRUE(WaitUntil([&] { return find("alertTitle") && !find("promptField"); }));
     EXPECT_EQ(find("alertTitle")->property("text").toString(), "Too short");
-    QTest::qWait(300);
     const QImage shot = harness.GrabToPng(QStringLiteral("text-prompt-too-short"));
     EXPECT_FALSE(testsupport::QmlHarness::IsBlank(shot));
     tap(find("cancelButton"));

@@ -62,9 +62,9 @@ T RunSync(QCoro::Task<T> task, std::chrono::milliseconds timeout = std::chrono::
 }
 
 // Spins the event loop until `condition` holds or `timeout` passes.
-// Returns whether the condition held.
-bool WaitUntil(const std::function<bool()>& condition,
-               std::chrono::milliseconds timeout = std::chrono::seconds(10));
+// Returns whether the condition held. The limit only bounds a hang: a busy
+// machine (sanitizers, parallel test programs) slows a test without failing it.
+bool WaitUntil(const std::function<bool()>& condition, std::chrono::milliseconds timeout = std::chrono::seconds(60));
 
 // Spins the event loop for a while (lets queued calls and timers run).
 void SpinEventLoop(std::chrono::milliseconds duration = std::chrono::milliseconds(0));

@@ -38,7 +38,8 @@ using controls::SwipeFrame;
 namespace input_controls_test {
 
 // Presses at `from`, moves by `by` in `steps` moves `stepMs` apart, then releases (unless
-// `release` is false).
+// `release` is false). The moves are apart in real time as well as in the events' time stamps:
+// the tab bar's swipe area times a movement by the clock.
 void Drag(QWindow* window, QPoint from, QPoint by, int steps, int stepMs, bool release = true) {
     QTest::mousePress(window, Qt::LeftButton, {}, from);
     for (int i = 1; i <= steps; ++i) {
@@ -103,7 +104,8 @@ TEST_F(InputsGallery, EntriesPickerAndFrameDrawWithoutAWarning) {
     auto* popup = picker->property("popup").value<QObject*>();
     ASSERT_NE(popup, nullptr);
     QMetaObject::invokeMethod(popup, "open");
-    QTest::qWait(300);
+    EXPECT_TRUE(testsupport::WaitUntil([&] { return popup->property("opened").toBool(); }))
+        << "the list has opened fully";
     harness.GrabToPng(QStringLiteral("inputs-picker-open"));
     EXPECT_TRUE(popup->property("visible").toBool());
     EXPECT_EQ(Find("BorderedLeft")->property("font").value<QFont>().pixelSize(), 17);
@@ -306,7 +308,7 @@ protected:
         EXPECT_NE(content, nullptr) << list.errorString().toStdString();
         static_cast<toolkit::ui::ContentPage*>(tabs->Children()[0])->SetContent(content);
         app.SetMainPage(new toolkit::ui::NavigationPage(tabs));
-        QTest::qWait(50);
+        EXPECT_TRUE(testsupport::WaitUntil([&] { return tabs->Children()[0]->IsAppeared(); }));
     }
 
     void Swipe(QPoint from, int dx) { Drag(&app.Window(), from, QPoint(dx, 0), 5, 10); }
@@ -318,7 +320,12 @@ protected:
 
 TEST_F(ExtendedTabs, BadgesShowOnTheirTabs) {
     tabs->SetBadges({QStringLiteral("3"), QString(), QStringLiteral("new")});
-    QTest::qWait(350);
+    const auto badgeShown = [&](int index) {
+        QQuickItem* badge = FindItem(app.Window().contentItem(), QStringLiteral("badge_%1").arg(index));
+        return badge && badge->isVisible();
+    };
+    EXPECT_TRUE(testsupport::WaitUntil([&] { return badgeShown(0) && !badgeShown(1) && badgeShown(2); }))
+        << "a badge on each tab with a text, none on the tab without";
     const QImage image = app.Window().grabWindow();
     QDir().mkpath(testsupport::QmlHarness::ScreenshotFolder());
     image.save(QDir(testsupport::QmlHarness::ScreenshotFolder()).filePath(QStringLiteral("inputs-tabs-badges.png")));

@@ -86,9 +86,11 @@ protected:
         QTest::mouseRelease(&app.Window(), Qt::LeftButton, {}, to, 16);
     }
 
-    // Lets animations end, then writes the screenshot.
-    QImage Shot(const QString& name) {
-        QTest::qWait(350);
+    // Waits until `settled` holds (what a running animation has yet to reach), then writes the
+    // screenshot.
+    QImage Shot(
+        const QString& name, const std::function<bool()>& settled = [] { return true; }) {
+        EXPECT_TRUE(WaitUntil(settled)) << name.toStdString() << " did not settle";
         const QImage image = app.Window().grabWindow();
         QDir().mkpath(testsupport::QmlHarness::ScreenshotFolder());
         image.save(QDir(testsupport::QmlHarness::ScreenshotFolder()).filePath("gallery-" + name + ".png"));
@@ -199,12 +201,18 @@ TEST_F(Gallery, TheCarouselFollowsASwipe) {
         carousel->AddChild(DemoPage(name, name, {}, QColor(colour)));
     app.SetMainPage(carousel);
 
+    // The strip has glided to the current page and the finger is off it.
+    const auto glidedTo = [&](int index) {
+        QQuickItem* flick = Find("carouselFlick");
+        return flick && !flick->property("moving").toBool() &&
+               qFuzzyCompare(flick->property("contentX").toReal() + 1, index * flick->width() + 1);
+    };
     Drag(QPoint(320, 300), QPoint(60, 300));
     ASSERT_TRUE(WaitUntil([&] { return carousel->CurrentIndex() == 1; }));
-    Shot("11-carousel-swiped");
+    Shot("11-carousel-swiped", [&] { return glidedTo(1); });
 
     Drag(QPoint(200, 300), QPoint(180, 300));
-    QTest::qWait(300);
+    EXPECT_TRUE(WaitUntil([&] { return glidedTo(1); }));
     EXPECT_EQ(carousel->CurrentIndex(), 1) << "a short drag springs back";
 }
 
@@ -220,7 +228,10 @@ TEST_F(Gallery, TheMenuOpensFromItsButtonOrAnEdgeSwipeAndClosesBesideIt) {
 
     Tap(Find("menuButton"));
     EXPECT_TRUE(root->IsPresented());
-    Shot("13-menu-open");
+    Shot("13-menu-open", [&] {
+        QQuickItem* menu = Find("masterArea");
+        return menu && menu->x() == 0;
+    });
 
     QTest::mouseClick(&app.Window(), Qt::LeftButton, {}, QPoint(350, 400));
     EXPECT_FALSE(root->IsPresented());

@@ -467,6 +467,19 @@ public:
         return DecodeUtf8(start, stop);
     }
 
+    // A date and time text (ISO 8601 with milliseconds); invalid when the text
+    // is not one. A reply repeats dates (the same holidays for every store),
+    // and each local time costs the C library a look at the time-zone file,
+    // so the dates of a read are kept, by their text, for the rest of it.
+    QDateTime ReadDateTime() {
+        const QString text = ReadString();
+        const auto known = dates_.constFind(text);
+        if (known != dates_.cend()) return *known;
+        const QDateTime value = QDateTime::fromString(text, Qt::ISODateWithMs);
+        if (dates_.size() < kKeptDates) dates_.insert(text, value);
+        return value;
+    }
+
     // A key as bytes; keys with escapes are decoded into `scratch`.
     std::string_view ReadKey(std::string& scratch) {
         SkipSpace();
@@ -708,6 +721,8 @@ private:
     const char* end_;
     const char* p_;
     int depth_ = 0;
+    static constexpr qsizetype kKeptDates = 64;
+    QHash<QString, QDateTime> dates_;
 };
 
 namespace {
@@ -834,17 +849,19 @@ void JsonSerializer::ReadInto(void* storage, const TypeNode& type, Reader& reade
             const char* expected = is32 ? "a 32-bit integer" : "a 64-bit integer";
             if (token != Token::Number) FailExpected(path, expected, reader.Describe());
             const Reader::NumberText number = reader.ScanNumber();
-            const QString found = Reader::Describe(number);
+            // The number's text is only made for a failure: most numbers fit.
+            const auto outOfRange = [&] {
+                Fail(path, QStringLiteral("%1 is out of range for %2")
+                               .arg(Reader::Describe(number), QLatin1StringView(expected)));
+            };
             const std::optional<qint64> whole = Reader::Whole(number);
             if (!whole) {
                 const std::optional<double> value = Reader::Double(number);
-                if (value && std::trunc(*value) != *value) FailExpected(path, expected, found);
-                Fail(path, QStringLiteral("%1 is out of range for %2").arg(found, QLatin1StringView(expected)));
+                if (value && std::trunc(*value) != *value) FailExpected(path, expected, Reader::Describe(number));
+                outOfRange();
             }
             if (is32) {
-                if (*whole < std::numeric_limits<int>::min() || *whole > std::numeric_limits<int>::max()) {
-                    Fail(path, QStringLiteral("%1 is out of range for %2").arg(found, QLatin1StringView(expected)));
-                }
+                if (*whole < std::numeric_limits<int>::min() || *whole > std::numeric_limits<int>::max()) outOfRange();
                 *static_cast<int*>(storage) = int(*whole);
             } else {
                 *static_cast<qint64*>(storage) = *whole;
@@ -876,7 +893,7 @@ void JsonSerializer::ReadInto(void* storage, const TypeNode& type, Reader& reade
                 return;
             }
             if (token != Token::String) FailExpected(path, "a date and time text", reader.Describe());
-            target = QDateTime::fromString(reader.ReadString(), Qt::ISODateWithMs);
+            target = reader.ReadDateTime();
             if (!target.isValid()) Fail(path, QStringLiteral("expected an ISO 8601 date and time, found a text"));
             return;
         }
@@ -928,6 +945,37 @@ void JsonSerializer::ReadInto(void* storage, const TypeNode& type, Reader& reade
 }
 
 void JsonSerializer::ReadRecord(void* record, const TypeNode& type, Reader& reader, const PathNode* path) const {
+    // A value of a plain type goes through a local of that type, without a
+    // run-time-typed temporary: most of a reply's values. False for the others.
+    const auto ReadPlain = [&](void* target, const PropertyNode& property, Reader& from, const PathNode& step) {
+        const auto readAndWrite = [&]<typename T>(T value) {
+            ReadInto(&value, *property.type, from, &step);
+            if constexpr (std::is_same_v<T, QString>) {
+                WriteText(target, property, &value);
+            } else {
+                WriteProperty(target, property, &value);
+            }
+        };
+        switch (property.type->kind) {
+            case Kind::String:
+                readAndWrite(QString());
+                return true;
+            case Kind::Int:
+                readAndWrite(int{});
+                return true;
+            case Kind::Int64:
+                readAndWrite(qint64{});
+                return true;
+            case Kind::Double:
+                readAndWrite(double{});
+                return true;
+            case Kind::Bool:
+                readAndWrite(bool{});
+                return true;
+            default:
+                return false;
+        }
+    };
     std::string scratch;
     size_t expected = 0;  // replies usually list the keys in declared order
     for (bool more = reader.BeginObject(); more; more = reader.NextInObject()) {
@@ -954,6 +1002,7 @@ void JsonSerializer::ReadRecord(void* record, const TypeNode& type, Reader& read
             continue;
         }
         const PathNode step{path, property->name.c_str(), 0};
+        if (!property->converter && ReadPlain(record, *property, reader, step)) continue;
         TempValue value(property->type->type);
         if (property->converter) {
             // A converter that gives nothing keeps the record's value.

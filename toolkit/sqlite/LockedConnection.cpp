@@ -4,6 +4,8 @@
 #include <sqlite3.h>
 
 #include <QDateTime>
+#include <QStringEncoder>
+#include <QVarLengthArray>
 
 #include "toolkit/sqlite/Ticks.h"
 
@@ -35,6 +37,22 @@ struct ResetOnExit {
         sqlite3_clear_bindings(statement);
     }
 };
+
+// Copies a property's value into `value` (of the property's type) through the
+// record's generated property switch, as QMetaProperty::readOnGadget does
+// before wrapping the value in a QVariant.
+void ReadGadgetProperty(const ColumnMapping& column, const void* record, void* value) {
+    const QMetaObject* enclosing = column.Property.enclosingMetaObject();
+    if (const auto call = enclosing->d.static_metacall) {
+        void* argv[] = {value, nullptr};
+        call(reinterpret_cast<QObject*>(const_cast<void*>(record)), QMetaObject::ReadProperty,
+             column.Property.relativePropertyIndex(), argv);
+        return;
+    }
+    const QVariant read = column.Property.readOnGadget(record);
+    column.Property.metaType().destruct(value);
+    column.Property.metaType().construct(value, read.constData());
+}
 
 QVariant ReadColumn(sqlite3_stmt* statement, int index, const ColumnMapping& column) {
     if (sqlite3_column_type(statement, index) == SQLITE_NULL) return QVariant(column.Property.metaType());
@@ -175,16 +193,43 @@ void LockedConnection::CreateTable(const TableMapping& mapping) {
 
 int LockedConnection::Write(const TableMapping& mapping, const std::string& sql, const void* record, WriteShape shape) {
     auto guard = Lock();
-    sqlite3_stmt* statement = Prepare(sql);
+    return WriteRow(Prepare(sql), mapping, record, shape);
+}
+
+void LockedConnection::BindColumn(sqlite3_stmt* statement, int index, const ColumnMapping& column, const void* record) {
+    if (column.Kind == ColumnKind::Text && column.Property.metaType() == QMetaType::fromType<QString>()) {
+        // A text column's usual case, without a QVariant or a UTF-8 copy on
+        // the heap: SQLite copies the bytes itself.
+        QString text;
+        ReadGadgetProperty(column, record, &text);
+        if (text.isNull()) {
+            if (const int rc = sqlite3_bind_null(statement, index); rc != SQLITE_OK) Fail(rc);
+            return;
+        }
+        QVarLengthArray<char, 512> utf8(text.size() * 3);
+        QStringEncoder encoder(QStringEncoder::Utf8, QStringEncoder::Flag::Stateless);
+        char* end = encoder.appendToBuffer(utf8.data(), text);
+        // A null pointer would bind NULL: an empty text needs a real one.
+        const int rc =
+            sqlite3_bind_text64(statement, index, utf8.data(), static_cast<sqlite3_uint64>(end - utf8.data()),
+                                SQLITE_TRANSIENT, SQLITE_UTF8);
+        if (rc != SQLITE_OK) Fail(rc);
+        return;
+    }
+    Bind(statement, index, column.Property.readOnGadget(record));
+}
+
+int LockedConnection::WriteRow(sqlite3_stmt* statement, const TableMapping& mapping, const void* record,
+                               WriteShape shape) {
     ResetOnExit reset{statement};
     const auto& columns = mapping.Columns();
     const int keyIndex = mapping.HasPrimaryKey() ? static_cast<int>(&mapping.PrimaryKey() - columns.data()) : -1;
     int parameter = 1;
     for (int i = 0; i < static_cast<int>(columns.size()); ++i) {
         if (shape == WriteShape::KeyLast && i == keyIndex) continue;
-        Bind(statement, parameter++, columns[i].Property.readOnGadget(record));
+        BindColumn(statement, parameter++, columns[i], record);
     }
-    if (shape == WriteShape::KeyLast) Bind(statement, parameter, columns[keyIndex].Property.readOnGadget(record));
+    if (shape == WriteShape::KeyLast) BindColumn(statement, parameter, columns[keyIndex], record);
     const int rc = sqlite3_step(statement);
     if (rc != SQLITE_DONE && rc != SQLITE_ROW)
         Fail(rc, keyIndex >= 0 ? columns[keyIndex].Property.readOnGadget(record) : QVariant());

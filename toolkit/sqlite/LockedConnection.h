@@ -89,15 +89,16 @@ public:
         const auto& mapping = TableMapping::Of<T>();
         return Write(mapping, mapping.InsertOrReplaceSql(), &record, WriteShape::AllColumns);
     }
-    // Inserts every record in one transaction: all or none.
+    // Inserts every record in one transaction: all or none. The lock is
+    // taken and the statement looked up once for the whole batch.
     template <typename T>
     int InsertAll(const std::vector<T>& records, bool orReplace = false) {
         const auto& mapping = TableMapping::Of<T>();
+        const std::string& sql = orReplace ? mapping.InsertOrReplaceSql() : mapping.InsertSql();
         int changed = 0;
         RunInTransaction([&] {
-            for (const T& record : records)
-                changed += Write(mapping, orReplace ? mapping.InsertOrReplaceSql() : mapping.InsertSql(), &record,
-                                 WriteShape::AllColumns);
+            sqlite3_stmt* statement = Prepare(sql);
+            for (const T& record : records) changed += WriteRow(statement, mapping, &record, WriteShape::AllColumns);
         });
         return changed;
     }
@@ -183,6 +184,9 @@ private:
     }
 
     int Write(const TableMapping& mapping, const std::string& sql, const void* record, WriteShape shape);
+    // Binds the record's columns to a prepared statement and runs it. Hold the lock.
+    int WriteRow(sqlite3_stmt* statement, const TableMapping& mapping, const void* record, WriteShape shape);
+    void BindColumn(sqlite3_stmt* statement, int index, const ColumnMapping& column, const void* record);
     void ReadRows(const TableMapping& mapping, const std::string& sql, const QVariantList& args, RowFactory make,
                   void* target, const QVariant& key = {});
     int Run(const std::string& sql, const QVariantList& args, const QVariant& key);
