@@ -43,8 +43,6 @@ FeaturePage04::FeaturePage04() {
     AddToolbarItem(addItem_);
 }
 
-FeaturePage04::~FeaturePage04() { delete Content(); }
-
 void FeaturePage04::OnAppearing() {
     // Also after coming back from a card's page, which may have removed it.
     // No page view is reported here.

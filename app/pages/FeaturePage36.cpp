@@ -57,9 +57,7 @@ void FeaturePage36::OnAppearing() {
     }
 }
 
-void FeaturePage36::OnCategorySelected(const QVariant& item) {
-    toolkit::FireAndForget(OnCategorySelectedAsync(item));
-}
+void FeaturePage36::OnCategorySelected(const QVariant& item) { toolkit::FireAndForget(OnCategorySelectedAsync(item)); }
 
 QCoro::Task<void> FeaturePage36::OnCategorySelectedAsync(QVariant item) {
     if (item.metaType() != QMetaType::fromType<CategoryEntry>()) co_return;
@@ -95,7 +93,5 @@ void FeaturePage36::OnViewModelError(QObject* sender, const ViewModelErrorEventA
             co_return;
         });
 }
-
-FeaturePage36::~FeaturePage36() { delete Content(); }
 
 }  // namespace brevinkart
