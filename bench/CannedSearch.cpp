@@ -33,7 +33,7 @@ CannedTexts FetchCannedTexts() {
     client.set_default_headers({{brevinkart::ApiClient::kKeyHeader, brevinkart::ApiSettings::ApiKey().toStdString()}});
     brevinkart::SearchRequest request;
     request.PageIndex = 2;
-    const CannedSearchContext context;
+    const testsupport::NorthContext context;
     const std::string searchPath =
         "/" + ApiServiceA::SearchPath(request, context.ContextA(), context.ContextB()).toStdString();
     const auto page = client.Get(searchPath);

@@ -9,7 +9,7 @@
 
 #include "core/services/ApiServiceA.h"
 #include "core/services/IApiClient.h"
-#include "core/services/RequestContext.h"
+#include "tests/support/NorthContext.h"
 #include "tests/support/SearchScreenServices.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/ViewModelServices.h"
@@ -19,13 +19,6 @@
 // the category tree, as the sample service sends them, answered in process, so that a benchmark
 // times the client's reading and the screen's own work and never the network.
 namespace benchsupport {
-
-// Every canned search is asked in English for the northern region.
-class CannedSearchContext : public brevinkart::RequestContext {
-public:
-    QString ContextA() const override { return QStringLiteral("en-GB"); }
-    QString ContextB() const override { return QStringLiteral("north"); }
-};
 
 // Answers every search with the same page and the category list with the sample tree, read from
 // their texts as the real client reads a body. Writes are no part of a search: they throw.
@@ -57,7 +50,7 @@ struct CannedSearch {
     testsupport::TempFolder folder;
     testsupport::ViewModelServices services;
     std::shared_ptr<brevinkart::ApiServiceA> api =
-        std::make_shared<brevinkart::ApiServiceA>(std::make_shared<CannedSearchContext>(), canned);
+        std::make_shared<brevinkart::ApiServiceA>(std::make_shared<testsupport::NorthContext>(), canned);
     testsupport::SearchScreenServices screen;
 };
 
