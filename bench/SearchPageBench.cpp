@@ -5,40 +5,24 @@
 // client, so only the screen's own work differs.
 // Target: the page within 2 times the view model's searches alone.
 #include <benchmark/benchmark.h>
-#include <httplib.h>
 
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QQuickWindow>
 #include <memory>
-#include <stdexcept>
-#include <thread>
 
 #include "app/controls/ApplicationResources.h"
 #include "app/pages/ProductSearchPage.h"
-#include "app/shell/App.h"
 #include "app/viewmodels/ProductSearchViewModel.h"
 #include "bench/BenchSupport.h"
-#include "core/services/ApiClient.h"
-#include "core/services/ApiServiceA.h"
-#include "core/services/ApiSettings.h"
-#include "core/services/CategoryService.h"
-#include "sample-service/SampleService.h"
+#include "bench/CannedSearch.h"
 #include "tests/support/RunSync.h"
-#include "tests/support/SearchScreenServices.h"
-#include "tests/support/TempFolder.h"
-#include "tests/support/ViewModelServices.h"
-#include "toolkit/json/JsonSerializer.h"
 #include "toolkit/ui/Application.h"
 #include "toolkit/ui/ContentPage.h"
 #include "toolkit/ui/NavigationPage.h"
 
 namespace search_page_bench {
 
-using brevinkart::ApiClient;
-using brevinkart::ApiResponse;
-using brevinkart::ApiServiceA;
-using brevinkart::ApiSettings;
 using brevinkart::ProductSearchPage;
 using brevinkart::ProductSearchViewModel;
 using brevinkart::SearchRequest;
@@ -47,81 +31,15 @@ using testsupport::RunSync;
 constexpr int kPages = 10;
 constexpr int kPageSize = 30;
 
-class BenchContext : public brevinkart::RequestContext {
-public:
-    QString ContextA() const override { return QStringLiteral("en-GB"); }
-    QString ContextB() const override { return QStringLiteral("north"); }
-};
-
-// Answers every search with the same full page and the category list with the
-// sample tree, read from their texts as the real client reads a body.
-class CannedApiClient : public brevinkart::IApiClient {
-public:
-    QByteArray SearchPage;
-    QByteArray Categories;
-
-    QCoro::Task<ApiResponse> GetAsync(QString path, QMetaType type) override {
-        const QByteArray& body = path.startsWith(QStringLiteral("categories")) ? Categories : SearchPage;
-        co_return ApiResponse{200, json_.FromJson(body, type)};
-    }
-    QCoro::Task<void> PostAsync(QString, QVariant) override { throw std::logic_error("not for the bench"); }
-    QCoro::Task<QVariant> PostAsync(QString, QVariant, QMetaType) override {
-        throw std::logic_error("not for the bench");
-    }
-    QCoro::Task<void> DeleteAsync(QString) override { throw std::logic_error("not for the bench"); }
-
-private:
-    toolkit::JsonSerializer json_;
-};
-
-struct CannedTexts {
-    QByteArray SearchPage;
-    QByteArray Categories;
-};
-
-CannedTexts FetchCannedTexts() {
-    brevinkart::sample::SampleService service{QStringLiteral(BREVINKART_SAMPLE_DATA_DIR)};
-    const int port = service.Bind(0);
-    std::thread thread{[&] { service.Listen(); }};
-    httplib::Client client("127.0.0.1", port);
-    client.set_default_headers({{ApiClient::kKeyHeader, ApiSettings::ApiKey().toStdString()}});
-    SearchRequest request;
-    request.PageIndex = 2;
-    const std::string searchPath =
-        "/" + ApiServiceA::SearchPath(request, QStringLiteral("en-GB"), QStringLiteral("north")).toStdString();
-    const auto page = client.Get(searchPath);
-    const auto categories = client.Get("/categories?lang=en-GB");
-    service.Stop();
-    thread.join();
-    if (!page || !categories) throw std::runtime_error("the sample service did not answer");
-    return {QByteArray::fromStdString(page->body), QByteArray::fromStdString(categories->body)};
-}
-
-// A client with the texts, fetched once for the program.
-std::shared_ptr<CannedApiClient> MakeCannedClient() {
-    static const CannedTexts texts = FetchCannedTexts();
-    auto client = std::make_shared<CannedApiClient>();
-    client->SearchPage = texts.SearchPage;
-    client->Categories = texts.Categories;
-    return client;
-}
-
 // The services, the application and its window, made by each benchmark around its runs.
 struct Screen {
-    std::shared_ptr<CannedApiClient> canned = MakeCannedClient();
-    testsupport::TempFolder folder;
-    testsupport::ViewModelServices services;
-    std::shared_ptr<ApiServiceA> api = std::make_shared<ApiServiceA>(std::make_shared<BenchContext>(), canned);
-    testsupport::SearchScreenServices screen{services, folder.FilePath(QStringLiteral("bench.db")), api,
-                                             std::make_shared<brevinkart::CategoryListSource>(canned)};
+    benchsupport::CannedSearch search;
     toolkit::ui::Application application;
     toolkit::ui::NavigationPage* navigation = nullptr;
 
     Screen() {
-        brevinkart::App::SetIsConnected(true);
         brevinkart::controls::FillApplicationResources(application.Resources());
-        services.RegisterType<ProductSearchViewModel>();
-        RunSync(screen.Categories->LoadAsync());
+        search.services.RegisterType<ProductSearchViewModel>();
         navigation = new toolkit::ui::NavigationPage(new toolkit::ui::ContentPage());
         application.SetMainPage(navigation);
         application.Show();

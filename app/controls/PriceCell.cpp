@@ -1,6 +1,7 @@
 #include "app/controls/PriceCell.h"
 
 #include <QQmlEngine>
+#include <utility>
 
 #include "app/controls/ProductListModel.h"
 #include "app/shell/CachedImageAddress.h"
@@ -90,11 +91,14 @@ QCoro::Task<void> PriceCell::AddToListAsync() {
     if (!viewModel || !product) co_return;
     viewModel->SetSelectedProduct(product);
     toolkit::Command* command = viewModel->AddToListCommand();
-    // Awaited, so that a failed add is thrown here and never confirmed.
-    co_await command->ExecuteAsync();
+    // Awaited, so that a failed add is thrown here and never confirmed. Each task is made in a
+    // statement of its own: its arguments are temporaries, which must not sit beside a co_await.
+    auto add = command->ExecuteAsync(QVariant());
+    co_await std::move(add);
     if (!toasts) co_return;
-    co_await toasts->Notify(toolkit::ToastKind::Success, product->Name, StringResources::ProductAddedText(),
-                            ToastSeconds, QVariant(), true);
+    auto confirm = toasts->Notify(toolkit::ToastKind::Success, product->Name, StringResources::ProductAddedText(),
+                                  ToastSeconds, QVariant(), true);
+    co_await std::move(confirm);
 }
 
 void PriceCell::addToList() { toolkit::FireAndForget(AddToListAsync()); }

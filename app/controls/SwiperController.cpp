@@ -10,6 +10,7 @@
 #include <QNetworkRequest>
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 #include "app/shell/IconFiles.h"
 #include "core/services/ServiceResolver.h"
@@ -118,6 +119,7 @@ void SwiperController::completeSlide(int direction) {
     const int target = sources_.indexOf(*current_) + (direction > 0 ? 1 : -1);
     if (target < 0 || target >= sources_.size()) return;
     current_ = sources_[target];
+    swiped_ = true;
     StartLoading();
 }
 
@@ -147,6 +149,7 @@ void SwiperController::ClearPictures() {
 
 QCoro::Task<void> SwiperController::LoadImagesAsync() {
     const quint64 generation = ++generation_;
+    const bool afterSwipe = std::exchange(swiped_, false);
     QPointer<SwiperController> self(this);
     const QStringList sources = sources_;
     if (sources.isEmpty()) {
@@ -160,7 +163,8 @@ QCoro::Task<void> SwiperController::LoadImagesAsync() {
     const int index = sources.indexOf(current);
     ShowSelection(index, current);
 
-    if (index > (sources.size() - 1) - nearEndThreshold_ && nearEndCommand_ && nearEndCommand_->CanExecute()) {
+    if (afterSwipe && index > (sources.size() - 1) - nearEndThreshold_ && nearEndCommand_ &&
+        nearEndCommand_->CanExecute()) {
         nearEndCommand_->Execute();
         // The command may have given a new list, whose own load has taken over.
         if (!self || generation != generation_) co_return;

@@ -32,8 +32,9 @@ namespace brevinkart::controls {
 // forgets the position; a picture fetched ahead that fails is only not cached. When the picture
 // in view is no longer in a new list, the first picture of the new list is shown.
 //
-// Showing one of the last NearEndThreshold pictures runs NearEndCommand (when it can execute),
-// so that the owner can add more.
+// A swipe that shows one of the last NearEndThreshold pictures runs NearEndCommand (when it can
+// execute), so that the owner can add more. The first load and a selection from outside do not
+// run it: only the customer moving towards the end asks for more.
 //
 // A drag pages to a neighbour when it went more than PageDistance points towards it; otherwise
 // the pictures slide back. A selected index of 0 set from outside is not acted on (the first load
@@ -112,8 +113,8 @@ public:
     // the application's resources.
     static bool IsWebAddress(const QString& address);
 
-    // Loads the picture in view and its neighbours, runs the near-end command where it applies
-    // and fetches ahead. A later load supersedes one still running.
+    // Loads the picture in view and its neighbours, runs the near-end command after a swipe where
+    // it applies and fetches ahead. A later load supersedes one still running.
     QCoro::Task<void> LoadImagesAsync();
 
     // The end of a drag that went `dx` points (positive: to the right): 1 when the drawing is to
@@ -162,6 +163,8 @@ private:
     Picture next_;
     std::optional<QString> current_;
     quint64 generation_ = 0;
+    // The next load follows a swipe.
+    bool swiped_ = false;
 
     mutable QMutex cacheMutex_;
     QHash<QString, QByteArray> cache_;

@@ -4,8 +4,6 @@
 #include <stdexcept>
 #include <string>
 
-#include "app/shell/NamedItemModel.h"
-#include "app/shell/StringResources.h"
 #include "core/entities/DataRecord06.h"
 
 namespace brevinkart::controls {
@@ -27,13 +25,5 @@ QQmlComponent* ItemTemplateSelector::SelectTemplate(const QVariant& item, QObjec
 }
 
 QQmlComponent* SingleTemplateSelector::SelectTemplate(const QVariant&, QObject*) const { return template_.data(); }
-
-QQmlComponent* CurrentValueTemplateSelector::SelectTemplate(const QVariant& item, QObject*) const {
-    auto* row = qobject_cast<NamedItemModel*>(item.value<QObject*>());
-    if (!row)
-        throw std::invalid_argument(std::string("CurrentValueTemplateSelector: expected a settings row, got ") +
-                                    (item.isValid() ? item.typeName() : "nothing"));
-    return row->Name() == StringResources::SettingsSwitchRowTitle() ? secondTemplate_.data() : firstTemplate_.data();
-}
 
 }  // namespace brevinkart::controls

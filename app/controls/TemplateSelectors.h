@@ -68,27 +68,4 @@ private:
     QPointer<QQmlComponent> template_;
 };
 
-// A settings row: the second template for the switch row (its name is the switch row's title),
-// else the first. Items are NamedItemModel objects.
-class CurrentValueTemplateSelector : public DataTemplateSelector {
-    Q_OBJECT
-    QML_ELEMENT
-    Q_PROPERTY(QQmlComponent* firstTemplate MEMBER firstTemplate_ NOTIFY TemplatesChanged)
-    Q_PROPERTY(QQmlComponent* secondTemplate MEMBER secondTemplate_ NOTIFY TemplatesChanged)
-
-public:
-    using DataTemplateSelector::DataTemplateSelector;
-    QQmlComponent* SelectTemplate(const QVariant& item, QObject* container) const override;
-
-    void SetFirstTemplate(QQmlComponent* component) { firstTemplate_ = component; }
-    void SetSecondTemplate(QQmlComponent* component) { secondTemplate_ = component; }
-
-Q_SIGNALS:
-    void TemplatesChanged();
-
-private:
-    QPointer<QQmlComponent> firstTemplate_;
-    QPointer<QQmlComponent> secondTemplate_;
-};
-
 }  // namespace brevinkart::controls

@@ -72,9 +72,13 @@ double WrapPanelView::AvailableExtent() const {
 void WrapPanelView::addItem(QQuickItem* item) {
     if (!item) return;
     try {
+        // Checked before it enters: a rejected view in the collection would fail every later rebuild.
+        LabelOf(*item);
         items_->Add(item);
     } catch (const std::exception& error) {
-        if (auto* engine = qjsEngine(this)) engine->throwError(QString::fromUtf8(error.what()));
+        auto* engine = qjsEngine(this);
+        if (!engine) throw;
+        engine->throwError(QString::fromUtf8(error.what()));
     }
 }
 

@@ -32,7 +32,8 @@ std::vector<std::vector<int>> WrapRows(const std::vector<double>& widths, double
 //
 // The panel shows the views of `Items` and parents them. Replacing the collection stops
 // following the previous one. A view of another kind fails the rebuild with std::logic_error
-// naming its type (a QML error from `addItem`).
+// naming its type; `addItem` refuses it before it enters the collection, with the same error
+// (a QML error when QML calls it).
 class WrapPanelView : public QQuickItem {
     Q_OBJECT
     QML_ELEMENT

@@ -7,16 +7,12 @@ namespace brevinkart {
 
 QColor CardPagesLook::PageColor() { return ThemeColors::PageBackground; }
 QColor CardPagesLook::BlueColor() { return QColor(0x60, 0xAF, 0xDC); }
-QColor CardPagesLook::DarkTileColor() { return QColor(0x00, 0x4D, 0x95); }
-QColor CardPagesLook::TileTextColor() { return QColor(Qt::white); }
 QColor CardPagesLook::FormLabelColor() { return ThemeColors::ThemeColor05; }
 QColor CardPagesLook::TextColor() { return QColor(Qt::black); }
 QColor CardPagesLook::CardPageColor() { return QColor(0xE0, 0xE0, 0xE0); }
 QColor CardPagesLook::SeparatorColor() { return QColor(0xCC, 0xCC, 0xCC); }
 QColor CardPagesLook::KindLineColor() { return QColor(139, 139, 139); }
 QColor CardPagesLook::EntryTextColor() { return ThemeColors::ThemeColor16; }
-QString CardPagesLook::TileTitle() { return QStringLiteral("Brevinkart Club"); }
-QString CardPagesLook::DarkTileTitle() { return QStringLiteral("Brevinkart Staff"); }
 QUrl CardPagesLook::ActionRowImage() { return IconFiles::Url(IconFiles::ArrowRightIcon); }
 QUrl CardPagesLook::FirstInformationImage() { return IconFiles::Url(IconFiles::FeaturePage11Image); }
 QUrl CardPagesLook::SecondInformationImage() { return IconFiles::Url(IconFiles::FeaturePage12Image); }

@@ -4,25 +4,22 @@
 
 #include <QColor>
 #include <QObject>
-#include <QString>
 #include <QUrl>
 
 namespace brevinkart {
 
-// The fixed colours, pictures and texts of the card, information and message
-// pages' view trees, in one place so that no view tree holds a literal:
-// `CardPagesLook.tileColor`.
+// The plain colours and pictures of the card, information and message pages'
+// view trees (backgrounds, separators, indicators), in one place so that no
+// view tree holds a literal: `CardPagesLook.pageColor`. What styles a control
+// (the card tiles, the buttons) is an application style instead.
 class CardPagesLook : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
     // The page colour of every page (BasePage's background).
     Q_PROPERTY(QColor pageColor READ PageColor CONSTANT)
-    // The application's blue: the light card tile, busy indicators, plain blue buttons.
+    // The application's blue: busy indicators.
     Q_PROPERTY(QColor blueColor READ BlueColor CONSTANT)
-    // The dark card tile (a staff card).
-    Q_PROPERTY(QColor darkTileColor READ DarkTileColor CONSTANT)
-    Q_PROPERTY(QColor tileTextColor READ TileTextColor CONSTANT)
     // Captions of the card connection form.
     Q_PROPERTY(QColor formLabelColor READ FormLabelColor CONSTANT)
     Q_PROPERTY(QColor textColor READ TextColor CONSTANT)
@@ -32,8 +29,6 @@ class CardPagesLook : public QObject {
     // The kind line of the message form, and the text of its entries.
     Q_PROPERTY(QColor kindLineColor READ KindLineColor CONSTANT)
     Q_PROPERTY(QColor entryTextColor READ EntryTextColor CONSTANT)
-    Q_PROPERTY(QString tileTitle READ TileTitle CONSTANT)
-    Q_PROPERTY(QString darkTileTitle READ DarkTileTitle CONSTANT)
     // The image at the end of the loyalty card page's action rows.
     Q_PROPERTY(QUrl actionRowImage READ ActionRowImage CONSTANT)
     Q_PROPERTY(QUrl firstInformationImage READ FirstInformationImage CONSTANT)
@@ -44,16 +39,12 @@ public:
 
     static QColor PageColor();
     static QColor BlueColor();
-    static QColor DarkTileColor();
-    static QColor TileTextColor();
     static QColor FormLabelColor();
     static QColor TextColor();
     static QColor CardPageColor();
     static QColor SeparatorColor();
     static QColor KindLineColor();
     static QColor EntryTextColor();
-    static QString TileTitle();
-    static QString DarkTileTitle();
     static QUrl ActionRowImage();
     static QUrl FirstInformationImage();
     static QUrl SecondInformationImage();

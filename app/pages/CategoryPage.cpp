@@ -105,6 +105,4 @@ void CategoryPage::OnViewModelError(QObject* sender, const ViewModelErrorEventAr
         });
 }
 
-CategoryPage::~CategoryPage() { delete Content(); }
-
 }  // namespace brevinkart

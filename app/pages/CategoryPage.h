@@ -47,8 +47,6 @@ public:
     static constexpr int ProductListKind = 3;
 
     explicit CategoryPage(int categoryId, QQuickItem* parent = nullptr);
-    // The view tree goes first, while the view model its bindings read is still there.
-    ~CategoryPage() override;
 
     // The search request for the product list of `entry` (an entry of kind 3):
     // the category query of its id (for the all-products entry its own query

@@ -9,8 +9,8 @@
 #include <type_traits>
 #include <utility>
 
-#include "app/pages/EntryListControl.h"
 #include "app/pages/ActivatableTab.h"
+#include "app/pages/EntryListControl.h"
 #include "app/pages/SectionLoad.h"
 #include "app/shell/ui/PageRoutines.h"
 #include "toolkit/async/FireAndForget.h"
@@ -41,7 +41,8 @@ public:
     // The first page, once (SectionLoad); returns at once.
     void Load() { load_->Run(); }
     void OnTabActivated() override { Load(); }
-    // The view tree goes first, while the view model it binds to is still there.
+    // The view tree goes here rather than in the page base: its rows call this page's own part
+    // through `control` as they are made, and must not reach it once that part is gone.
     ~EntryListPage() override { delete this->Content(); }
     // Row `row` of the list is about to be shown.
     void OnEntryAppearing(int row) { toolkit::FireAndForget(LoadMoreAsync(row)); }

@@ -20,8 +20,6 @@ FeaturePage01::FeaturePage01() {
     SetTitle(StringResources::FeaturePage01Title());
 }
 
-FeaturePage01::~FeaturePage01() { delete Content(); }
-
 void FeaturePage01::OnAppearing() {
     // Stored again at every appearance: another page of the same view model
     // may have put its own in meanwhile. No page view is reported here.

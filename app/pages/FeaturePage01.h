@@ -23,8 +23,6 @@ class FeaturePage01 : public FeaturePage01Base {
 
 public:
     FeaturePage01();
-    // The view tree goes first, while the view model it binds to is whole.
-    ~FeaturePage01() override;
 
     void OnViewModelError(QObject* sender, const ViewModelErrorEventArgs& args) override;
 

@@ -34,6 +34,4 @@ void FeaturePage02::OnAppearing() {
     ViewModel()->ShowInfoItem();
 }
 
-FeaturePage02::~FeaturePage02() { delete Content(); }
-
 }  // namespace brevinkart

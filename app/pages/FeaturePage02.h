@@ -28,8 +28,6 @@ class FeaturePage02 : public FeaturePage02Base {
 
 public:
     explicit FeaturePage02(QQuickItem* parent = nullptr);
-    // The view tree goes first, while the view model it binds to is still there.
-    ~FeaturePage02() override;
 
     static QString ApplicationName();
 

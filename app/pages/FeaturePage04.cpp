@@ -5,31 +5,12 @@
 #include "app/pages/ViewSignals.h"
 #include "app/shell/IconFiles.h"
 #include "app/shell/StringResources.h"
+#include "app/shell/ui/PageRoutines.h"
 #include "toolkit/async/FireAndForget.h"
 #include "toolkit/ui/RegisterQmlTypes.h"
 #include "toolkit/ui/ViewTree.h"
 
 namespace brevinkart {
-
-namespace {
-
-// Enables a list again when an opening ends, however it ends.
-class ListDisabled {
-public:
-    explicit ListDisabled(QQuickItem* list) : list_(list) {
-        if (list_) list_->setEnabled(false);
-    }
-    ~ListDisabled() {
-        if (list_) list_->setEnabled(true);
-    }
-    ListDisabled(const ListDisabled&) = delete;
-    ListDisabled& operator=(const ListDisabled&) = delete;
-
-private:
-    QPointer<QQuickItem> list_;
-};
-
-}  // namespace
 
 FeaturePage04::FeaturePage04() {
     QQuickItem* tree = toolkit::ui::BuildViewTree(
@@ -42,8 +23,6 @@ FeaturePage04::FeaturePage04() {
                                             ViewModel()->AddItemCommand(), this);
     AddToolbarItem(addItem_);
 }
-
-FeaturePage04::~FeaturePage04() { delete Content(); }
 
 void FeaturePage04::OnAppearing() {
     // Also after coming back from a card's page, which may have removed it.

@@ -22,8 +22,6 @@ class FeaturePage04 : public FeaturePage04Base {
 
 public:
     FeaturePage04();
-    // The view tree goes first, while the view model it binds to is whole.
-    ~FeaturePage04() override;
 
     // The tile tap, with the tapped DataRecord06 (the list already selects
     // its row). Nothing happens without a card or while the view model is

@@ -9,7 +9,8 @@ import Brevinkart.Pages
 // handed to the page.
 //
 // The line marked `qmllint disable type` reads a QAbstractItemModel property, which qmllint 6.4
-// has no type for (the engine takes it as the list's model). Lines marked
+// has no type for (the engine takes it as the list's model); `styled` calls `Resources.get`,
+// which qmllint 6.4 does not see on the singleton that stands for the application's dictionary. Lines marked
 // `qmllint disable unqualified` read ids of this file inside a delegate: the engine
 // finds them there, but qmllint 6.4 looks an id up only in the delegate that uses it.
 Item {
@@ -26,6 +27,10 @@ Item {
         property var record
         property bool dark: false
 
+        function styled(item: Item, key: string) {
+            Resources.get(key).applyTo(item) // qmllint disable type
+        }
+
         function field(name: string): string {
             const value = tile.record ? tile.record[name] : null
             return value === null || value === undefined ? "" : String(value)
@@ -39,68 +44,52 @@ Item {
             x: 10
             y: 10
             width: tile.width - 20
-            leftPadding: 10
-            topPadding: 20
-            rightPadding: 10
-            bottomPadding: 20
-            backgroundColor: tile.dark ? CardPagesLook.darkTileColor : CardPagesLook.blueColor
+            Component.onCompleted: tile.styled(this, tile.dark ? "DarkCardTileStyle" : "CardTileStyle")
 
             TextLabel {
                 objectName: "TileTitle"
                 anchors.horizontalCenter: parent.horizontalCenter
-                font.pixelSize: NamedValues.fontSize("Large")
-                font.bold: true
-                color: CardPagesLook.tileTextColor
-                text: tile.dark ? CardPagesLook.darkTileTitle : CardPagesLook.tileTitle
+                text: tile.dark ? LocalizedText.text("DarkCardTileTitle") : LocalizedText.text("CardTileTitle")
+                Component.onCompleted: tile.styled(this, "CardTileTitleStyle")
             }
             Row {
                 visible: tile.dark
                 spacing: 6
                 TextLabel {
-                    font.pixelSize: NamedValues.fontSize("Small")
-                    font.bold: true
-                    color: CardPagesLook.tileTextColor
+                    Component.onCompleted: tile.styled(this, "CardTileCaptionStyle")
                     text: LocalizedText.text("CardTileLabelC")
                 }
                 TextLabel {
                     objectName: "FourthField"
-                    font.pixelSize: NamedValues.fontSize("Small")
-                    color: CardPagesLook.tileTextColor
+                    Component.onCompleted: tile.styled(this, "CardTileValueStyle")
                     text: tile.field("Info3")
                 }
             }
             Row {
                 spacing: 6
                 TextLabel {
-                    font.pixelSize: NamedValues.fontSize("Small")
-                    font.bold: true
-                    color: CardPagesLook.tileTextColor
+                    Component.onCompleted: tile.styled(this, "CardTileCaptionStyle")
                     text: LocalizedText.text("CardTileLabelA")
                 }
                 TextLabel {
                     objectName: "FirstField"
-                    font.pixelSize: NamedValues.fontSize("Small")
-                    color: CardPagesLook.tileTextColor
+                    Component.onCompleted: tile.styled(this, "CardTileValueStyle")
                     text: tile.field("Info1")
                 }
                 TextLabel {
-                    font.pixelSize: NamedValues.fontSize("Small")
-                    color: CardPagesLook.tileTextColor
+                    Component.onCompleted: tile.styled(this, "CardTileValueStyle")
                     text: tile.field("Info2")
                 }
             }
             Row {
                 spacing: 6
                 TextLabel {
-                    font.pixelSize: NamedValues.fontSize("Small")
-                    font.bold: true
-                    color: CardPagesLook.tileTextColor
+                    Component.onCompleted: tile.styled(this, "CardTileCaptionStyle")
                     text: LocalizedText.text("CardTileLabelB")
                 }
                 TextLabel {
                     objectName: "ThirdField"
-                    font.pixelSize: NamedValues.fontSize("Small")
-                    color: CardPagesLook.tileTextColor
+                    Component.onCompleted: tile.styled(this, "CardTileValueStyle")
                     text: tile.field("Key")
                 }
             }

@@ -53,11 +53,6 @@ void FeaturePage05::Build(const QString& title) {
     ViewModel()->ShowNameInputAction = [this] { FocusEntry(); };
 }
 
-FeaturePage05::~FeaturePage05() {
-    // The view tree goes now, while the view model it binds to is still there.
-    delete Content();
-}
-
 QString FeaturePage05::CleanName(const QString& text, int maxLength) {
     const QString trimmed = text.trimmed();
     QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, trimmed);

@@ -36,7 +36,6 @@ public:
     explicit FeaturePage05(QQuickItem* parent = nullptr);
     // A copy of the shared list `sourceText` (its identifier); starts loading it.
     explicit FeaturePage05(const QString& sourceText, QQuickItem* parent = nullptr);
-    ~FeaturePage05() override;
 
     QString SourceText() const { return sourceText_; }
     QQuickItem* TitleLabel() const { return titleLabel_; }

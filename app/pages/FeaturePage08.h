@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/pages/FeaturePage08Base.h"
 #include "app/pages/ActivatableTab.h"
+#include "app/pages/FeaturePage08Base.h"
 
 namespace brevinkart {
 
@@ -12,9 +12,6 @@ class FeaturePage08 : public FeaturePage08Base, public ActivatableTab {
     Q_OBJECT
 
 public:
-    // The view tree goes first, while the view model it binds to is still there.
-    ~FeaturePage08() override { delete Content(); }
-
     explicit FeaturePage08(QQuickItem* parent = nullptr);
 
     void OnTabActivated() override { activated_ = true; }

@@ -20,11 +20,6 @@ FeaturePage09::FeaturePage09(QQuickItem* parent) : FeaturePage09Base(parent) {
     SetBackButtonTitle(EmptyBackButtonTitle());
 }
 
-FeaturePage09::~FeaturePage09() {
-    // The view tree goes now, while the view model it binds to is still there.
-    delete Content();
-}
-
 QUrl FeaturePage09::RowActionIcon() { return IconFiles::Url(IconFiles::RowActionIcon); }
 
 void FeaturePage09::selectRow(const QVariant& item) {

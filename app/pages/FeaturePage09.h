@@ -24,7 +24,6 @@ class FeaturePage09 : public brevinkart::FeaturePage09Base {
 
 public:
     explicit FeaturePage09(QQuickItem* parent = nullptr);
-    ~FeaturePage09() override;
 
     QQuickItem* EntryList() const { return entryList_; }
     static QUrl RowActionIcon();

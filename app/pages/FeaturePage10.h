@@ -28,9 +28,6 @@ class FeaturePage10 : public FeaturePage10Base {
     Q_OBJECT
 
 public:
-    // The view tree goes first, while the view model it binds to is still there.
-    ~FeaturePage10() override { delete Content(); }
-
     explicit FeaturePage10(qint64 productId, QQuickItem* parent = nullptr);
 
     void OnStoreSelected(QObject* sender, const controls::ItemSelectedEventArgs& args);

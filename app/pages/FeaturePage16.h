@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/pages/FeaturePage16Base.h"
 #include "app/pages/ActivatableTab.h"
+#include "app/pages/FeaturePage16Base.h"
 
 namespace brevinkart {
 
@@ -13,9 +13,6 @@ class FeaturePage16 : public FeaturePage16Base, public ActivatableTab {
     Q_OBJECT
 
 public:
-    // The view tree goes first, while the view model it binds to is still there.
-    ~FeaturePage16() override { delete Content(); }
-
     explicit FeaturePage16(QQuickItem* parent = nullptr);
 
     // Builds the rows unless they are built.

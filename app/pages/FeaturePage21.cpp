@@ -56,6 +56,4 @@ void FeaturePage21::OnAppearing() {
     if (ViewModel()->ShouldRemovePage()) Navigation().RemovePage(this);
 }
 
-FeaturePage21::~FeaturePage21() { delete Content(); }
-
 }  // namespace brevinkart

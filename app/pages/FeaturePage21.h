@@ -30,8 +30,6 @@ class FeaturePage21 : public FeaturePage21Base {
 
 public:
     explicit FeaturePage21(QQuickItem* parent = nullptr);
-    // The view tree goes first, while the view model it binds to is still there.
-    ~FeaturePage21() override;
 
     QQuickItem* SettingsList() const { return settingsList_; }
 

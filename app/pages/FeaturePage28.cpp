@@ -78,6 +78,4 @@ void FeaturePage28::OnViewModelError(QObject* sender, const ViewModelErrorEventA
         nullptr);
 }
 
-FeaturePage28::~FeaturePage28() { delete Content(); }
-
 }  // namespace brevinkart

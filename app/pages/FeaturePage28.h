@@ -41,8 +41,6 @@ public:
     static QString HeaderText();
 
     explicit FeaturePage28(QQuickItem* parent = nullptr);
-    // The view tree goes first, while the view model it binds to is still there.
-    ~FeaturePage28() override;
 
     QQuickItem* RegionList() const { return regionList_; }
 

@@ -25,8 +25,6 @@ FeaturePage32::FeaturePage32() {
     AddToolbarItem(sendItem_);
 }
 
-FeaturePage32::~FeaturePage32() { delete Content(); }
-
 void FeaturePage32::Cancel() {
     // A send that succeeds closes the form itself: closing it now as well
     // would take the page beneath off too.

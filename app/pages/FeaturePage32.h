@@ -24,8 +24,6 @@ class FeaturePage32 : public FeaturePage32Base {
 
 public:
     FeaturePage32();
-    // The view tree goes first, while the view model it binds to is whole.
-    ~FeaturePage32() override;
 
     // The fixed name of the form's second page view.
     static QString PageViewName();

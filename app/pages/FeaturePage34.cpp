@@ -27,8 +27,6 @@ FeaturePage34::FeaturePage34(const DataRecord06& card) {
     toolkit::FireAndForget(InitializeCardAsync());
 }
 
-FeaturePage34::~FeaturePage34() { delete Content(); }
-
 QCoro::Task<void> FeaturePage34::InitializeCardAsync() {
     QPointer<FeaturePage34> self(this);
     ViewModel()->SetOpenAction([self] {

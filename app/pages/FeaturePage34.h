@@ -24,8 +24,6 @@ class FeaturePage34 : public FeaturePage34Base {
 
 public:
     explicit FeaturePage34(const DataRecord06& card);
-    // The view tree goes first, while the view model it binds to is whole.
-    ~FeaturePage34() override;
 
     toolkit::ui::ToolbarItem* FirstToolbarItem() const { return firstToolbarItem_; }
     toolkit::ui::ToolbarItem* SecondToolbarItem() const { return secondToolbarItem_; }

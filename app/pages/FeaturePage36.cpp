@@ -12,24 +12,6 @@
 
 namespace brevinkart {
 
-namespace {
-
-// Enables a list again when a selection ends, however it ends.
-class ListDisabled {
-public:
-    explicit ListDisabled(QQuickItem& list) : list_(&list) { list.setEnabled(false); }
-    ~ListDisabled() {
-        if (list_) list_->setEnabled(true);
-    }
-    ListDisabled(const ListDisabled&) = delete;
-    ListDisabled& operator=(const ListDisabled&) = delete;
-
-private:
-    QPointer<QQuickItem> list_;
-};
-
-}  // namespace
-
 FeaturePage36::FeaturePage36(QQuickItem* parent) : FeaturePage36Base(parent) {
     QQuickItem* root = toolkit::ui::BuildViewTree(
         *this, toolkit::ui::ModuleFileUrl(QStringLiteral("Brevinkart.Pages"), QStringLiteral("FeaturePage36.qml")),
@@ -57,15 +39,13 @@ void FeaturePage36::OnAppearing() {
     }
 }
 
-void FeaturePage36::OnCategorySelected(const QVariant& item) {
-    toolkit::FireAndForget(OnCategorySelectedAsync(item));
-}
+void FeaturePage36::OnCategorySelected(const QVariant& item) { toolkit::FireAndForget(OnCategorySelectedAsync(item)); }
 
 QCoro::Task<void> FeaturePage36::OnCategorySelectedAsync(QVariant item) {
     if (item.metaType() != QMetaType::fromType<CategoryEntry>()) co_return;
     if (ViewModel()->IsBusy()) co_return;
     const int id = item.value<CategoryEntry>().Id;
-    ListDisabled disabled(*categoryList_);
+    ListDisabled disabled(categoryList_);
     categoryList_->setProperty("currentIndex", -1);
     // The command keeps the view model busy until its push has ended; the list
     // stays disabled as long.
@@ -95,7 +75,5 @@ void FeaturePage36::OnViewModelError(QObject* sender, const ViewModelErrorEventA
             co_return;
         });
 }
-
-FeaturePage36::~FeaturePage36() { delete Content(); }
 
 }  // namespace brevinkart

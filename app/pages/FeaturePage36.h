@@ -31,8 +31,6 @@ class FeaturePage36 : public FeaturePage36Base {
 
 public:
     explicit FeaturePage36(QQuickItem* parent = nullptr);
-    // The view tree goes first, while the view model its bindings read is still there.
-    ~FeaturePage36() override;
 
     // Sets the back-button title and starts Load; returns at once.
     void Init();

@@ -1,7 +1,6 @@
 import QtQuick
 import Brevinkart.Toolkit.Ui
 import Brevinkart.Controls
-import Brevinkart.Pages
 
 // The body both information pages share: a picture, a centred heading, a centred text and one
 // button, stacked and centred in at least `minimumHeight`. What differs between the pages is set
@@ -86,11 +85,7 @@ StackPanel {
                     y: root.styledLook ? 20 : 30
                     width: parent.width - 2 * button.x
                     text: root.buttonText
-                    textColor: CardPagesLook.tileTextColor
-                    backgroundColor: CardPagesLook.blueColor
-                    Component.onCompleted: {
-                        if (root.styledLook) root.styled(button, "BlueButtonStyle")
-                    }
+                    Component.onCompleted: root.styled(button, "BlueButtonStyle")
                     onClicked: root.buttonClicked()
                 }
             }

@@ -31,11 +31,7 @@ MenuPage::MenuPage(QQuickItem* parent) : MenuPageBase(parent) {
 
 QString MenuPage::AppTitleText() { return StringResources::AppTitle(); }
 
-MenuPage::~MenuPage() {
-    toolkit::MessagingCenter::Unsubscribe(this, AppConstants::MenuEnabledMessage);
-    // The view tree goes first, while the view model it binds to is still there.
-    delete Content();
-}
+MenuPage::~MenuPage() { toolkit::MessagingCenter::Unsubscribe(this, AppConstants::MenuEnabledMessage); }
 
 void MenuPage::selectEntry(int index) {
     const auto& entries = ViewModel()->MenuItems();

@@ -54,8 +54,6 @@ public:
     // The list, once (SectionLoad); returns at once.
     void Load() { load_->Run(); }
     void OnTabActivated() override { Load(); }
-    // The view tree goes first, while the view model it binds to is still there.
-    ~ProductListSectionPage() override { delete this->Content(); }
 
     void OnProductSelected(QObject* sender, const controls::ItemSelectedEventArgs& args) {
         if (args.Item.isNull()) return;

@@ -29,12 +29,6 @@ ProductOverviewPage::ProductOverviewPage(QQuickItem* parent) : ProductOverviewPa
     SetBackButtonTitle(EmptyBackButtonTitle());
 }
 
-ProductOverviewPage::~ProductOverviewPage() {
-    // The view tree goes now, while its view model is still there: put aside for later, its
-    // bindings would read the view model after it is gone.
-    delete Content();
-}
-
 void ProductOverviewPage::OnAppearing() {
     ProductOverviewPageBase::OnAppearing();
     ProductDetailsViewModel& viewModel = *ViewModel();

@@ -30,7 +30,6 @@ class ProductOverviewPage : public brevinkart::ProductOverviewPageBase, public A
 
 public:
     explicit ProductOverviewPage(QQuickItem* parent = nullptr);
-    ~ProductOverviewPage() override;
 
     // The tabbed page this tab belongs to; it goes off the navigation stack when a variant opens.
     toolkit::ui::Page* Container() const { return container_; }

@@ -113,8 +113,6 @@ ProductSearchPage::~ProductSearchPage() {
         delete filterView_;
         filterView_ = nullptr;
     }
-    // The view tree goes while the view model its bindings read is still there.
-    delete Content();
 }
 
 ProductSearchPage::SearchOutcome ProductSearchPage::OutcomeOf(qsizetype count, int searchType) {

@@ -66,6 +66,4 @@ void RegionSelectionPage::OnViewModelError(QObject* sender, const ViewModelError
         nullptr);
 }
 
-RegionSelectionPage::~RegionSelectionPage() { delete Content(); }
-
 }  // namespace brevinkart

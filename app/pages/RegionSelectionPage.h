@@ -34,8 +34,6 @@ class RegionSelectionPage : public RegionSelectionPageBase {
 
 public:
     explicit RegionSelectionPage(QQuickItem* parent = nullptr);
-    // The view tree goes first, while the view model it binds to is still there.
-    ~RegionSelectionPage() override;
 
     QQuickItem* RegionList() const { return regionList_; }
 

@@ -61,6 +61,4 @@ void StartPage::OnViewModelError(QObject* sender, const ViewModelErrorEventArgs&
         });
 }
 
-StartPage::~StartPage() { delete Content(); }
-
 }  // namespace brevinkart

@@ -29,8 +29,6 @@ class StartPage : public StartPageBase {
 
 public:
     explicit StartPage(QQuickItem* parent = nullptr);
-    // The view tree goes first, while the view model it binds to is still there.
-    ~StartPage() override;
 
     // Loads the view model unless it is loaded already; its answer is not
     // needed (a failure arrives through the view model's Error).

@@ -71,9 +71,8 @@ QString StoreDetailsPage::AddressText() const {
 }
 
 StoreDetailsPage::~StoreDetailsPage() {
-    // The view tree goes first, while the view model it binds to is still there.
+    // The store belongs to the view model, which outlives this page's own part.
     for (const auto& connection : storeConnections_) disconnect(connection);
-    delete Content();
 }
 
 QUrl StoreDetailsPage::OpenStateIcon() const {

@@ -46,13 +46,6 @@ StoreListPage::StoreListPage() {
     toolkit::FireAndForget(LoadStores());
 }
 
-StoreListPage::~StoreListPage() {
-    // The view tree goes at once, while its view model is still there: the
-    // base would only schedule its deletion, and its bindings would read the
-    // view model after it went.
-    delete Content();
-}
-
 void StoreListPage::BuildViewTree() {
     QQuickItem* root = toolkit::ui::CreateItem(
         toolkit::ui::ModuleFileUrl(QStringLiteral("Brevinkart.Pages"), QStringLiteral("StoreListPage.qml")), this,

@@ -41,7 +41,6 @@ class StoreListPage : public StoreListPageBase {
 
 public:
     StoreListPage();
-    ~StoreListPage() override;
 
     // The three modes; the segment control calls them when its selection changes.
     void ShowStoresByName();

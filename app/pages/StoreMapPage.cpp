@@ -54,7 +54,6 @@ StoreMapPage::StoreMapPage() {
 }
 
 StoreMapPage::~StoreMapPage() {
-    delete Content();  // at once, before the view model goes (the base only schedules it)
     // The QPointer would clear itself only once QObject's destructor runs,
     // after this page's own parts are gone; the application object must not
     // reach a page half torn down.

@@ -10,6 +10,4 @@ UpdateRequiredPage::UpdateRequiredPage(QQuickItem* parent) : UpdateRequiredPageB
                                                                  QStringLiteral("UpdateRequiredPage.qml")));
 }
 
-UpdateRequiredPage::~UpdateRequiredPage() { delete Content(); }
-
 }  // namespace brevinkart

@@ -24,8 +24,6 @@ class UpdateRequiredPage : public UpdateRequiredPageBase {
 
 public:
     explicit UpdateRequiredPage(QQuickItem* parent = nullptr);
-    // The view tree goes first, while the view model its bindings read is still there.
-    ~UpdateRequiredPage() override;
 };
 
 }  // namespace brevinkart

@@ -193,6 +193,8 @@ QString StringResources::Get(const QString& key) {
     X(CardTileLabelA)                \
     X(CardTileLabelB)                \
     X(CardTileLabelC)                \
+    X(CardTileTitle)                 \
+    X(DarkCardTileTitle)             \
     X(ScanCardButtonText)            \
     X(SubmitButtonText)              \
     X(WrongNumberText)               \

@@ -213,6 +213,8 @@ public:
     static QString CardTileLabelA();                 // card tile: first label
     static QString CardTileLabelB();                 // card tile: second label
     static QString CardTileLabelC();                 // card tile: third label
+    static QString CardTileTitle();                  // card tile: title of a customer's card
+    static QString DarkCardTileTitle();              // card tile: title of a staff card
     static QString ScanCardButtonText();             // card page: scan card button
     static QString SubmitButtonText();               // card page: submit button
     static QString WrongNumberText();                // card registration: the card number is not 16 digits

@@ -9,8 +9,7 @@
 #include "app/viewmodels/PriceTexts.h"
 #include "app/viewmodels/ProductAttribute.h"
 #include "app/viewmodels/ProductDetailsViewModel.h"
-#include "core/entities/PriceRules.h"
-#include "core/services/ApiSettings.h"
+#include "app/viewmodels/ProductSearchViewModel.h"
 #include "core/services/IApiServiceA.h"
 #include "core/services/InvalidReplyException.h"
 #include "core/services/LocationService.h"
@@ -26,19 +25,8 @@ ProductSheetViewModel::ProductSheetViewModel(QObject* parent)
 }
 
 void ProductSheetViewModel::PrepareProduct(brevinkart::Product& product, bool campaign) {
-    const QString base = ApiSettings::ImageBaseAddress();
-    QStringList paths;
-    for (const QString& path : product.ImagePaths) paths.append(base + path);
-    product.ImagePaths = paths;
-    product.ImageSource = paths.isEmpty() ? QString() : paths.first();
-    product.Price = PriceRules::FirstActivePrice(product.PriceList);
-    product.OrdinaryPrice = PriceRules::FirstDisplayPrice(product.PriceList);
-    if (product.OrdinaryPrice && product.Price && product.OrdinaryPrice->Amount == product.Price->Amount)
-        product.OrdinaryPrice = nullptr;
-    if (product.OrdinaryPrice && PriceRules::IsOfferPriceType(product.OrdinaryPrice->PriceType)) {
-        product.IsOffer = true;
-        if (campaign) product.IsCampaign = true;
-    }
+    // A product page shows a product as the search's rows do.
+    ProductSearchViewModel::PrepareProduct(product, campaign);
 }
 
 QStringList ProductSheetViewModel::MediaAddresses(const brevinkart::Product& product) {

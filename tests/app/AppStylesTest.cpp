@@ -210,6 +210,30 @@ TEST_F(AppStylesTest, EntriesComeInTableOrderWithTheConvertersFirst) {
     EXPECT_EQ(converter1->parent(), &resources) << "the dictionary owns its converters";
 }
 
+TEST_F(AppStylesTest, TheCardTilesHaveNamedStylesAfterTheRoleKeys) {
+    QFont large;
+    large.setPixelSize(22);
+    large.setBold(true);
+    QFont small;
+    small.setPixelSize(14);
+    QFont smallBold = small;
+    smallBold.setBold(true);
+    const Setters tilePadding = Pad(10, 20, 10, 20);
+    const std::vector<std::pair<const char*, Expected>> styles{
+        {"CardTileStyle", {T::StackLayout, Join({Back(kBlue)}, tilePadding)}},
+        {"DarkCardTileStyle", {T::StackLayout, Join({Back(QColor("#004D95"))}, tilePadding)}},
+        {"CardTileTitleStyle", {T::TextLabel, {Color(kWhite), Font(large)}}},
+        {"CardTileCaptionStyle", {T::TextLabel, {Color(kWhite), Font(smallBold)}}},
+        {"CardTileValueStyle", {T::TextLabel, {Color(kWhite), Font(small)}}},
+    };
+    QStringList keys;
+    for (const auto& [key, expected] : styles) {
+        ExpectStyle(QString::fromLatin1(key), expected);
+        keys.append(QString::fromLatin1(key));
+    }
+    EXPECT_EQ(resources.Keys().mid(resources.Keys().size() - keys.size()), keys);
+}
+
 TEST_F(AppStylesTest, TheImplicitStyleGivesContentPagesAWhiteBackground) {
     toolkit::ui::ContentPage page;
     Style* style = resources.ImplicitStyleFor(page);

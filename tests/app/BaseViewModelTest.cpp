@@ -14,6 +14,7 @@
 #include "core/services/ApiClient.h"
 #include "core/services/ApiServiceA.h"
 #include "core/services/RequestContext.h"
+#include "tests/support/NorthContext.h"
 #include "tests/support/RunSync.h"
 #include "tests/support/ViewModelServices.h"
 
@@ -183,15 +184,9 @@ TEST_F(BaseViewModelTest, ResetCancellationCancelsTheTokensHandedOutSoFar) {
     EXPECT_FALSE(viewModel.CancelToken().stop_requested());
 }
 
-class FixedContext : public brevinkart::RequestContext {
-public:
-    QString ContextA() const override { return QStringLiteral("en-GB"); }
-    QString ContextB() const override { return QStringLiteral("north"); }
-};
-
 TEST_F(BaseViewModelTest, TheOverrideServiceIsLookedUpAtEveryReadUntilOneIsSet) {
     QNetworkAccessManager manager;
-    auto context = std::make_shared<FixedContext>();
+    auto context = std::make_shared<testsupport::NorthContext>();
     auto client = std::make_shared<brevinkart::ApiClient>(&manager, nullptr);
     const auto service = [&] { return std::make_shared<brevinkart::ApiServiceA>(context, client); };
     auto first = service();

@@ -11,8 +11,6 @@
 #include "app/controls/TemplateSelectors.h"
 #include "app/controls/TemplateWrapper.h"
 #include "app/controls/ViewCell.h"
-#include "app/shell/NamedItemModel.h"
-#include "app/shell/StringResources.h"
 #include "core/entities/DataRecord06.h"
 #include "toolkit/ui/RegisterQmlTypes.h"
 
@@ -52,16 +50,6 @@ TEST_F(ControlTemplatesTest, SelectorsChooseByItem) {
     EXPECT_EQ(items.SelectTemplate(QVariant::fromValue(Record(2)), nullptr), cell);
     EXPECT_EQ(items.SelectTemplate(QVariant::fromValue(Record(1)), nullptr), view);
     EXPECT_THROW(items.SelectTemplate(QVariant(2), nullptr), std::invalid_argument);
-
-    CurrentValueTemplateSelector rows;
-    rows.SetFirstTemplate(view);
-    rows.SetSecondTemplate(cell);
-    NamedItemModel switchRow, otherRow;
-    switchRow.SetName(StringResources::SettingsSwitchRowTitle());
-    otherRow.SetName(QStringLiteral("Region"));
-    EXPECT_EQ(rows.SelectTemplate(QVariant::fromValue<QObject*>(&switchRow), nullptr), cell);
-    EXPECT_EQ(rows.SelectTemplate(QVariant::fromValue<QObject*>(&otherRow), nullptr), view);
-    EXPECT_THROW(rows.SelectTemplate(QVariant::fromValue(Record(2)), nullptr), std::invalid_argument);
 
     SingleTemplateSelector single;
     single.SetTemplate(view);

@@ -299,7 +299,7 @@ TEST(SwiperControllerTest, StartsUnselectedAndRefusesANegativeThreshold) {
     EXPECT_EQ(swiper.NearEndThreshold(), 0);
 }
 
-TEST(SwiperControllerTest, NearTheEndTheCommandRunsWhenItCan) {
+TEST(SwiperControllerTest, ASwipeNearTheEndRunsTheCommandWhenItCan) {
     struct Case {
         int position;
         bool canExecute;
@@ -312,10 +312,26 @@ TEST(SwiperControllerTest, NearTheEndTheCommandRunsWhenItCan) {
         SwiperController swiper;
         swiper.SetNearEndCommand(&nearEnd);
         swiper.SetImageSources(Names(10));
-        swiper.SetSelectedIndex(c.position);
+        swiper.SetSelectedIndex(c.position - 1);
+        swiper.completeSlide(1);
         EXPECT_EQ(swiper.SelectedIndex(), c.position);
         EXPECT_EQ(runs, c.runs);
     }
+}
+
+TEST(SwiperControllerTest, NeitherTheFirstLoadNorASelectionFromOutsideRunsTheNearEndCommand) {
+    int runs = 0;
+    toolkit::Command nearEnd([&] { ++runs; });
+    SwiperController swiper;
+    swiper.SetNearEndCommand(&nearEnd);
+    swiper.SetImageSources(Names(2));  // its first picture is already one of the last three
+    swiper.SetImageSources(Names(10));
+    swiper.SetSelectedIndex(8);
+    swiper.SetCurrentImage(Names(10)[9]);
+    ASSERT_EQ(swiper.SelectedIndex(), 9);
+    EXPECT_EQ(runs, 0);
+    swiper.completeSlide(-1);
+    EXPECT_EQ(runs, 1) << "a swipe back still shows one of the last pictures";
 }
 
 TEST(SwiperControllerTest, ADragPagesOnlyBeyondThirtyPointsAndOnlyToANeighbour) {

@@ -147,4 +147,13 @@ TEST_F(WrapPanelViewTest, AViewThatIsNoLabelIsAnErrorNamingItsType) {
     }
 }
 
+TEST_F(WrapPanelViewTest, AddItemRefusesAViewThatIsNoLabelBeforeItEntersTheCollection) {
+    panel.addItem(Label(5));
+    EXPECT_THROW(panel.addItem(Make("Rectangle { }")), std::logic_error);
+    EXPECT_EQ(panel.Items()->Count(), 1);
+    // The panel goes on laying out what follows.
+    panel.addItem(Label(5));
+    EXPECT_EQ(panel.Rows(), (std::vector<std::vector<int>>{{0, 1}}));
+}
+
 }  // namespace

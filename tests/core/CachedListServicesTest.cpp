@@ -11,6 +11,7 @@
 #include "core/services/StoreListService.h"
 #include "tests/support/FakeClock.h"
 #include "tests/support/LoopbackHttpServer.h"
+#include "tests/support/NorthContext.h"
 #include "tests/support/RunSync.h"
 #include "tests/support/TempFolder.h"
 #include "toolkit/json/JsonSerializer.h"
@@ -26,12 +27,6 @@ using brevinkart::LocalObjectCache;
 using brevinkart::Store;
 using brevinkart::StoreListService;
 using testsupport::RunSync;
-
-class FixedContext : public brevinkart::RequestContext {
-public:
-    QString ContextA() const override { return QStringLiteral("en-GB"); }
-    QString ContextB() const override { return QStringLiteral("north"); }
-};
 
 // A list source whose next answer the test sets; it records the context texts
 // it was asked with.
@@ -93,7 +88,7 @@ protected:
     testsupport::TempFolder folder;
     std::shared_ptr<toolkit::JsonSerializer> serializer = std::make_shared<toolkit::JsonSerializer>();
     std::shared_ptr<testsupport::FakeClock> clock = std::make_shared<testsupport::FakeClock>();
-    std::shared_ptr<FixedContext> context = std::make_shared<FixedContext>();
+    std::shared_ptr<testsupport::NorthContext> context = std::make_shared<testsupport::NorthContext>();
     std::shared_ptr<ScriptedSource<DataRecord04>> entrySource = std::make_shared<ScriptedSource<DataRecord04>>();
     std::shared_ptr<ScriptedSource<Store>> storeSource = std::make_shared<ScriptedSource<Store>>();
     std::shared_ptr<LocalObjectCache> cache;

@@ -13,6 +13,7 @@
 #include "core/services/ProductListService.h"
 #include "core/services/SettingsRecord.h"
 #include "tests/support/LoopbackHttpServer.h"
+#include "tests/support/NorthContext.h"
 #include "tests/support/RunSync.h"
 #include "tests/support/TempFolder.h"
 #include "toolkit/json/JsonSerializer.h"
@@ -23,12 +24,6 @@ using brevinkart::DataRecord17;
 using brevinkart::ProductListEntry;
 using brevinkart::ProductListService;
 using testsupport::RunSync;
-
-class FixedContext : public brevinkart::RequestContext {
-public:
-    QString ContextA() const override { return QStringLiteral("en-GB"); }
-    QString ContextB() const override { return QStringLiteral("north"); }
-};
 
 std::shared_ptr<ProductListEntry> Entry(qint64 productId, std::optional<int> quantity = std::nullopt,
                                         bool checked = false) {
@@ -60,7 +55,7 @@ protected:
     void Reopen() {
         store = std::make_shared<brevinkart::DataRepositoryA<brevinkart::SettingsRecord>>(
             std::make_shared<toolkit::sqlite::LockedConnection>(folder.FilePath(QStringLiteral("app.db"))), serializer);
-        service = std::make_unique<ProductListService>(store, api, std::make_shared<FixedContext>());
+        service = std::make_unique<ProductListService>(store, api, std::make_shared<testsupport::NorthContext>());
     }
 
     // Product id and quantity (-1 for none) of each entry of a stored list.
@@ -150,7 +145,7 @@ TEST_F(ProductListServiceTest, RemovingAndDeleting) {
 TEST_F(ProductListServiceTest, OverlappingAddsFromTwoThreadsAllPersist) {
     constexpr int kPerThread = 25;
     auto addMany = [this](qint64 firstId) {
-        ProductListService other(store, api, std::make_shared<FixedContext>());
+        ProductListService other(store, api, std::make_shared<testsupport::NorthContext>());
         for (int i = 0; i < kPerThread; ++i)
             RunSync(other.AddOrIncrementAsync(Entry(firstId + i), QStringLiteral("Shared")));
     };

@@ -16,6 +16,7 @@
 #include "core/services/SettingsRecord.h"
 #include "core/services/SingleRequestServices.h"
 #include "core/services/StoreListService.h"
+#include "tests/support/NorthContext.h"
 #include "tests/support/RunSync.h"
 #include "tests/support/SampleServiceProcess.h"
 #include "tests/support/TempFolder.h"
@@ -25,12 +26,6 @@ namespace feature_services_integration_test {
 
 using namespace brevinkart;
 using testsupport::RunSync;
-
-class SampleContext : public RequestContext {
-public:
-    QString ContextA() const override { return QStringLiteral("en-GB"); }
-    QString ContextB() const override { return QStringLiteral("north"); }
-};
 
 // The feature services with their real storage in a temporary folder,
 // against the sample service started as a process on a free port.
@@ -61,7 +56,7 @@ protected:
     testsupport::TempFolder folder;
     QNetworkAccessManager manager;
     std::shared_ptr<toolkit::JsonSerializer> serializer = std::make_shared<toolkit::JsonSerializer>();
-    std::shared_ptr<SampleContext> context = std::make_shared<SampleContext>();
+    std::shared_ptr<testsupport::NorthContext> context = std::make_shared<testsupport::NorthContext>();
     std::shared_ptr<ApiClient> api;
     std::shared_ptr<LocalObjectCache> cache;
     std::shared_ptr<SettingsStore> settings;

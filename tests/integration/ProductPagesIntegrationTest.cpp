@@ -21,6 +21,7 @@
 #include "core/services/LocalObjectCache.h"
 #include "core/services/StoreListService.h"
 #include "tests/support/EnglishTexts.h"
+#include "tests/support/NorthContext.h"
 #include "tests/support/ProductPageServices.h"
 #include "tests/support/RecordingNavigationWrapper.h"
 #include "tests/support/RunSync.h"
@@ -30,12 +31,6 @@ namespace {
 
 using namespace brevinkart;
 using testsupport::RunSync;
-
-class NorthContext : public RequestContext {
-public:
-    QString ContextA() const override { return QStringLiteral("en-GB"); }
-    QString ContextB() const override { return QStringLiteral("north"); }
-};
 
 // The product pages' view models against the sample service, with a real settings store and
 // store list in a temporary folder; pages come from the recording page factory.
@@ -60,7 +55,7 @@ protected:
 
     static inline std::unique_ptr<testsupport::SampleServiceProcess> service_;
     QNetworkAccessManager manager;
-    std::shared_ptr<NorthContext> context = std::make_shared<NorthContext>();
+    std::shared_ptr<testsupport::NorthContext> context = std::make_shared<testsupport::NorthContext>();
     testsupport::ViewModelServices services;
     testsupport::ProductPageServices product{services};
 };

@@ -20,6 +20,7 @@
 #include "core/services/StoreListService.h"
 #include "tests/support/FakePermissionService.h"
 #include "tests/support/FakeScanService.h"
+#include "tests/support/NorthContext.h"
 #include "tests/support/RecordingMapsNavigationLauncher.h"
 #include "tests/support/RunSync.h"
 #include "tests/support/SampleServiceProcess.h"
@@ -31,12 +32,6 @@ namespace {
 
 using namespace brevinkart;
 using testsupport::RunSync;
-
-class NorthContext : public RequestContext {
-public:
-    QString ContextA() const override { return QStringLiteral("en-GB"); }
-    QString ContextB() const override { return QStringLiteral("north"); }
-};
 
 // The store finder over the real cached lists and settings in a temporary
 // database, against the sample service started as a process.
@@ -67,7 +62,7 @@ protected:
     testsupport::TempFolder folder;
     QNetworkAccessManager manager;
     std::shared_ptr<toolkit::JsonSerializer> serializer = std::make_shared<toolkit::JsonSerializer>();
-    std::shared_ptr<NorthContext> context = std::make_shared<NorthContext>();
+    std::shared_ptr<testsupport::NorthContext> context = std::make_shared<testsupport::NorthContext>();
     std::shared_ptr<SettingsStore> settings;
     testsupport::ViewModelServices services;
 };

@@ -18,6 +18,7 @@
 #include "tests/support/EnglishTexts.h"
 #include "tests/support/FakeListServiceC.h"
 #include "tests/support/MemorySettingsStore.h"
+#include "tests/support/PageScreen.h"
 #include "tests/support/RunSync.h"
 #include "tests/support/TestAlertPresenter.h"
 #include "tests/support/ViewModelServices.h"
@@ -26,9 +27,9 @@
 namespace {
 
 using namespace brevinkart;
-using cardpagestest::FindItem;
-using cardpagestest::FindVisibleItems;
-using cardpagestest::PageScreen;
+using testsupport::FindItem;
+using testsupport::FindVisibleItems;
+using testsupport::PageScreen;
 using testsupport::RunSync;
 using testsupport::WaitUntil;
 
@@ -105,7 +106,7 @@ TEST_F(CardPagesTest, TheFormShowsTheViewModelsTextsAndCarriesWhatIsTyped) {
     form->ViewModel()->SetNumberText(QStringLiteral("6001000000000000"));
     EXPECT_EQ(FindItem(form, "NumberEntry")->property("text").toString(), QStringLiteral("6001000000000000"))
         << "a scanned number shows in the entry";
-    (void)screen->Grab(QStringLiteral("card-form"));
+    (void)screen->Grab(QStringLiteral("card-pages-card-form"));
 }
 
 TEST_F(CardPagesTest, ARefusedNumberShowsTheMessageAlertWithOneButton) {
@@ -277,7 +278,7 @@ TEST_F(SampleCardPagesTest, TheTenSampleCardsInTheList) {
     }
     auto* list = OpenList();
     ASSERT_TRUE(WaitUntil([&] { return list->CardList()->property("count").toInt() == 10; }));
-    (void)screen->Grab(QStringLiteral("card-list"));
+    (void)screen->Grab(QStringLiteral("card-pages-card-list"));
 }
 
 TEST_F(SampleCardPagesTest, WithTheServiceStoppedTheFormOffersToTryAgain) {
@@ -292,7 +293,7 @@ TEST_F(SampleCardPagesTest, WithTheServiceStoppedTheFormOffersToTryAgain) {
     testsupport::SpinEventLoop();
     EXPECT_EQ(FindItem(overlay, QStringLiteral("alertMessage"))->property("text").toString(),
               StringResources::ErrorMessageText());
-    (void)screen->Grab(QStringLiteral("card-form-retry-alert"));
+    (void)screen->Grab(QStringLiteral("card-pages-card-form-retry-alert"));
 
     Click(FindItem(overlay, QStringLiteral("cancelButton")));
     testsupport::SpinEventLoop();

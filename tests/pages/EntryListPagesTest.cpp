@@ -12,17 +12,19 @@
 #include "app/shell/ProductDetailsModel.h"
 #include "app/shell/StringResources.h"
 #include "tests/pages/HeldEntryPagesApi.h"
-#include "tests/pages/PageWindow.h"
 #include "tests/support/EnglishTexts.h"
+#include "tests/support/PageScreen.h"
 #include "tests/support/ProductPageServices.h"
 #include "tests/support/RunSync.h"
+#include "tests/support/TestAlertPresenter.h"
+#include "tests/support/WarningLog.h"
 #include "toolkit/async/FireAndForget.h"
 
 namespace entry_list_pages_test {
 
 using namespace brevinkart;
-using pagestesting::FindItem;
-using pagestesting::FindItems;
+using testsupport::FindItem;
+using testsupport::FindItems;
 using testsupport::WaitUntil;
 
 // More entries than a phone shows at once, so that the last one is not on screen at first.
@@ -77,11 +79,11 @@ protected:
         api->PagesB.insert(QStringLiteral("r1"), Reviews(kPageSize, QString()));
         api->PagesA.insert(QString(), Questions(0, QStringLiteral("q1")));
         api->PagesA.insert(QStringLiteral("q1"), Questions(kPageSize, QString()));
-        window = std::make_unique<pagestesting::PageWindow>();
+        window = std::make_unique<testsupport::PageScreen>();
     }
     void TearDown() override {
         if (window) {
-            EXPECT_EQ(window->Warnings().toStdString(), "");
+            EXPECT_EQ(log.Text().toStdString(), "");
         }
         window.reset();
         EnglishTexts::TearDown();
@@ -98,7 +100,7 @@ protected:
         return window->Push(Make<P>());
     }
     void PopTop() {
-        testsupport::RunSync(window->navigation->PopAsync(false));
+        testsupport::RunSync(window->Navigation().PopAsync(false));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     // The card of row `row`, when the list has made it.
@@ -115,7 +117,11 @@ protected:
     testsupport::ProductPageServices product{services};
     std::shared_ptr<pagestesting::HeldEntryPagesApi> api = std::make_shared<pagestesting::HeldEntryPagesApi>();
     std::shared_ptr<ProductDetailsModel> details = std::make_shared<ProductDetailsModel>();
-    std::unique_ptr<pagestesting::PageWindow> window;
+    // Declared before the screen: every warning while it lives is kept, and the test answers
+    // the alerts.
+    testsupport::WarningLog log;
+    testsupport::TestAlertPresenter alerts;
+    std::unique_ptr<testsupport::PageScreen> window;
 };
 
 TEST_F(EntryListPagesTest, TheReviewsShowTheirFirstPageOnceAsCards) {
@@ -224,19 +230,19 @@ TEST_F(EntryListPagesTest, ScrollingLoadsTheNextPageOnceAndARowScrolledBackAsksF
     FeaturePage20* page = Open<FeaturePage20>();
     QQuickItem* list = page->EntryList();
     QMetaObject::invokeMethod(list, "positionViewAtEnd");
-    window->harness.Grab();
+    window->Draw();
     ASSERT_TRUE(WaitUntil([&] { return page->ViewModel()->Items().Count() == 2 * kPageSize; }));
     EXPECT_EQ(api->Calls.back(), QStringLiteral("GetProductPageBAsync 17 r1"));
 
     // Back to the top and down to what was the last row: it is not the last any more.
     QMetaObject::invokeMethod(list, "positionViewAtBeginning");
-    window->harness.Grab();
+    window->Draw();
     QMetaObject::invokeMethod(list, "positionViewAtIndex", Q_ARG(int, kPageSize - 1), Q_ARG(int, 0));
-    window->harness.Grab();
+    window->Draw();
     EXPECT_EQ(api->Calls.size(), 2);
     // The new last row: the second page was the last.
     QMetaObject::invokeMethod(list, "positionViewAtEnd");
-    window->harness.Grab();
+    window->Draw();
     testsupport::SpinEventLoop();
     EXPECT_EQ(api->Calls.size(), 2);
     EXPECT_TRUE(page->ViewModel()->HasReachedEnd());
@@ -288,18 +294,18 @@ TEST_F(EntryListPagesTest, AFailedFirstPageIsLoadedAgainOnRetryAndDismissGoesBac
         api->Calls.clear();
         api->Failure = std::make_exception_ptr(std::runtime_error("offline"));
         QPointer<FeaturePage20> page = Open<FeaturePage20>();
-        ASSERT_TRUE(WaitUntil([&] { return window->alerts.PendingCount() == 1; }));
-        EXPECT_EQ(window->alerts.Requests().back().Message, StringResources::ErrorMessageText());
+        ASSERT_TRUE(WaitUntil([&] { return alerts.PendingCount() == 1; }));
+        EXPECT_EQ(alerts.Requests().back().Message, StringResources::ErrorMessageText());
         api->Failure = nullptr;
         if (retry) {
-            window->alerts.Accept();
+            alerts.Accept();
             ASSERT_TRUE(WaitUntil([&] { return page && page->ViewModel()->IsLoaded(); }));
             EXPECT_EQ(api->Calls.first(), QStringLiteral("GetProductPageBAsync 17 "));
             EXPECT_EQ(api->Calls.count(QStringLiteral("GetProductPageBAsync 17 ")), 2);
             EXPECT_GE(page->ViewModel()->Items().Count(), kPageSize);
             PopTop();
         } else {
-            window->alerts.Cancel();
+            alerts.Cancel();
             ASSERT_TRUE(WaitUntil([&] { return window->Depth() == 1; }));
             EXPECT_EQ(api->Calls, QStringList{QStringLiteral("GetProductPageBAsync 17 ")});
         }
@@ -314,16 +320,16 @@ TEST_F(EntryListPagesTest, AFailureOfTheOpenersFirstLoadShowsOneAlert) {
     toolkit::FireAndForget(reviews->ViewModel()->LoadDetailAsync());
     QPointer<FeaturePage20> page = window->Push(reviews);
     window->LeaveAndComeBack();
-    ASSERT_TRUE(WaitUntil([&] { return window->alerts.PendingCount() >= 1; }));
+    ASSERT_TRUE(WaitUntil([&] { return alerts.PendingCount() >= 1; }));
     testsupport::SpinEventLoop();
-    EXPECT_EQ(window->alerts.PendingCount(), 1);
+    EXPECT_EQ(alerts.PendingCount(), 1);
     EXPECT_EQ(api->Calls, QStringList{QStringLiteral("GetProductPageBAsync 17 ")});
 
     api->Failure = nullptr;
-    window->alerts.Accept();
+    alerts.Accept();
     ASSERT_TRUE(WaitUntil([&] { return page && page->ViewModel()->IsLoaded(); }));
     EXPECT_GE(page->ViewModel()->Items().Count(), kPageSize);
-    EXPECT_EQ(window->alerts.PendingCount(), 0);
+    EXPECT_EQ(alerts.PendingCount(), 0);
 }
 
 TEST_F(EntryListPagesTest, AFailedNextPageIsWhatRetryLoads) {
@@ -337,10 +343,10 @@ TEST_F(EntryListPagesTest, AFailedNextPageIsWhatRetryLoads) {
     const int calls = static_cast<int>(api->Calls.size());
     api->Failure = std::make_exception_ptr(std::runtime_error("offline"));
     page->Control()->rowAppearing(shown - 1);
-    ASSERT_TRUE(WaitUntil([&] { return window->alerts.PendingCount() == 1; }));
+    ASSERT_TRUE(WaitUntil([&] { return alerts.PendingCount() == 1; }));
     EXPECT_EQ(page->ViewModel()->Items().Count(), shown) << "the entries shown stay";
     api->Failure = nullptr;
-    window->alerts.Accept();
+    alerts.Accept();
     ASSERT_TRUE(WaitUntil([&] { return page->ViewModel()->Items().Count() > shown; }));
     const QString request = QStringLiteral("GetProductPageBAsync 17 ") + next;
     EXPECT_EQ(api->Calls.mid(calls, 2), (QStringList{request, request}));

@@ -9,9 +9,9 @@
 #include "app/shell/StringResources.h"
 #include "app/viewmodels/EmptyViewModel.h"
 #include "app/viewmodels/ForwardPageViewModel.h"
-#include "tests/pages/CardPagesScreen.h"
 #include "tests/support/EnglishTexts.h"
 #include "tests/support/MemorySettingsStore.h"
+#include "tests/support/PageScreen.h"
 #include "tests/support/RunSync.h"
 #include "tests/support/ViewModelServices.h"
 #include "tests/support/WarningLog.h"
@@ -20,8 +20,8 @@
 namespace information_pages_test {
 
 using namespace brevinkart;
-using cardpagestest::FindItem;
-using cardpagestest::PageScreen;
+using testsupport::FindItem;
+using testsupport::PageScreen;
 using testsupport::WaitUntil;
 
 // The two information pages over their real view models, on screen with the
@@ -72,7 +72,7 @@ TEST_F(InformationPagesTest, TheFirstPageGoesOnAndLeavesTheStack) {
     EXPECT_EQ(FindItem(page, "InfoButton")->property("text").toString(), StringResources::FeaturePage11ButtonText());
     EXPECT_EQ(page->BackButtonTitle(), QStringLiteral(""));
     EXPECT_FALSE(FindItem(page, "InfoImage")->property("source").toUrl().isEmpty());
-    (void)screen->Grab(QStringLiteral("information-first"));
+    (void)screen->Grab(QStringLiteral("card-pages-information-first"));
 
     Click(FindItem(page, "InfoButton"));
     ASSERT_TRUE(WaitUntil([&] { return screen->StackTitles() == QStringList{"root", "kind 1"}; }));
@@ -85,7 +85,7 @@ TEST_F(InformationPagesTest, TheSecondPageShowsANewRootPage) {
     ASSERT_NE(page->InfoRoot(), nullptr);
     EXPECT_EQ(FindItem(page, "InfoHeadingLabel")->property("text").toString(), StringResources::FeaturePage12Heading());
     EXPECT_EQ(FindItem(page, "InfoButton")->property("text").toString(), StringResources::FeaturePage12ButtonText());
-    (void)screen->Grab(QStringLiteral("information-second"));
+    (void)screen->Grab(QStringLiteral("card-pages-information-second"));
 
     Click(FindItem(page, "InfoButton"));
     EXPECT_EQ(rootPagesShown, 1);

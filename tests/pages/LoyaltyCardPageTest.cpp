@@ -19,6 +19,7 @@
 #include "tests/support/EnglishTexts.h"
 #include "tests/support/FakeListServiceC.h"
 #include "tests/support/MemorySettingsStore.h"
+#include "tests/support/PageScreen.h"
 #include "tests/support/RunSync.h"
 #include "tests/support/TestAlertPresenter.h"
 #include "tests/support/ViewModelServices.h"
@@ -28,8 +29,8 @@
 namespace {
 
 using namespace brevinkart;
-using cardpagestest::FindItem;
-using cardpagestest::PageScreen;
+using testsupport::FindItem;
+using testsupport::PageScreen;
 using testsupport::RunSync;
 
 // The text a barcode image reads back as, with white around it as the card
@@ -257,7 +258,7 @@ TEST_F(LoyaltyCardPageTest, TheSampleCardOnItsPageScansAsItsNumber) {
     ASSERT_EQ(cards.size(), 1);
 
     auto* page = Open(*cards.first());
-    const QImage shot = screen->Grab(QStringLiteral("loyalty-card"));
+    const QImage shot = screen->Grab(QStringLiteral("card-pages-loyalty-card"));
     EXPECT_EQ(page->Title(), QStringLiteral("6001000000000000"));
 
     // What a till's scanner would see of the card on the screen.

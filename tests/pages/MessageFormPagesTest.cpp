@@ -16,10 +16,10 @@
 #include "core/entities/DataRecord04.h"
 #include "core/services/ApiClient.h"
 #include "core/services/ApiSettings.h"
-#include "tests/pages/CardPagesScreen.h"
 #include "tests/support/EnglishTexts.h"
 #include "tests/support/LoopbackHttpServer.h"
 #include "tests/support/MemorySettingsStore.h"
+#include "tests/support/PageScreen.h"
 #include "tests/support/RunSync.h"
 #include "tests/support/TestAlertPresenter.h"
 #include "tests/support/ViewModelServices.h"
@@ -29,9 +29,9 @@
 namespace {
 
 using namespace brevinkart;
-using cardpagestest::FindItem;
-using cardpagestest::FindVisibleItems;
-using cardpagestest::PageScreen;
+using testsupport::FindItem;
+using testsupport::FindVisibleItems;
+using testsupport::PageScreen;
 using testsupport::RunSync;
 using testsupport::WaitUntil;
 
@@ -127,7 +127,7 @@ TEST_F(MessageFormPagesTest, TheFormShowsItsKindAndCarriesWhatIsTyped) {
     EXPECT_TRUE(FindItem(form, "CancelButton")->isVisible());
     ASSERT_EQ(form->ToolbarItems(), QList<toolkit::ui::ToolbarItem*>{form->SendItem()});
     EXPECT_EQ(form->SendItem()->Text(), StringResources::MessageFormSendText());
-    (void)screen->Grab(QStringLiteral("message-form-kind-1"));
+    (void)screen->Grab(QStringLiteral("card-pages-message-form-kind-1"));
 
     form->SendItem()->Activate();
     ASSERT_TRUE(WaitUntil([&] { return form.isNull(); })) << "the form closes after the send";
@@ -252,7 +252,7 @@ TEST_F(MessageFormPagesTest, TheKindListOffersTwoKindsAndOpensTheSameOneAgain) {
               StringResources::MessageKindDetail0());
     QQuickItem* toggle = FindItem(kinds, QStringLiteral("SettingSwitch"));
     EXPECT_TRUE(toggle->property("checked").toBool()) << "on while nothing is stored";
-    (void)screen->Grab(QStringLiteral("message-kinds"));
+    (void)screen->Grab(QStringLiteral("card-pages-message-kinds"));
 
     for (int time = 0; time < 2; ++time) {
         SCOPED_TRACE(time);

@@ -10,6 +10,7 @@
 
 #include "app/controls/ApplicationResources.h"
 #include "core/entities/Store.h"
+#include "tests/support/PageScreen.h"
 #include "tests/support/QmlHarness.h"
 #include "toolkit/ui/Application.h"
 #include "toolkit/ui/NavigationPage.h"
@@ -71,14 +72,6 @@ private:
     toolkit::ui::Application application_;
 };
 
-// The first item under `root` whose objectName is `name` (items a Repeater or a list made
-// included), or null.
-inline QQuickItem* FindItem(QQuickItem* root, const QString& name) {
-    if (!root) return nullptr;
-    if (root->objectName() == name) return root;
-    for (QQuickItem* child : root->childItems())
-        if (QQuickItem* found = FindItem(child, name)) return found;
-    return nullptr;
-}
+using testsupport::FindItem;
 
 }  // namespace pagetests

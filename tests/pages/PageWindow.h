@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "app/controls/ApplicationResources.h"
+#include "tests/support/PageScreen.h"
 #include "tests/support/QmlHarness.h"
 #include "tests/support/RunSync.h"
 #include "tests/support/TestAlertPresenter.h"
@@ -67,23 +68,7 @@ public:
     std::unique_ptr<toolkit::ui::NavigationPage> navigation;
 };
 
-// The item named `name` under `root` (visual children included, as a Repeater's or a list's
-// are not QObject children); null when none.
-inline QQuickItem* FindItem(QQuickItem* root, const QString& name) {
-    if (!root) return nullptr;
-    if (root->objectName() == name) return root;
-    for (QQuickItem* child : root->childItems())
-        if (QQuickItem* found = FindItem(child, name)) return found;
-    return nullptr;
-}
-
-// Every item named `name` under `root`, in tree order.
-inline QList<QQuickItem*> FindItems(QQuickItem* root, const QString& name) {
-    QList<QQuickItem*> found;
-    if (!root) return found;
-    if (root->objectName() == name) found.append(root);
-    for (QQuickItem* child : root->childItems()) found.append(FindItems(child, name));
-    return found;
-}
+using testsupport::FindItem;
+using testsupport::FindItems;
 
 }  // namespace pagestesting

@@ -9,11 +9,13 @@
 #include "app/pages/FeaturePage19.h"
 #include "app/shell/ProductDetailsModel.h"
 #include "app/shell/StringResources.h"
-#include "tests/pages/PageWindow.h"
 #include "tests/support/EnglishTexts.h"
+#include "tests/support/PageScreen.h"
 #include "tests/support/ProductPageServices.h"
 #include "tests/support/RecordingToastNotifier.h"
 #include "tests/support/RunSync.h"
+#include "tests/support/TestAlertPresenter.h"
+#include "tests/support/WarningLog.h"
 #include "toolkit/async/FireAndForget.h"
 
 namespace product_list_section_pages_test {
@@ -44,11 +46,11 @@ protected:
             product.Api->Lists.insert(QString::fromLatin1(operation),
                                       ProductList{MakeProduct(101, QStringLiteral("Espresso cup")),
                                                   MakeProduct(102, QStringLiteral("Milk jug"))});
-        window = std::make_unique<pagestesting::PageWindow>();
+        window = std::make_unique<testsupport::PageScreen>();
     }
     void TearDown() override {
         if (window) {
-            EXPECT_EQ(window->Warnings().toStdString(), "");
+            EXPECT_EQ(log.Text().toStdString(), "");
         }
         window.reset();
         EnglishTexts::TearDown();
@@ -88,7 +90,7 @@ protected:
     }
 
     void RunSyncPop() {
-        testsupport::RunSync(window->navigation->PopAsync(false));
+        testsupport::RunSync(window->Navigation().PopAsync(false));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
@@ -97,7 +99,11 @@ protected:
     std::shared_ptr<testsupport::RecordingToastNotifier> toasts =
         std::make_shared<testsupport::RecordingToastNotifier>();
     std::shared_ptr<ProductDetailsModel> details = std::make_shared<ProductDetailsModel>();
-    std::unique_ptr<pagestesting::PageWindow> window;
+    // Declared before the screen: every warning while it lives is kept, and the test answers
+    // the alerts.
+    testsupport::WarningLog log;
+    testsupport::TestAlertPresenter alerts;
+    std::unique_ptr<testsupport::PageScreen> window;
 };
 
 TEST_F(ProductListSectionPagesTest, EachSectionLoadsItsOwnListOnceUnderItsTitle) {
@@ -116,26 +122,26 @@ TEST_F(ProductListSectionPagesTest, AFailedLoadAlertsAndTheRetryLoadsAgain) {
         product.Api->Calls.clear();
         product.Api->Failure = std::make_exception_ptr(std::runtime_error("offline"));
         QPointer<FeaturePage06> page = Open<FeaturePage06>();
-        ASSERT_TRUE(WaitUntil([&] { return window->alerts.PendingCount() == 1; }));
-        EXPECT_EQ(window->alerts.Requests().back().Title, StringResources::ErrorAlertTitle());
-        EXPECT_EQ(window->alerts.Requests().back().Message, StringResources::ErrorMessageText());
+        ASSERT_TRUE(WaitUntil([&] { return alerts.PendingCount() == 1; }));
+        EXPECT_EQ(alerts.Requests().back().Title, StringResources::ErrorAlertTitle());
+        EXPECT_EQ(alerts.Requests().back().Message, StringResources::ErrorMessageText());
         EXPECT_FALSE(page->ViewModel()->IsLoaded());
         product.Api->Failure = nullptr;
 
         if (then == Then::Dismiss) {
-            window->alerts.Cancel();
+            alerts.Cancel();
             ASSERT_TRUE(WaitUntil([&] { return window->Depth() == 1; }));
             EXPECT_EQ(product.Api->Calls.size(), 1);
             continue;
         }
         if (then == Then::ComeBack) window->LeaveAndComeBack();
         // Coming back while the alert is open asks for nothing; its retry loads the list.
-        window->alerts.Accept();
+        alerts.Accept();
         ASSERT_TRUE(WaitUntil([&] { return page->ViewModel()->IsLoaded(); }));
         testsupport::SpinEventLoop();
         EXPECT_EQ(product.Api->Calls.size(), 2);
         EXPECT_EQ(page->ProductList()->Rows()->rowCount(), 2);
-        EXPECT_EQ(window->alerts.PendingCount(), 0);
+        EXPECT_EQ(alerts.PendingCount(), 0);
         RunSyncPop();
     }
 }
@@ -164,23 +170,23 @@ TEST_F(ProductListSectionPagesTest, AFailureOfTheOpenersLoadShowsOneAlert) {
         toolkit::FireAndForget(opened->ViewModel()->LoadDetailAsync());
         QPointer<FeaturePage18> page = window->Push(opened);
         window->LeaveAndComeBack();
-        ASSERT_TRUE(WaitUntil([&] { return window->alerts.PendingCount() >= 1; }));
+        ASSERT_TRUE(WaitUntil([&] { return alerts.PendingCount() >= 1; }));
         testsupport::SpinEventLoop();
-        EXPECT_EQ(window->alerts.PendingCount(), 1);
+        EXPECT_EQ(alerts.PendingCount(), 1);
         EXPECT_EQ(CallsOf(QStringLiteral("GetProductListCAsync 17")), 1);
         product.Api->Failure = nullptr;
         if (retry) {
-            window->alerts.Accept();
+            alerts.Accept();
             ASSERT_TRUE(WaitUntil([&] { return page && page->ViewModel()->IsLoaded(); }));
             EXPECT_EQ(page->ProductList()->Rows()->rowCount(), 2);
             EXPECT_EQ(CallsOf(QStringLiteral("GetProductListCAsync 17")), 2);
             RunSyncPop();
         } else {
-            window->alerts.Cancel();
+            alerts.Cancel();
             ASSERT_TRUE(WaitUntil([&] { return window->Depth() == 1; }));
         }
         testsupport::SpinEventLoop();
-        EXPECT_EQ(window->alerts.PendingCount(), 0);
+        EXPECT_EQ(alerts.PendingCount(), 0);
         EXPECT_EQ(window->Depth(), 1);
     }
 }
@@ -227,13 +233,13 @@ TEST_F(ProductListSectionPagesTest, AnAddIsConfirmedOnlyOnceItSucceeded) {
     // confirmed.
     product.Lists->fail = true;
     page->ProductList()->RaiseItemActionRequested(jug);
-    ASSERT_TRUE(WaitUntil([&] { return window->alerts.PendingCount() == 1; }));
+    ASSERT_TRUE(WaitUntil([&] { return alerts.PendingCount() == 1; }));
     EXPECT_EQ(toasts->Toasts.size(), 1);
-    EXPECT_EQ(window->alerts.Requests().back().Message, StringResources::ErrorMessageText());
-    EXPECT_EQ(window->alerts.Requests().back().Accept, StringResources::RetryButtonText());
+    EXPECT_EQ(alerts.Requests().back().Message, StringResources::ErrorMessageText());
+    EXPECT_EQ(alerts.Requests().back().Accept, StringResources::RetryButtonText());
     EXPECT_EQ(services.Analytics->Errors.size(), 1);
     product.Lists->fail = false;
-    window->alerts.Accept();
+    alerts.Accept();
     ASSERT_TRUE(WaitUntil([&] { return toasts->Toasts.size() == 2; }));
     EXPECT_EQ(product.Lists->calls.size(), 2);
     EXPECT_EQ(window->Depth(), 2);

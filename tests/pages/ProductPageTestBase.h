@@ -24,6 +24,7 @@
 #include "tests/support/EnglishTexts.h"
 #include "tests/support/FakeDeviceIdiom.h"
 #include "tests/support/ProductPageServices.h"
+#include "tests/support/ProductPrices.h"
 #include "tests/support/RecordingToastNotifier.h"
 #include "tests/support/RunSync.h"
 #include "tests/support/TestAlertPresenter.h"
@@ -56,15 +57,6 @@ struct ProductShape {
     QJsonValue videos = QJsonValue::Null;             // Info13
 };
 
-inline std::shared_ptr<brevinkart::ProductPrice> Price(int type, double amount) {
-    auto price = std::make_shared<brevinkart::ProductPrice>();
-    price->PriceType = type;
-    price->Amount = amount;
-    price->IsActive = true;
-    price->Number = 1;
-    return price;
-}
-
 inline std::shared_ptr<brevinkart::Product> MakeProduct(qint64 id, const QString& name,
                                                         const ProductShape& shape = {}) {
     auto product = std::make_shared<brevinkart::Product>();
@@ -73,7 +65,7 @@ inline std::shared_ptr<brevinkart::Product> MakeProduct(qint64 id, const QString
     product->Info2 = QStringLiteral("Brevinkart Home");
     product->Info4 = QStringLiteral("A short description of the product.");
     product->Info5 = QStringLiteral("Kitchen > Drinks");
-    product->PriceList = {Price(7, 24.9)};
+    product->PriceList = {testsupport::ActivePrice(7, 24.9)};
     if (shape.ratingCounts) {
         product->Rating = std::make_shared<brevinkart::RatingSummary>();
         product->Rating->Average = 4.0;

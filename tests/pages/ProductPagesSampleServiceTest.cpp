@@ -20,6 +20,7 @@
 #include "ios/services/IosThrottledDownloader.h"
 #include "tests/pages/ProductPageTestBase.h"
 #include "tests/support/FakeClock.h"
+#include "tests/support/NorthContext.h"
 #include "tests/support/QmlHarness.h"
 #include "tests/support/SampleServiceProcess.h"
 #include "toolkit/ui/OverlayAlertPresenter.h"
@@ -33,12 +34,6 @@ using testsupport::WaitUntil;
 // the three list sections and pictures. Product 17: no picture.
 constexpr qint64 SampleProduct(int n) { return 4100000001 + 7 * qint64(n); }
 
-class NorthContext : public RequestContext {
-public:
-    QString ContextA() const override { return QStringLiteral("en-GB"); }
-    QString ContextB() const override { return QStringLiteral("north"); }
-};
-
 // The product pages in the application's phone window against the sample service run as its own
 // process, pictures through the host's image cache. Screenshots go to
 // <build>/screenshots/product-pages-*.png.
@@ -47,7 +42,7 @@ protected:
     void SetUp() override {
         ProductPageTestBase::SetUp();
         StartService();
-        services.Register<IApiServiceA>(std::make_shared<ApiServiceA>(std::make_shared<NorthContext>(),
+        services.Register<IApiServiceA>(std::make_shared<ApiServiceA>(std::make_shared<testsupport::NorthContext>(),
                                                                       std::make_shared<ApiClient>(&manager, nullptr)));
         ios::CachedImageProvider::Install(
             application.Engine(),

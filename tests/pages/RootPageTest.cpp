@@ -6,6 +6,7 @@
 
 #include "app/shell/AppConstants.h"
 #include "app/shell/CurrentListService.h"
+#include "app/shell/IconFiles.h"
 #include "app/shell/ScanService.h"
 #include "app/shell/SettingsKeys.h"
 #include "app/shell/StringResources.h"
@@ -85,6 +86,7 @@ TEST_F(RootPageTest, TheMenuAndTheStartPageComeFirst) {
     EXPECT_EQ(services.Pages->Operations(), (QStringList{"CreateMenuPage", "CreateStartPage"}));
     ASSERT_NE(root->Master(), nullptr);
     EXPECT_EQ(root->Master()->Title(), brevinkart::StringResources::AppTitle());
+    EXPECT_EQ(root->Master()->Icon(), brevinkart::IconFiles::MenuIcon);
     EXPECT_EQ(StackTitles(*root), QStringList{"StartPage"});
     EXPECT_EQ(RootPage::Instance(), root.get());
     EXPECT_TRUE(root->IsGestureEnabled());

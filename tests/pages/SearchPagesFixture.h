@@ -20,6 +20,7 @@
 #include "tests/support/EnglishTexts.h"
 #include "tests/support/FakeCategorySource.h"
 #include "tests/support/FakeSearchService.h"
+#include "tests/support/PageScreen.h"
 #include "tests/support/QmlHarness.h"
 #include "tests/support/RecordingToastNotifier.h"
 #include "tests/support/RunSync.h"
@@ -51,19 +52,8 @@ inline std::shared_ptr<brevinkart::SearchResult> ResultOf(int first, int count, 
     return result;
 }
 
-// Every item below `item` (itself included) named `name`, in tree order.
-inline QList<QQuickItem*> FindItems(QQuickItem* item, const QString& name) {
-    QList<QQuickItem*> found;
-    if (!item) return found;
-    if (item->objectName() == name) found.append(item);
-    for (QQuickItem* child : item->childItems()) found += FindItems(child, name);
-    return found;
-}
-
-inline QQuickItem* FindItem(QQuickItem* item, const QString& name) {
-    const auto found = FindItems(item, name);
-    return found.isEmpty() ? nullptr : found.first();
-}
+using testsupport::FindItem;
+using testsupport::FindItems;
 
 // The shown rows named `name` below `item` (a list's delegates that are visible).
 inline QList<QQuickItem*> ShownItems(QQuickItem* item, const QString& name) {

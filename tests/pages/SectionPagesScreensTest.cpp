@@ -27,6 +27,7 @@
 #include "tests/pages/PageWindow.h"
 #include "tests/support/EnglishTexts.h"
 #include "tests/support/FakeClock.h"
+#include "tests/support/NorthContext.h"
 #include "tests/support/ProductPageServices.h"
 #include "tests/support/RecordingToastNotifier.h"
 #include "tests/support/RunSync.h"
@@ -45,12 +46,6 @@ using testsupport::WaitUntil;
 constexpr qint64 kListsAndEntries = 4100000001 + 7 * 30;
 // Sample product 25: facts, two videos and seven reviews (two pages).
 constexpr qint64 kFactsAndVideos = 4100000001 + 7 * 25;
-
-class NorthContext : public RequestContext {
-public:
-    QString ContextA() const override { return QStringLiteral("en-GB"); }
-    QString ContextB() const override { return QStringLiteral("north"); }
-};
 
 // The section pages as the application's page factory makes them, against the sample service,
 // in a phone window whose engine loads pictures through the image cache; each is drawn once its
@@ -117,7 +112,7 @@ protected:
 
     static inline std::unique_ptr<testsupport::SampleServiceProcess> service_;
     QNetworkAccessManager manager;
-    std::shared_ptr<NorthContext> context = std::make_shared<NorthContext>();
+    std::shared_ptr<testsupport::NorthContext> context = std::make_shared<testsupport::NorthContext>();
     testsupport::ViewModelServices services;
     testsupport::ProductPageServices product{services};
     std::shared_ptr<toolkit::ObjectMapper> mapper = std::make_shared<toolkit::ObjectMapper>();

@@ -26,6 +26,7 @@
 #include "tests/support/FakeClock.h"
 #include "tests/support/FakePermissionService.h"
 #include "tests/support/FakeScanService.h"
+#include "tests/support/NorthContext.h"
 #include "tests/support/RecordingMapsNavigationLauncher.h"
 #include "tests/support/RunSync.h"
 #include "tests/support/SampleServiceProcess.h"
@@ -41,12 +42,6 @@ namespace start_page_integration_test {
 using namespace brevinkart;
 using testsupport::RunSync;
 using testsupport::WaitUntil;
-
-class NorthContext : public RequestContext {
-public:
-    QString ContextA() const override { return QStringLiteral("en-GB"); }
-    QString ContextB() const override { return QStringLiteral("north"); }
-};
 
 // The start page and the store page over the real cached lists and settings in a temporary
 // database, against the sample service started as a process; the device stands west of Alvik.
@@ -91,7 +86,7 @@ protected:
     testsupport::TempFolder folder;
     QNetworkAccessManager manager;
     std::shared_ptr<toolkit::JsonSerializer> serializer = std::make_shared<toolkit::JsonSerializer>();
-    std::shared_ptr<NorthContext> context = std::make_shared<NorthContext>();
+    std::shared_ptr<testsupport::NorthContext> context = std::make_shared<testsupport::NorthContext>();
     std::shared_ptr<testsupport::FakeClock> clock = std::make_shared<testsupport::FakeClock>();
     std::shared_ptr<toolkit::ObjectMapper> mapper = std::make_shared<toolkit::ObjectMapper>();
     std::shared_ptr<PageFactory> factory = std::make_shared<PageFactory>();

@@ -17,6 +17,7 @@
 #include "core/services/LocalObjectCache.h"
 #include "core/services/StoreListService.h"
 #include "tests/pages/StorePagesFixture.h"
+#include "tests/support/NorthContext.h"
 #include "tests/support/SampleServiceProcess.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/WarningLog.h"
@@ -28,12 +29,6 @@ namespace {
 using namespace brevinkart;
 using testsupport::RunSync;
 using testsupport::WaitUntil;
-
-class NorthContext : public RequestContext {
-public:
-    QString ContextA() const override { return QStringLiteral("en-GB"); }
-    QString ContextB() const override { return QStringLiteral("north"); }
-};
 
 // The store pages over the sample service's stores of the north market, the
 // device a few hundred metres from the Alvik store, each screen written to
@@ -50,7 +45,7 @@ protected:
         auto cache = std::make_shared<LocalObjectCache>(folder.FilePath(QStringLiteral("app.db")),
                                                         std::make_shared<toolkit::JsonSerializer>());
         stores = std::make_shared<StoreListService>(std::make_shared<StoreListSource>(api), cache,
-                                                    std::make_shared<NorthContext>());
+                                                    std::make_shared<testsupport::NorthContext>());
         RunSync(stores->LoadAsync(false));
         store.Services.Register<IStoreListService>(stores);
         store.Services.Register<OpeningHoursService>(std::make_shared<OpeningHoursService>(stores, location));

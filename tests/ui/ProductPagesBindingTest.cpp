@@ -19,21 +19,13 @@
 #include "app/viewmodels/ProductSheetViewModel.h"
 #include "tests/support/EnglishTexts.h"
 #include "tests/support/ProductPageServices.h"
+#include "tests/support/ProductPrices.h"
 #include "tests/support/RunSync.h"
 #include "toolkit/ui/RegisterQmlTypes.h"
 
 using namespace brevinkart;
 
 namespace {
-
-std::shared_ptr<ProductPrice> Price(int type, double amount, int number = 1) {
-    auto price = std::make_shared<ProductPrice>();
-    price->PriceType = type;
-    price->Amount = amount;
-    price->IsActive = true;
-    price->Number = number;
-    return price;
-}
 
 class ProductPagesBindingTest : public testsupport::EnglishTexts {
 protected:
@@ -48,7 +40,8 @@ TEST_F(ProductPagesBindingTest, EveryBoundMemberExistsWithItsType) {
     auto item = std::make_shared<Product>();
     item->Id = 4100000176;
     item->Name = QStringLiteral("Oat drink");
-    item->PriceList = {Price(7, 20), Price(100, 17), Price(100, 15, 2), Price(13, 18, 3)};
+    item->PriceList = {testsupport::ActivePrice(7, 20), testsupport::ActivePrice(100, 17),
+                       testsupport::ActivePrice(100, 15, 2), testsupport::ActivePrice(13, 18, 3)};
     item->Info9 = QJsonObject{
         {QStringLiteral("Count"), 1},
         {QStringLiteral("Attributes"), QJsonArray{QJsonObject{{QStringLiteral("Group"), 1},

@@ -26,6 +26,7 @@
 #include "core/services/SettingsRecord.h"
 #include "tests/support/EnglishTexts.h"
 #include "tests/support/ProductPageServices.h"
+#include "tests/support/ProductPrices.h"
 #include "tests/support/QmlHarness.h"
 #include "tests/support/RunSync.h"
 #include "tests/support/SavedListServices.h"
@@ -251,15 +252,6 @@ TEST_F(RowListsTest, ElementTypesWithoutMembersLoad) {
 // ---------------------------------------------------------------------------------------------
 // Price-line lists
 
-std::shared_ptr<ProductPrice> Price(int type, double amount, int number) {
-    auto price = std::make_shared<ProductPrice>();
-    price->PriceType = type;
-    price->Amount = amount;
-    price->IsActive = true;
-    price->Number = number;
-    return price;
-}
-
 class PriceLinesTest : public testsupport::EnglishTexts {
 protected:
     void SetUp() override {
@@ -272,7 +264,8 @@ protected:
         auto item = std::make_shared<Product>();
         item->Id = 4100000176;
         item->Name = QStringLiteral("Oat drink");
-        item->PriceList = {Price(7, 20, 1), Price(100, 17, 1), Price(100, 15, 2), Price(13, 18, 3)};
+        item->PriceList = {testsupport::ActivePrice(7, 20, 1), testsupport::ActivePrice(100, 17, 1),
+                           testsupport::ActivePrice(100, 15, 2), testsupport::ActivePrice(13, 18, 3)};
         return item;
     }
 
@@ -332,7 +325,7 @@ TEST_F(PriceLinesTest, EachListShowsItsLinesTotalTextsAndFollowsANewProduct) {
     screen->Grab("prices-filled");
 
     auto other = ProductWithLines();
-    other->PriceList.append(Price(100, 14, 5));
+    other->PriceList.append(testsupport::ActivePrice(100, 14, 5));
     viewModel.SetProduct(other);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);  // the old lines go
     EXPECT_EQ(Lines(second.get()), (QStringList{QStringLiteral("2 pcs: 30"), QStringLiteral("5 pcs: 70")}));

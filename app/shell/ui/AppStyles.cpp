@@ -27,6 +27,7 @@ const QColor kWhite = QColor(Qt::white);
 const QColor kBlack = QColor(Qt::black);
 const QColor kTransparent = QColor(0, 0, 0, 0);
 const QColor kBlue = QColor(QStringLiteral("#60AFDC"));
+const QColor kDarkBlue = QColor(QStringLiteral("#004D95"));
 const QColor kGrey8B = QColor(QStringLiteral("#8B8B8B"));
 const QColor kGrey4F = QColor(QStringLiteral("#4F4F4F"));
 
@@ -203,6 +204,22 @@ void AppStyles::BuildViewTree(toolkit::ui::ResourceDictionary& resources, QObjec
     resources.AddImplicitStyle(implicitPage);
     for (const auto& [key, style] : styles) resources.Add(key, style);
     for (const auto& [role, key] : RoleKeys()) resources.Add(role, resources.Get(key));
+
+    // The loyalty card tiles: a customer's card light, a staff card dark, both with white texts.
+    QFont large;
+    large.setPixelSize(FontFromText(QStringLiteral("Large")).pixelSize());
+    large.setBold(true);
+    QFont small;
+    small.setPixelSize(FontFromText(QStringLiteral("Small")).pixelSize());
+    QFont smallBold = small;
+    smallBold.setBold(true);
+    resources.Add(QStringLiteral("CardTileStyle"),
+                  Builder(Targets::StackLayout).Background(kBlue).Pad({10, 20, 10, 20}).Take());
+    resources.Add(QStringLiteral("DarkCardTileStyle"),
+                  Builder(Targets::StackLayout).Background(kDarkBlue).Pad({10, 20, 10, 20}).Take());
+    resources.Add(QStringLiteral("CardTileTitleStyle"), Label(kWhite, large));
+    resources.Add(QStringLiteral("CardTileCaptionStyle"), Label(kWhite, smallBold));
+    resources.Add(QStringLiteral("CardTileValueStyle"), Label(kWhite, small));
 }
 
 const std::vector<std::pair<QString, QString>>& AppStyles::RoleKeys() {

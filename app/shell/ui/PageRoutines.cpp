@@ -30,23 +30,17 @@ QCoro::Task<void> AskForRetry(QPointer<Page> page, ViewModelErrorEventArgs args,
     co_await std::move(action);
 }
 
-// Enables a list again when the tap ends, however it ends.
-class ListDisabled {
-public:
-    explicit ListDisabled(QQuickItem& list) : list_(&list) { list.setEnabled(false); }
-    ~ListDisabled() {
-        if (list_) list_->setEnabled(true);
-    }
-    ListDisabled(const ListDisabled&) = delete;
-    ListDisabled& operator=(const ListDisabled&) = delete;
-
-private:
-    QPointer<QQuickItem> list_;
-};
-
 }  // namespace
 
 QString EmptyBackButtonTitle() { return QStringLiteral(""); }
+
+ListDisabled::ListDisabled(QQuickItem* list) : list_(list) {
+    if (list_) list_->setEnabled(false);
+}
+
+ListDisabled::~ListDisabled() {
+    if (list_) list_->setEnabled(true);
+}
 
 void PostRetryAlert(Page& page, const ViewModelErrorEventArgs& args, std::function<QCoro::Task<void>()> retry,
                     std::function<QCoro::Task<void>()> fallback) {
@@ -62,7 +56,7 @@ QCoro::Task<void> NavigateOnTapAsync(Page& page, BaseViewModel& viewModel, QQuic
                                      std::function<Page*()> createPage) {
     if (viewModel.IsBusy()) co_return;
     BusyScope busy(viewModel);
-    ListDisabled disabled(list);
+    ListDisabled disabled(&list);
     Page* created = createPage();
     // The wrapper releases the page when the push fails; the scopes above
     // restore the view model and the list however this ends.

@@ -1,12 +1,12 @@
 #pragma once
 
 #include <QCoroTask>
+#include <QPointer>
+#include <QQuickItem>
 #include <QString>
 #include <functional>
 
 #include "app/viewmodels/ViewModelErrorEventArgs.h"
-
-class QQuickItem;
 
 namespace toolkit::ui {
 class Page;
@@ -50,5 +50,19 @@ QCoro::Task<void> NavigateOnTapAsync(toolkit::ui::Page& page, BaseViewModel& vie
 // Lets go of `page` when no container holds it (a page whose push failed);
 // a page that a container holds, or none, is left alone.
 void ReleaseUnheldPage(toolkit::ui::Page* page);
+
+// Disables a list for as long as it lives and enables it again when a tap's
+// work ends, however it ends (a list gone meanwhile is left alone; none is
+// nothing to do).
+class ListDisabled {
+public:
+    explicit ListDisabled(QQuickItem* list);
+    ~ListDisabled();
+    ListDisabled(const ListDisabled&) = delete;
+    ListDisabled& operator=(const ListDisabled&) = delete;
+
+private:
+    QPointer<QQuickItem> list_;
+};
 
 }  // namespace brevinkart

@@ -44,9 +44,6 @@ constexpr int kStoredItemKind = 14;
 constexpr int kNoStoredItem = 0;
 constexpr int kOneStoredItem = 1;
 constexpr int kSeveralStoredItems = 2;
-
-// The menu icon's position in the icon table.
-constexpr int kMenuIconIndex = 6;
 }  // namespace
 
 QPointer<RootPage> RootPage::instance_;
@@ -77,7 +74,7 @@ RootPage::RootPage(std::shared_ptr<SettingsStore> settings, std::shared_ptr<ILis
 
     auto menu = Pages().CreateMenuPage();
     menu.Page->SetTitle(StringResources::AppTitle());
-    menu.Page->SetIcon(IconFiles::Files[kMenuIconIndex].Current());
+    menu.Page->SetIcon(IconFiles::MenuIcon);
     menu.Page->SetBackgroundColor(ThemeColors::ThemeColor07);
     SetMaster(menu.Page);
 
