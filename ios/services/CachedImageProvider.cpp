@@ -38,44 +38,35 @@ public:
         return image_.isNull() ? nullptr : QQuickTextureFactory::textureFactoryForImage(image_);
     }
 
-    QString errorString() const override {
-        QMutexLocker lock(&mutex_);
-        return error_;
-    }
-
 private:
-    void Finish(QImage image, QString error) {
+    void Finish(QImage image) {
         {
             QMutexLocker lock(&mutex_);
             image_ = std::move(image);
-            error_ = std::move(error);
         }
         Q_EMIT finished();
     }
 
-    // Catches everything itself: a failed picture is an answer, not an unhandled failure.
+    // Catches everything itself: a failed picture is an answer, not an unhandled failure. A
+    // picture is decoration: one that cannot be had (the service down, a broken file) is drawn as
+    // nothing, never as an error the engine would print for every row; the downloader logs why.
     // An engine that goes away with requests still open may delete them unfinished: `response`
     // is checked before it is finished.
     static QCoro::Task<void> Load(QPointer<CachedImageResponse> response, std::shared_ptr<IosImageFileCache> cache,
                                   QUrl address, std::shared_ptr<LoadCancellation> cancellation) {
         QImage image;
-        QString error;
         try {
             QCoro::Task<QImage> loading = cache->GetImageAsync(address, cancellation);
             image = co_await loading;
-            if (image.isNull()) error = QStringLiteral("not an image");
-        } catch (const ImageLoadCancelled&) {
-            error = QStringLiteral("cancelled");
-        } catch (const std::exception& failure) {
-            error = QString::fromUtf8(failure.what());
+        } catch (const std::exception&) {
+            image = QImage();
         }
-        if (response) response->Finish(std::move(image), std::move(error));
+        if (response) response->Finish(std::move(image));
     }
 
     std::shared_ptr<LoadCancellation> cancellation_;
     mutable QMutex mutex_;
     QImage image_;
-    QString error_;
 };
 
 }  // namespace

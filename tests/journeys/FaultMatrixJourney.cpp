@@ -229,7 +229,9 @@ QString KeptValues(const QString& databasePath) {
     journey.Keep(QStringLiteral("product"), product);
     if (auto tapped = app.TapText(product); !tapped) return tapped;
     if (!app.WaitFor([&] { return app.BarTitle() == product; }))
-        return ::testing::AssertionFailure() << "no product page for " << product.toStdString();
+        return ::testing::AssertionFailure() << "no product page for " << product.toStdString() << " on "
+                                             << app.VisiblePage() << " under " << app.BarTitle() << "; drawn "
+                                             << Drawn(app);
     if (auto added = app.TapText(Sv("AddToListButtonText")); !added) return added;
     if (!app.WaitFor(
             [&] { return !journeys::StoredText(app.DatabasePath(), QStringLiteral("saved-product-lists")).isEmpty(); }))

@@ -12,6 +12,7 @@
 #include "ios/services/CachedImageProvider.h"
 #include "ios/services/IosImageFileCache.h"
 #include "ios/services/IosThrottledDownloader.h"
+#include "tests/support/WarningLog.h"
 #include "tests/support/FakeClock.h"
 #include "tests/support/LoopbackHttpServer.h"
 #include "tests/support/QmlHarness.h"
@@ -111,9 +112,15 @@ TEST_F(AsyncImageViewTest, LoadsItsPictureThroughTheCacheAndDropsTheOverlay) {
     ASSERT_TRUE(WaitUntil([&] { return view->property("status").toInt() == 1; }));  // Image.Ready
     EXPECT_FALSE(view->property("loading").toBool());
 
+    // A picture that cannot be had is drawn as nothing, without an error for the engine to print.
+    testsupport::WarningLog warnings;
     view->setProperty("address", server_.Url("/missing.png"));
-    ASSERT_TRUE(WaitUntil([&] { return view->property("status").toInt() == 3; }));  // Image.Error
-    EXPECT_FALSE(view->property("loading").toBool());
+    ASSERT_TRUE(WaitUntil([&] { return !view->property("loading").toBool(); }));
+    EXPECT_EQ(warnings.Text(), QString());
+    EXPECT_EQ(view->property("status").toInt(), 1);  // Image.Ready
+    QQuickItem* image = view->findChild<QQuickItem*>(QStringLiteral("asyncImage"));
+    ASSERT_NE(image, nullptr);
+    EXPECT_TRUE(image->property("sourceSize").toSize().isEmpty());
 }
 
 TEST_F(AsyncImageViewTest, AViewThatGoesCancelsItsDownload) {
