@@ -31,6 +31,7 @@
 #include "ios/IosTextWidthMeasurer.h"
 #include "sample-service/SampleCatalogue.h"
 #include "tests/support/FakeDeviceIdiom.h"
+#include "tests/support/NorthContext.h"
 #include "tests/support/ProductPageServices.h"
 #include "tests/support/RecordingToastNotifier.h"
 #include "tests/support/RunSync.h"
@@ -51,12 +52,6 @@ using testsupport::RunSync;
 // Sample product 10: prices, a document, facts, ratings and sections.
 constexpr qint64 kProductId = 4100000001 + 7 * 10;
 constexpr int kStore = 106;
-
-class BenchContext : public RequestContext {
-public:
-    QString ContextA() const override { return QStringLiteral("en-GB"); }
-    QString ContextB() const override { return QStringLiteral("north"); }
-};
 
 // Answers a product request with the product's text, read as the real client reads a body, and
 // anything else the page asks for besides (related products, stock) with an empty reply.
@@ -195,7 +190,7 @@ struct Fixture {
 
     Fixture() {
         const sample::SampleCatalogue catalogue;
-        api = std::make_shared<ApiServiceA>(std::make_shared<BenchContext>(),
+        api = std::make_shared<ApiServiceA>(std::make_shared<testsupport::NorthContext>(),
                                             std::make_shared<CannedApiClient>(catalogue.FindProduct(kProductId)->Json));
         services.Register<IApiServiceA>(api);
         services.RegisterType<ProductSheetViewModel>();

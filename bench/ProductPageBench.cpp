@@ -12,6 +12,7 @@
 #include "core/services/ApiServiceA.h"
 #include "core/services/IApiClient.h"
 #include "sample-service/SampleCatalogue.h"
+#include "tests/support/NorthContext.h"
 #include "tests/support/ProductPageServices.h"
 #include "tests/support/RunSync.h"
 #include "toolkit/json/JsonSerializer.h"
@@ -19,12 +20,6 @@
 namespace product_page_bench {
 
 using namespace brevinkart;
-
-class BenchContext : public RequestContext {
-public:
-    QString ContextA() const override { return QStringLiteral("en-GB"); }
-    QString ContextB() const override { return QStringLiteral("north"); }
-};
 
 // Answers every GET with the same product text, read as the real client reads it.
 class CannedApiClient : public IApiClient {
@@ -52,7 +47,7 @@ struct Fixture {
 
     Fixture() {
         const sample::SampleCatalogue catalogue;
-        api = std::make_shared<ApiServiceA>(std::make_shared<BenchContext>(),
+        api = std::make_shared<ApiServiceA>(std::make_shared<testsupport::NorthContext>(),
                                             std::make_shared<CannedApiClient>(catalogue.FindProduct(kProductId)->Json));
         services.Register<IApiServiceA>(api);
         product.AddStore(106, QStringLiteral("Brevinkart Kiruna"));

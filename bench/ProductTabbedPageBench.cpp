@@ -13,23 +13,24 @@
 #include <thread>
 
 #include "app/controls/ApplicationResources.h"
-#include "bench/BenchSupport.h"
 #include "app/pages/ProductTabbedPage.h"
 #include "app/viewmodels/ProductDetailsViewModel.h"
 #include "app/viewmodels/ProductSheetViewModel.h"
+#include "bench/BenchSupport.h"
 #include "core/services/ApiClient.h"
 #include "core/services/ApiServiceA.h"
 #include "core/services/ApiSettings.h"
 #include "core/services/CategoryEntryList.h"
 #include "core/services/DeviceInfo.h"
-#include "tests/support/UprightPhone.h"
 #include "core/services/TextMeasurer.h"
 #include "ios/IosTextWidthMeasurer.h"
 #include "sample-service/SampleService.h"
 #include "tests/support/FakeDeviceIdiom.h"
+#include "tests/support/NorthContext.h"
 #include "tests/support/ProductPageServices.h"
 #include "tests/support/RecordingToastNotifier.h"
 #include "tests/support/RunSync.h"
+#include "tests/support/UprightPhone.h"
 #include "tests/support/ViewModelServices.h"
 #include "toolkit/device/DeviceIdiom.h"
 #include "toolkit/ui/Application.h"
@@ -42,12 +43,6 @@ using namespace brevinkart;
 
 // Sample product 30: reviews, questions, a document, three list sections, pictures.
 constexpr qint64 kProductId = 4100000001 + 7 * 30;
-
-class BenchContext : public RequestContext {
-public:
-    QString ContextA() const override { return QStringLiteral("en-GB"); }
-    QString ContextB() const override { return QStringLiteral("north"); }
-};
 
 class NoCategoryEntries : public CategoryEntryList {
 public:
@@ -71,7 +66,7 @@ struct Fixture {
         if (port < 0) throw std::runtime_error("the sample service cannot bind");
         serving = std::thread([this] { service.Listen(); });
         ApiSettings::SetBaseAddress(QUrl(QStringLiteral("http://127.0.0.1:%1/").arg(port)));
-        services.Register<IApiServiceA>(std::make_shared<ApiServiceA>(std::make_shared<BenchContext>(),
+        services.Register<IApiServiceA>(std::make_shared<ApiServiceA>(std::make_shared<testsupport::NorthContext>(),
                                                                       std::make_shared<ApiClient>(&manager, nullptr)));
         services.RegisterType<ProductSheetViewModel>();
         services.RegisterType<ProductDetailsViewModel>();
