@@ -90,9 +90,14 @@ QStringList DrawnTextsOf(JourneyApp& app, const QString& objectName) {
     if (!days.first().startsWith(Sv("TodayText")) || !days.last().startsWith(lastDay))
         return ::testing::AssertionFailure()
                << "from " << days.first().toStdString() << " to " << days.last().toStdString();
-    for (const QString& day : days)
+    for (const QString& day : days) {
         if (!day.front().isUpper())
             return ::testing::AssertionFailure() << "a row in small letters: " << day.toStdString();
+        // The service's holiday notes come in the customer's language (shown in late December).
+        for (const char* english : {"Christmas", "New Year", "Stocktaking"})
+            if (day.contains(QLatin1String(english)))
+                return ::testing::AssertionFailure() << "an English note: " << day.toStdString();
+    }
     // A span of hours reads the same as on the start card and in the store list ("08:00–13:00").
     for (const QString& value : hours)
         if (value.contains(QLatin1Char('-')))
