@@ -109,7 +109,67 @@ const TownSeed kSouthTowns[] = {
 const TownSeed kDefaultNorthTowns[] = {{"Umeby", "90210", 63.830, 20.250}, {"Vasterby", "90220", 63.850, 20.280}};
 const TownSeed kDefaultSouthTowns[] = {{"Alnarp", "20210", 55.610, 13.010}, {"Bjarred", "20220", 55.600, 13.030}};
 
-const char* const kDayNames[] = {"Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday", "Sunday"};
+// The texts of a store record, in one language.
+struct StoreTexts {
+    const char* DayNames[7];
+    const char* ChristmasEve;
+    const char* ChristmasDay;
+    const char* NewYearsEve;
+    const char* NewYearsDay;
+    const char* Stocktaking;
+    const char* Hypermarket;
+    const char* Supermarket;
+};
+
+const StoreTexts kEnglishStoreTexts = {
+    {"Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday", "Sunday"},
+    "Christmas Eve",
+    "Christmas Day",
+    "New Year's Eve",
+    "New Year's Day",
+    "Stocktaking",
+    "Hypermarket",
+    "Supermarket",
+};
+
+const StoreTexts kSwedishStoreTexts = {
+    {"Måndag", "Tisdag", "Onsdag", "Torsdag", "Fredag", "Lördag", "Söndag"},
+    "Julafton",
+    "Juldagen",
+    "Nyårsafton",
+    "Nyårsdagen",
+    "Inventering",
+    "Stormarknad",
+    "Livsmedelsbutik",
+};
+
+// The information entries: title, and the text below it.
+struct EntryTexts {
+    const char* Title;
+    const char* Text;
+};
+
+const EntryTexts kEnglishEntries[] = {
+    {"Opening hours", "About opening hours."},
+    {"Home delivery", "About home delivery."},
+    {"Click and collect", "About click and collect."},
+    {"Gift cards", "About gift cards."},
+    {"Recycling", "About recycling."},
+    {"Pharmacy", "About pharmacy."},
+    {"Bakery counter", "About bakery counter."},
+    {"Customer club", "About customer club."},
+};
+
+const EntryTexts kSwedishEntries[] = {
+    {"Öppettider", "Om öppettider."},
+    {"Hemleverans", "Om hemleverans."},
+    {"Klicka och hämta", "Om klicka och hämta."},
+    {"Presentkort", "Om presentkort."},
+    {"Återvinning", "Om återvinning."},
+    {"Apotek", "Om apotek."},
+    {"Bageridisk", "Om bageridisken."},
+    {"Kundklubb", "Om kundklubben."},
+};
 
 QString Ean13(qint64 seed) {
     QString digits = QStringLiteral("73") + QString::number(seed % 10000000000LL).rightJustified(10, QLatin1Char('0'));
@@ -380,56 +440,60 @@ void SampleCatalogue::BuildStores() {
             const bool closedToday = firstId == 101 && i == 1;
             const int opens = roundTheClock ? 0 : 7 + static_cast<int>(i % 3);
             const int closes = roundTheClock ? 24 : 20 + static_cast<int>(i % 3);
-            QJsonArray weekly;
-            for (int d = 0; d < 7; ++d) {
-                QString hours = QStringLiteral("%1:00-%2:00").arg(opens, 2, 10, QLatin1Char('0')).arg(closes);
-                bool closed = false;
-                if (d == 5 && !roundTheClock) hours = QStringLiteral("09:00-18:00");
-                if (d == 6 && !roundTheClock) {
-                    closed = i % 5 == 4;
-                    hours = closed ? QString() : QStringLiteral("10:00-18:00");
+            const auto json = [&](const StoreTexts& texts) {
+                QJsonArray weekly;
+                for (int d = 0; d < 7; ++d) {
+                    QString hours = QStringLiteral("%1:00-%2:00").arg(opens, 2, 10, QLatin1Char('0')).arg(closes);
+                    bool closed = false;
+                    if (d == 5 && !roundTheClock) hours = QStringLiteral("09:00-18:00");
+                    if (d == 6 && !roundTheClock) {
+                        closed = i % 5 == 4;
+                        hours = closed ? QString() : QStringLiteral("10:00-18:00");
+                    }
+                    weekly.append(QJsonObject{{QStringLiteral("Number1"), d + 1},
+                                              {QStringLiteral("Info1"), QString::fromUtf8(texts.DayNames[d])},
+                                              {QStringLiteral("Hours"), hours},
+                                              {QStringLiteral("IsClosed"), closed}});
                 }
-                weekly.append(QJsonObject{{QStringLiteral("Number1"), d + 1},
-                                          {QStringLiteral("Info1"), QString::fromUtf8(kDayNames[d])},
-                                          {QStringLiteral("Hours"), hours},
-                                          {QStringLiteral("IsClosed"), closed}});
-            }
-            QJsonArray special;
-            if (i % 4 != 3) {
-                auto day = [&special, closedToday, today](QDate date, const char* note, const char* hours,
-                                                          bool closed) {
-                    if (closedToday && date == today) return;
-                    special.append(QJsonObject{{QStringLiteral("Date"), IsoDate(date)},
-                                               {QStringLiteral("Note"), QString::fromUtf8(note)},
-                                               {QStringLiteral("Hours"), QString::fromUtf8(hours)},
-                                               {QStringLiteral("IsClosed"), closed}});
+                QJsonArray special;
+                if (i % 4 != 3) {
+                    auto day = [&special, closedToday, today](QDate date, const char* note, const char* hours,
+                                                              bool closed) {
+                        if (closedToday && date == today) return;
+                        special.append(QJsonObject{{QStringLiteral("Date"), IsoDate(date)},
+                                                   {QStringLiteral("Note"), QString::fromUtf8(note)},
+                                                   {QStringLiteral("Hours"), QString::fromUtf8(hours)},
+                                                   {QStringLiteral("IsClosed"), closed}});
+                    };
+                    day(QDate(2026, 12, 24), texts.ChristmasEve, "08:00-13:00", false);
+                    day(QDate(2026, 12, 25), texts.ChristmasDay, "", true);
+                    day(QDate(2026, 12, 31), texts.NewYearsEve, "08:00-16:00", false);
+                    day(QDate(2027, 1, 1), texts.NewYearsDay, "", true);
+                }
+                if (closedToday) {
+                    special.append(QJsonObject{{QStringLiteral("Date"), IsoDate(today)},
+                                               {QStringLiteral("Note"), QString::fromUtf8(texts.Stocktaking)},
+                                               {QStringLiteral("Hours"), QString()},
+                                               {QStringLiteral("IsClosed"), true}});
+                }
+                const QJsonObject o{
+                    {QStringLiteral("Id"), s.Id},
+                    {QStringLiteral("Name"), QStringLiteral("Brevinkart %1").arg(s.Town)},
+                    {QStringLiteral("Info1"), QStringLiteral("Storgatan %1").arg(1 + i * 3)},
+                    {QStringLiteral("Info2"), QStringLiteral("%1 %2").arg(s.Postcode, s.Town)},
+                    {QStringLiteral("Info3"), QString::fromUtf8(i % 3 == 0 ? texts.Hypermarket : texts.Supermarket)},
+                    {QStringLiteral("Phone"), QStringLiteral("0%1-%2 %3").arg(10 + i).arg(100 + i * 7).arg(40 + i)},
+                    {QStringLiteral("WeeklyHours"), weekly},
+                    {QStringLiteral("SpecialHours"), special},
+                    {QStringLiteral("Position"), QJsonObject{{QStringLiteral("Latitude"), town.Latitude},
+                                                             {QStringLiteral("Longitude"), town.Longitude}}},
+                    {QStringLiteral("Info4"), QStringLiteral("store%1@brevinkart.example").arg(s.Id)},
+                    {QStringLiteral("Info5"), region},
                 };
-                day(QDate(2026, 12, 24), "Christmas Eve", "08:00-13:00", false);
-                day(QDate(2026, 12, 25), "Christmas Day", "", true);
-                day(QDate(2026, 12, 31), "New Year's Eve", "08:00-16:00", false);
-                day(QDate(2027, 1, 1), "New Year's Day", "", true);
-            }
-            if (closedToday) {
-                special.append(QJsonObject{{QStringLiteral("Date"), IsoDate(today)},
-                                           {QStringLiteral("Note"), QStringLiteral("Stocktaking")},
-                                           {QStringLiteral("Hours"), QString()},
-                                           {QStringLiteral("IsClosed"), true}});
-            }
-            const QJsonObject o{
-                {QStringLiteral("Id"), s.Id},
-                {QStringLiteral("Name"), QStringLiteral("Brevinkart %1").arg(s.Town)},
-                {QStringLiteral("Info1"), QStringLiteral("Storgatan %1").arg(1 + i * 3)},
-                {QStringLiteral("Info2"), QStringLiteral("%1 %2").arg(s.Postcode, s.Town)},
-                {QStringLiteral("Info3"), i % 3 == 0 ? QStringLiteral("Hypermarket") : QStringLiteral("Supermarket")},
-                {QStringLiteral("Phone"), QStringLiteral("0%1-%2 %3").arg(10 + i).arg(100 + i * 7).arg(40 + i)},
-                {QStringLiteral("WeeklyHours"), weekly},
-                {QStringLiteral("SpecialHours"), special},
-                {QStringLiteral("Position"), QJsonObject{{QStringLiteral("Latitude"), town.Latitude},
-                                                         {QStringLiteral("Longitude"), town.Longitude}}},
-                {QStringLiteral("Info4"), QStringLiteral("store%1@brevinkart.example").arg(s.Id)},
-                {QStringLiteral("Info5"), region},
+                return QJsonDocument(o).toJson(QJsonDocument::Compact);
             };
-            s.Json = QJsonDocument(o).toJson(QJsonDocument::Compact);
+            s.Json = json(kEnglishStoreTexts);
+            s.SwedishJson = json(kSwedishStoreTexts);
             stores_.push_back(std::move(s));
         }
     };
@@ -595,18 +659,25 @@ QJsonArray SampleCatalogue::CategoriesJson() const {
     return list;
 }
 
+bool SampleCatalogue::IsSwedish(const QString& language) {
+    return language.compare(QLatin1String("sv"), Qt::CaseInsensitive) == 0 ||
+           language.startsWith(QLatin1String("sv-"), Qt::CaseInsensitive);
+}
+
+const QByteArray& SampleStore::JsonIn(const QString& language) const {
+    return SampleCatalogue::IsSwedish(language) ? SwedishJson : Json;
+}
+
 QJsonArray SampleCatalogue::EntriesJson(const QString& language) const {
-    static const char* const kTitles[] = {"Opening hours", "Home delivery", "Click and collect", "Gift cards",
-                                          "Recycling",     "Pharmacy",      "Bakery counter",    "Customer club"};
+    const EntryTexts* entries = IsSwedish(language) ? kSwedishEntries : kEnglishEntries;
     QJsonArray list;
     for (int i = 0; i < 8; ++i) {
-        list.append(QJsonObject{
-            {QStringLiteral("Id"), i + 1},
-            {QStringLiteral("Info1"), QString::fromUtf8(kTitles[i])},
-            {QStringLiteral("Info2"), QStringLiteral("About %1.").arg(QString::fromUtf8(kTitles[i]).toLower())},
-            {QStringLiteral("Info3"), QStringLiteral("entry-%1.png").arg(i + 1)},
-            {QStringLiteral("Info4"), QStringLiteral("info/%1").arg(i + 1)},
-            {QStringLiteral("Info5"), language}});
+        list.append(QJsonObject{{QStringLiteral("Id"), i + 1},
+                                {QStringLiteral("Info1"), QString::fromUtf8(entries[i].Title)},
+                                {QStringLiteral("Info2"), QString::fromUtf8(entries[i].Text)},
+                                {QStringLiteral("Info3"), QStringLiteral("entry-%1.png").arg(i + 1)},
+                                {QStringLiteral("Info4"), QStringLiteral("info/%1").arg(i + 1)},
+                                {QStringLiteral("Info5"), language}});
     }
     return list;
 }

@@ -49,7 +49,11 @@ struct SampleStore {
     QString Region;
     QString Postcode;
     QString Town;
+    // The store as the list sends it, in English and in Swedish (day names, holiday notes and
+    // the store kind are the store's only texts in a language).
     QByteArray Json;
+    QByteArray SwedishJson;
+    const QByteArray& JsonIn(const QString& language) const;
 };
 
 struct SampleCard {
@@ -110,6 +114,10 @@ public:
 
     QJsonArray CategoriesJson() const;
     QJsonArray EntriesJson(const QString& language) const;
+
+    // Whether the service answers a culture name ("sv-SE", "sv") in Swedish; every other language
+    // gets English, the language of the rest of the sample data.
+    static bool IsSwedish(const QString& language);
     QJsonObject StockJson(const SampleProduct& product, const SampleStore& store) const;
     QJsonObject AvailabilityJson(const SampleProduct& product, const SampleStore& store) const;
     // Five entries from offset; *next is -1 on the last page.

@@ -413,13 +413,15 @@ void SampleService::Route() {
     });
 
     Get("/stores", {}, [this](const Request& req, Response& res) {
-        if (!CheckContext(req, res, false, true)) return;
+        // The language came later to this call: without it the stores come in English.
+        if (!CheckContext(req, res, req.has_param("lang"), true)) return;
         const QString region = Param(req, "region");
+        const QString language = Param(req, "lang");
         QByteArray out = "[";
         for (const auto& s : catalogue_.Stores()) {
             if (s.Region != region) continue;
             if (out.size() > 1) out += ',';
-            out += s.Json;
+            out += s.JsonIn(language);
         }
         Reply(res, out + ']');
     });

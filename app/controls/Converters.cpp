@@ -6,6 +6,8 @@
 #include "app/shell/OpeningHoursService.h"
 #include "app/shell/StringResources.h"
 #include "core/services/ServiceResolver.h"
+#include "toolkit/text/Culture.h"
+#include "toolkit/text/Format.h"
 
 namespace brevinkart::controls {
 
@@ -81,10 +83,13 @@ QString LookupTextConverter::Convert(const QVariant& value) const {
 
     const auto hours = openingHours_->GetTodayOpeningHours(id);
     if (!hours) return QString(QLatin1String(""));
-    const QString today = StringResources::TodayText();
-    if (hours->IsClosed) return today + QLatin1Char(' ') + StringResources::ClosedText();
-    if (hours->IsWholeDay()) return today + QLatin1Char(' ') + StringResources::OpenAllDayText();
-    return today + QLatin1Char(' ') + hours->OpensText() + QChar(0x2013) + hours->ClosesText();
+    const QLocale culture = toolkit::CurrentUiCulture();
+    const QString today = StringResources::TodayText() + QLatin1Char(' ');
+    // The state reads on from "Today" as one phrase: "Today closed", not "Today Closed".
+    const auto following = [&culture](const QString& state) { return culture.toLower(state.left(1)) + state.mid(1); };
+    if (hours->IsClosed) return today + following(StringResources::ClosedText());
+    if (hours->IsWholeDay()) return today + following(StringResources::OpenAllDayText());
+    return today + toolkit::Format(culture, DayOpeningHours::RangeFormat, hours->OpensText(), hours->ClosesText());
 }
 
 }  // namespace brevinkart::controls

@@ -43,6 +43,10 @@ public:
             return QStringLiteral("24:00");
         return Closes.toString(TimeFormat);
     }
+    // How the store screens write a span of hours, {0} the opening and {1} the closing time
+    // ("08:00–20:00"): one form on every screen, an en dash without spaces, as both languages
+    // write a span of times.
+    static inline const QString RangeFormat = QStringLiteral("{0}\u2013{1}");
 };
 
 }  // namespace brevinkart

@@ -134,6 +134,9 @@ void StoreDetailsViewModel::BuildUpcomingHours() {
         KeyValueRow row;
         row.Key = toolkit::Format(culture, DayFormat, GetDayName(QDateTime(date, QTime(0, 0))),
                                   QString::number(date.day()), culture.monthName(date.month()));
+        // The day name starts the row: "Söndag 20 december" under "Idag" and "Imorgon", though
+        // Swedish writes its day names in small letters.
+        row.Key = culture.toUpper(row.Key.left(1)) + row.Key.mid(1);
         if (!day.Note.isNull()) row.Key += NoteSeparator + day.Note;
         if (day.IsClosed)
             row.Value = StringResources::ClosedText();

@@ -5,6 +5,7 @@
 #include <QString>
 #include <memory>
 
+#include "app/shell/DayOpeningHours.h"
 #include "app/shell/StoreItem.h"
 #include "app/viewmodels/BaseViewModel.h"
 #include "app/viewmodels/KeyValueRow.h"
@@ -60,7 +61,7 @@ public:
     // name; opening and closing time (written as DayOpeningHours writes them).
     static inline const QString DayFormat = QStringLiteral("{0} {1} {2}");
     static inline const QString NoteSeparator = QStringLiteral(", ");
-    static inline const QString HoursFormat = QStringLiteral("{0} - {1}");
+    static inline const QString HoursFormat = DayOpeningHours::RangeFormat;
     // Analytics action of opening a store page.
     static QString StorePageActionText();
 

@@ -12,6 +12,7 @@
 #include "core/entities/Store.h"
 #include "core/services/IApiClient.h"
 #include "core/services/PathTemplate.h"
+#include "core/services/RequestContext.h"
 
 namespace brevinkart {
 
@@ -38,11 +39,16 @@ public:
 
     QCoro::Task<std::optional<QList<std::shared_ptr<T>>>> GetItemsAsync(QString context) override {
         using List = QList<std::shared_ptr<T>>;
-        const QString path = PathTemplate::Fill(pathTemplate_, {context});
+        const QString path = Path(context);
         const ApiResponse response = co_await api_->GetAsync(path, QMetaType::fromType<List>());
         if (!response.Value.isValid()) co_return std::nullopt;
         co_return response.Value.template value<List>();
     }
+
+protected:
+    // The path asked for the list of this context text.
+    virtual QString Path(const QString& context) const { return PathTemplate::Fill(pathTemplate_, {context}); }
+    const QString& PathTemplateText() const { return pathTemplate_; }
 
 private:
     std::shared_ptr<IApiClient> api_;
@@ -57,12 +63,23 @@ public:
         : ApiListSource(std::move(api), QString::fromLatin1(kPathTemplate)) {}
 };
 
-// The stores of the user's region.
+// The stores of the user's region, with their texts (day names, holiday notes) in the user's
+// language: {1} takes ContextA of the request context when the list is asked for.
 class StoreListSource : public ApiListSource<Store> {
 public:
-    static constexpr const char* kPathTemplate = "stores?region={0}";
-    explicit StoreListSource(std::shared_ptr<IApiClient> api)
-        : ApiListSource(std::move(api), QString::fromLatin1(kPathTemplate)) {}
+    static constexpr const char* kPathTemplate = "stores?region={0}&lang={1}";
+    StoreListSource(std::shared_ptr<IApiClient> api, std::shared_ptr<RequestContext> context)
+        : ApiListSource(std::move(api), QString::fromLatin1(kPathTemplate)), context_(std::move(context)) {
+        if (!context_) throw std::invalid_argument("The store list source needs a request context");
+    }
+
+protected:
+    QString Path(const QString& context) const override {
+        return PathTemplate::Fill(PathTemplateText(), {context, context_->ContextA()});
+    }
+
+private:
+    std::shared_ptr<RequestContext> context_;
 };
 
 }  // namespace brevinkart

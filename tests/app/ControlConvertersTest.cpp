@@ -18,6 +18,7 @@
 #include "app/shell/StringResources.h"
 #include "core/services/ApiSettings.h"
 #include "core/services/LocationService.h"
+#include "tests/support/EnglishTexts.h"
 #include "tests/support/FakeClock.h"
 
 using namespace brevinkart;
@@ -46,7 +47,7 @@ public:
 };
 
 // Store 7 opens 08:00-20:00 every day but Sunday; 2026-12-24 is a Thursday, 12-27 a Sunday.
-class LookupTextConverterTest : public ::testing::Test {
+class LookupTextConverterTest : public testsupport::EnglishTexts {
 protected:
     LookupTextConverterTest() {
         auto store = std::make_shared<Store>();
@@ -71,8 +72,18 @@ TEST_F(LookupTextConverterTest, TodaysHoursOfAKnownStore) {
     EXPECT_EQ(converter.Convert(QVariant(7)), StringResources::TodayText() + QStringLiteral(" 08:00\u201320:00"));
     EXPECT_EQ(converter.Convert(QVariant(7.0)), converter.Convert(QVariant(7))) << "a number from QML";
     clock->Set(QDateTime(QDate(2026, 12, 27), QTime(10, 0)));
-    EXPECT_EQ(converter.Convert(QVariant(7)),
-              StringResources::TodayText() + QLatin1Char(' ') + StringResources::ClosedText());
+    EXPECT_EQ(converter.Convert(QVariant(7)), StringResources::TodayText() + QStringLiteral(" closed"));
+}
+
+// The state after "Today" reads as one phrase in either language, never "Idag Stängt".
+TEST_F(LookupTextConverterTest, TheStateReadsOnFromToday) {
+    StringResources::SetCulture(QLocale(QStringLiteral("sv_SE")));  // put back by the fixture
+    EXPECT_EQ(converter.Convert(QVariant(7)), QStringLiteral("Idag 08:00\u201320:00"));
+    clock->Set(QDateTime(QDate(2026, 12, 27), QTime(10, 0)));
+    EXPECT_EQ(converter.Convert(QVariant(7)), QStringLiteral("Idag stängt"));
+    stores->stores.first()->WeeklyHours[3]->Hours = QStringLiteral("00:00-24:00");  // Thursday
+    clock->Set(QDateTime(QDate(2026, 12, 24), QTime(10, 0)));
+    EXPECT_EQ(converter.Convert(QVariant(7)), QStringLiteral("Idag öppet dygnet runt"));
 }
 
 // A store open round the clock closes at 24:00, the same clock time as its 00:00 opening: it
@@ -82,7 +93,7 @@ TEST_F(LookupTextConverterTest, MidnightClosingReadsAsTheEndOfTheDay) {
         const char* hours;
         QString shown;
     } cases[] = {
-        {"00:00-24:00", StringResources::OpenAllDayText()},
+        {"00:00-24:00", QStringLiteral("open 24 hours")},
         {"08:00-24:00", QStringLiteral("08:00\u201324:00")},
         {"00:00-20:00", QStringLiteral("00:00\u201320:00")},
     };

@@ -183,10 +183,12 @@ TEST(EnumTextMap, HoldsTheFiveCodesInTheCurrentLanguage) {
     ASSERT_EQ(english.size(), 5u);
     EXPECT_EQ(english.begin()->first, 0);
     EXPECT_EQ(english.rbegin()->first, 4);
-    EXPECT_EQ(english.at(1), QStringLiteral("Name"));
+    // Code 0 orders the saved list by product name, code 1 by product number.
+    EXPECT_EQ(english.at(0), QStringLiteral("Name"));
+    EXPECT_EQ(english.at(1), QStringLiteral("Product number"));
     EXPECT_FALSE(EnumTextMap::Text(5).has_value());
     EXPECT_FALSE(EnumTextMap::Text(-1).has_value());
 
     StringResources::SetCulture(QLocale(QStringLiteral("sv_SE")));
-    EXPECT_EQ(EnumTextMap::Text(1), QStringLiteral("Namn"));
+    EXPECT_EQ(EnumTextMap::Text(0), QStringLiteral("Namn"));
 }

@@ -12,6 +12,7 @@
 #include "tests/support/EnglishTexts.h"
 #include "tests/support/RunSync.h"
 #include "tests/support/StoreServices.h"
+#include "toolkit/text/Culture.h"
 
 namespace {
 
@@ -74,9 +75,9 @@ TEST_F(StoreDetailsViewModelTest, TheTableShowsTwentyOneDaysFromTodayAlsoAfterAR
         QString key;
         QString value;
     } expected[] = {
-        {0, QStringLiteral("Today 15 June"), QStringLiteral("08:00 - 20:00")},
-        {1, QStringLiteral("Tomorrow 16 June"), QStringLiteral("08:00 - 20:00")},
-        {2, QStringLiteral("Wednesday 17 June, Midsummer"), QStringLiteral("10:00 - 14:00")},
+        {0, QStringLiteral("Today 15 June"), QStringLiteral("08:00\u201320:00")},
+        {1, QStringLiteral("Tomorrow 16 June"), QStringLiteral("08:00\u201320:00")},
+        {2, QStringLiteral("Wednesday 17 June, Midsummer"), QStringLiteral("10:00\u201314:00")},
         {6, QStringLiteral("Sunday 21 June"), StringResources::ClosedText()},
         {20, QStringLiteral("Sunday 5 July"), StringResources::ClosedText()},
     };
@@ -93,6 +94,35 @@ TEST_F(StoreDetailsViewModelTest, TheTableShowsTwentyOneDaysFromTodayAlsoAfterAR
     EXPECT_EQ(store.Services.Log->Events[0].Label, QStringLiteral("7"));
 }
 
+// Every row starts with a capital, also a day name Swedish writes in small letters; the hours
+// read with an en dash as on the store list.
+TEST_F(StoreDetailsViewModelTest, SwedishRowsStartWithACapital) {
+    const QLocale saved = toolkit::CurrentUiCulture();
+    const QLocale swedish(QLocale::Swedish, QLocale::Sweden);
+    toolkit::SetCurrentUiCulture(swedish);
+    StringResources::SetCulture(swedish);  // the fixture puts back the texts' culture
+    RunSync(viewModel->LoadAsync());
+    toolkit::SetCurrentUiCulture(saved);
+
+    const auto& rows = viewModel->UpcomingHours();
+    ASSERT_EQ(rows.Count(), StoreDetailsViewModel::UpcomingDays);
+    const struct {
+        int day;
+        const char* key;
+        const char* value;
+    } expected[] = {
+        {0, "Idag 15 juni", "08:00\u201320:00"},
+        {1, "Imorgon 16 juni", "08:00\u201320:00"},
+        {2, "Onsdag 17 juni, Midsummer", "10:00\u201314:00"},
+        {6, "Söndag 21 juni", "Stängt"},
+    };
+    for (const auto& row : expected) {
+        SCOPED_TRACE(row.day);
+        EXPECT_EQ(rows[row.day].Key, QString::fromUtf8(row.key));
+        EXPECT_EQ(rows[row.day].Value, QString::fromUtf8(row.value));
+    }
+}
+
 // Round the clock (00:00-24:00) is one whole day, not "00:00 - 00:00"; a store that closes at
 // midnight closes at 24:00.
 TEST_F(StoreDetailsViewModelTest, MidnightClosingShowsAsTheWholeDayOrAsTwentyFour) {
@@ -101,7 +131,7 @@ TEST_F(StoreDetailsViewModelTest, MidnightClosingShowsAsTheWholeDayOrAsTwentyFou
         QString shown;
     } cases[] = {
         {"00:00-24:00", StringResources::OpenAllDayText()},
-        {"08:00-24:00", QStringLiteral("08:00 - 24:00")},
+        {"08:00-24:00", QStringLiteral("08:00\u201324:00")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.hours);

@@ -291,11 +291,12 @@ TEST_F(CachedListServicesTest, ApiSourcesReadTheWebServiceReply) {
     QNetworkAccessManager manager;
     brevinkart::ApiSettings::SetBaseAddress(server.BaseUrl());
     auto api = std::make_shared<brevinkart::ApiClient>(&manager, nullptr);
-    StoreListService service(std::make_shared<brevinkart::StoreListSource>(api), cache, context, clock);
+    StoreListService service(std::make_shared<brevinkart::StoreListSource>(api, context), cache, context, clock);
 
     server.Script("GET", "/stores", Reply(200, R"([{"Id": 101, "Name": "A"}, {"Id": 102, "Name": "B"}])"));
     RunSync(service.LoadAsync(QStringLiteral("a b/c"), false));
-    EXPECT_EQ(server.Requests().at(0).Target, "/stores?region=a%20b%2Fc");
+    // The region given, and the user's language for the stores' day names and holiday notes.
+    EXPECT_EQ(server.Requests().at(0).Target, "/stores?region=a%20b%2Fc&lang=en-GB");
     EXPECT_EQ(service.Stores()->size(), 2);
     const QByteArray before = Stored<brevinkart::StoreListCache>(StoreListService::kCacheKey);
 

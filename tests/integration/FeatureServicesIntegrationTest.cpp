@@ -63,7 +63,7 @@ protected:
 };
 
 TEST_F(FeatureServicesIntegrationTest, CachedListsLoadFromTheServiceAndThenFromTheCache) {
-    StoreListService stores(std::make_shared<StoreListSource>(api), cache, context);
+    StoreListService stores(std::make_shared<StoreListSource>(api, context), cache, context);
     RunSync(stores.LoadAsync(false));
     ASSERT_TRUE(stores.Stores().has_value());
     EXPECT_EQ(stores.Stores()->size(), 20);
@@ -74,7 +74,7 @@ TEST_F(FeatureServicesIntegrationTest, CachedListsLoadFromTheServiceAndThenFromT
     stores.SetMapPosition({63.8, 20.3});
 
     // A second run reads the cached copy; a forced load of the other region fetches.
-    StoreListService again(std::make_shared<StoreListSource>(api), cache, context);
+    StoreListService again(std::make_shared<StoreListSource>(api, context), cache, context);
     RunSync(again.LoadAsync(false));
     EXPECT_EQ(again.MapPosition(), (GeoCoordinate{63.8, 20.3}));
     RunSync(again.LoadAsync(QStringLiteral("south"), true));
@@ -126,7 +126,7 @@ TEST_F(FeatureServicesIntegrationTest, RegistrationAnswersAndStoresAcceptedItems
         {"6001000000003333", "3333", 1},  // accepted, of the special type
         {"6001000000002222", "9999", 3},  // wrong code
         {"6001000000004444", "4444", 4},  // blocked
-        {"6009999999", "9999", 2},  // unknown
+        {"6009999999", "9999", 2},        // unknown
     };
     for (const Case& c : cases)
         EXPECT_EQ(RunSync(items.RegisterItemAsync(QString::fromLatin1(c.Number), QString::fromLatin1(c.Code))),
@@ -179,4 +179,4 @@ TEST_F(FeatureServicesIntegrationTest, SingleRequests) {
     EXPECT_TRUE(document.startsWith("%PDF")) << document.left(16).toStdString();
 }
 
-}  // namespace
+}  // namespace feature_services_integration_test

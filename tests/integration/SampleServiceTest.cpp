@@ -106,6 +106,7 @@ TEST_F(SampleServiceTest, FailuresAnswerWithStatusAndErrorBody) {
         {"/products/current?ids=1,x&store=-1" + std::string(kContext), true, 400},
         {"/products/4100000064/reviews?region=north&token=%25%25%25", true, 400},
         {"/stores?region=nowhere", true, 400},
+        {"/stores?region=north&lang=sv%20SE", true, 400},
         {"/lists/shared/0f8fad5b-d9cb-469f-a165-70867728950e", true, 404},
         {"/app/status/iOS/latest", true, 400},
         {"/lookup/barcodes/", true, 404},
@@ -219,6 +220,48 @@ TEST_F(SampleServiceTest, CatalogueHasTheRequiredShape) {
     // The store pages can always show an open store and a closed one.
     EXPECT_TRUE(openRoundTheClock);
     EXPECT_TRUE(closedToday);
+}
+
+// The texts of the store list and the information entries come in the language asked for:
+// Swedish for a Swedish culture, English for every other (the rest of the data is English).
+TEST_F(SampleServiceTest, StoreAndEntryTextsFollowTheLanguage) {
+    struct Case {
+        const char* Lang;
+        const char* Monday;
+        const char* ClosedTodayNote;
+        const char* ChristmasEve;
+        const char* FirstEntry;
+    };
+    const Case cases[] = {
+        {"sv-SE", "Måndag", "Inventering", "Julafton", "Öppettider"},
+        {"sv-FI", "Måndag", "Inventering", "Julafton", "Öppettider"},
+        {"en-GB", "Monday", "Stocktaking", "Christmas Eve", "Opening hours"},
+        {"fi-FI", "Monday", "Stocktaking", "Christmas Eve", "Opening hours"},
+    };
+    const QString today = QDate::currentDate().toString(Qt::ISODate) + QStringLiteral("T00:00:00");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Lang);
+        const QJsonArray stores = Json(Get(std::string("/stores?region=north&lang=") + c.Lang)).array();
+        ASSERT_FALSE(stores.isEmpty());
+        QStringList mondays, closedToday, christmasEve;
+        for (const auto& store : stores) {
+            mondays.append(store[QStringLiteral("WeeklyHours")][0][QStringLiteral("Info1")].toString());
+            for (const auto& day : store[QStringLiteral("SpecialHours")].toArray()) {
+                const QString note = day[QStringLiteral("Note")].toString();
+                if (day[QStringLiteral("Date")].toString() == today) closedToday.append(note);
+                if (day[QStringLiteral("Date")].toString().startsWith(QStringLiteral("2026-12-24")))
+                    christmasEve.append(note);
+            }
+        }
+        mondays.removeDuplicates();
+        christmasEve.removeDuplicates();
+        EXPECT_EQ(mondays, QStringList{QString::fromUtf8(c.Monday)});
+        EXPECT_TRUE(closedToday.contains(QString::fromUtf8(c.ClosedTodayNote))) << closedToday.join(u',').toStdString();
+        EXPECT_EQ(christmasEve, QStringList{QString::fromUtf8(c.ChristmasEve)});
+        const QJsonArray entries = Json(Get(std::string("/lists/entries?lang=") + c.Lang)).array();
+        ASSERT_FALSE(entries.isEmpty());
+        EXPECT_EQ(entries[0][QStringLiteral("Info1")].toString(), QString::fromUtf8(c.FirstEntry));
+    }
 }
 
 TEST_F(SampleServiceTest, SectionPagesFollowTheirToken) {

@@ -45,7 +45,8 @@ protected:
         const QString database = folder.FilePath(QStringLiteral("app.db"));
         auto api = std::make_shared<ApiClient>(&manager, nullptr);
         auto cache = std::make_shared<LocalObjectCache>(database, serializer);
-        auto stores = std::make_shared<StoreListService>(std::make_shared<StoreListSource>(api), cache, context);
+        auto stores =
+            std::make_shared<StoreListService>(std::make_shared<StoreListSource>(api, context), cache, context);
         settings = std::make_shared<DataRepositoryA<SettingsRecord>>(
             std::make_shared<toolkit::sqlite::LockedConnection>(database), serializer);
         services.Register<IStoreListService>(stores);

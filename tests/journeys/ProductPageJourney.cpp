@@ -202,6 +202,8 @@ TEST(ProductPageJourney, AProductPageShowsItsProductOpensItsSectionsAndKeepsItsS
             storeName = app.FindItem(QStringLiteral("StoreNameLabel"));
             return storeName && storeName->property("text").toString() == store;
         })) << (storeName ? storeName->property("text").toString() : QStringLiteral("(no store name)"));
+        // The title fits beside the list's five tools.
+        EXPECT_EQ(app.BarTitle(), Sv("ProductListPageTitle"));
         app.Screenshot(QStringLiteral("journey-product-saved-list"));
     });
 }

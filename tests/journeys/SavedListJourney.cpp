@@ -153,10 +153,10 @@ TEST(SavedListJourney, RowsOpenTakeQuantitiesTickAndGoAndTheListSurvivesARestart
 
         // Sort: the sheet offers the orders, and a choice closes it with the rows in that order.
         ASSERT_TRUE(app.TapItem(QStringLiteral("toolbarItem_") + Sv("ToolbarSortText")));
-        ASSERT_TRUE(app.WaitForText(Sv("SortOptionText1"))) << app.DrawnTexts().join(" | ");
+        ASSERT_TRUE(app.WaitForText(Sv("SortOptionText0"))) << app.DrawnTexts().join(" | ");
         app.Screenshot(QStringLiteral("journey-saved-list-sort"));
-        ASSERT_TRUE(app.TapText(Sv("SortOptionText1")));
-        ASSERT_TRUE(app.WaitForNoText(Sv("SortOptionText1")));
+        ASSERT_TRUE(app.TapText(Sv("SortOptionText0")));
+        ASSERT_TRUE(app.WaitForNoText(Sv("SortOptionText0")));
         QStringList sorted{first, second};
         std::sort(sorted.begin(), sorted.end(), [](const QString& a, const QString& b) { return a.localeAwareCompare(b) < 0; });
         EXPECT_EQ(DrawnQuantities(app).keys(), sorted);

@@ -71,14 +71,17 @@ QStringList DrawnTextsOf(JourneyApp& app, const QString& objectName) {
 ::testing::AssertionResult ShowsThreeWeeksOfHours(JourneyApp& app) {
     const QLocale swedish(QLocale::Swedish, QLocale::Sweden);
     const QDate last = QDate::currentDate().addDays(20);
-    const QString lastDay = QStringLiteral("%1 %2 %3")
-                                .arg(swedish.dayName(last.dayOfWeek()))
-                                .arg(last.day())
-                                .arg(swedish.monthName(last.month()));
+    // Each row starts with a capital, also the day names Swedish writes in small letters.
+    QString dayName = swedish.dayName(last.dayOfWeek());
+    dayName[0] = dayName[0].toUpper();
+    const QString lastDay =
+        QStringLiteral("%1 %2 %3").arg(dayName).arg(last.day()).arg(swedish.monthName(last.month()));
     QStringList days;
+    QStringList hours;
     for (int swipe = 0; swipe < 30; ++swipe) {
         for (const QString& key : DrawnTextsOf(app, QStringLiteral("Key")))
             if (!days.contains(key)) days.append(key);
+        hours += DrawnTextsOf(app, QStringLiteral("Value"));
         if (!days.isEmpty() && days.last().startsWith(lastDay)) break;
         app.ScrollDown();
     }
@@ -87,6 +90,18 @@ QStringList DrawnTextsOf(JourneyApp& app, const QString& objectName) {
     if (!days.first().startsWith(Sv("TodayText")) || !days.last().startsWith(lastDay))
         return ::testing::AssertionFailure()
                << "from " << days.first().toStdString() << " to " << days.last().toStdString();
+    for (const QString& day : days) {
+        if (!day.front().isUpper())
+            return ::testing::AssertionFailure() << "a row in small letters: " << day.toStdString();
+        // The service's holiday notes come in the customer's language (shown in late December).
+        for (const char* english : {"Christmas", "New Year", "Stocktaking"})
+            if (day.contains(QLatin1String(english)))
+                return ::testing::AssertionFailure() << "an English note: " << day.toStdString();
+    }
+    // A span of hours reads the same as on the start card and in the store list ("08:00–13:00").
+    for (const QString& value : hours)
+        if (value.contains(QLatin1Char('-')))
+            return ::testing::AssertionFailure() << "hours with a hyphen: " << value.toStdString();
     return ::testing::AssertionSuccess();
 }
 
@@ -105,7 +120,8 @@ TEST(StoresJourney, TheStoresByDistanceByNameAndOnTheMapLeadToTheirPages) {
             ASSERT_TRUE(app.WaitForText(kAlvik)) << app.DrawnTexts().join(" | ").toStdString();
 
             // The card: round the clock reads as such, not as "00:00–00:00"; the distance in km.
-            const QString allDay = Sv("TodayText") + QLatin1Char(' ') + Sv("OpenAllDayText");
+            // The state reads on from "Idag" in small letters: "Idag öppet dygnet runt".
+            const QString allDay = Sv("TodayText") + QLatin1Char(' ') + Sv("OpenAllDayText").toLower();
             EXPECT_TRUE(app.WaitForText(allDay)) << app.DrawnTexts().join(" | ").toStdString();
             EXPECT_FALSE(app.ShowsContaining(QStringLiteral("00:00")));
             EXPECT_TRUE(app.WaitForText(QStringLiteral("1 km")));

@@ -58,7 +58,7 @@ protected:
         services.Register<LocalizationService>(localization);
         services.Register<SettingsStore>(settings);
         services.Register<IStoreListService>(
-            std::make_shared<StoreListService>(std::make_shared<StoreListSource>(api), cache, context));
+            std::make_shared<StoreListService>(std::make_shared<StoreListSource>(api, context), cache, context));
         services.Register<ICachedListServiceA>(
             std::make_shared<CachedListServiceA>(std::make_shared<EntryListSource>(api), cache, context));
         services.RegisterType<RegionSelectionViewModel>();

@@ -64,7 +64,8 @@ protected:
         services.Register<IApiServiceA>(std::make_shared<ApiServiceA>(context, client));
         auto cache = std::make_shared<LocalObjectCache>(product.Folder.FilePath(QStringLiteral("cache.db")),
                                                         std::make_shared<toolkit::JsonSerializer>());
-        auto stores = std::make_shared<StoreListService>(std::make_shared<StoreListSource>(client), cache, context);
+        auto stores =
+            std::make_shared<StoreListService>(std::make_shared<StoreListSource>(client, context), cache, context);
         RunSync(stores->LoadAsync(false));
         services.Register<IStoreListService>(stores);
         services.Register<OpeningHoursService>(std::make_shared<OpeningHoursService>(stores, services.Location));

@@ -54,7 +54,8 @@ protected:
         const QString database = folder.FilePath(QStringLiteral("app.db"));
         auto api = std::make_shared<ApiClient>(&manager, nullptr);
         auto cache = std::make_shared<LocalObjectCache>(database, serializer);
-        auto stores = std::make_shared<StoreListService>(std::make_shared<StoreListSource>(api), cache, context);
+        auto stores =
+            std::make_shared<StoreListService>(std::make_shared<StoreListSource>(api, context), cache, context);
         auto settings = std::make_shared<DataRepositoryA<SettingsRecord>>(
             std::make_shared<toolkit::sqlite::LockedConnection>(database), serializer);
         mapper->Register<Store, StoreItem>();
@@ -142,4 +143,4 @@ TEST_F(StartPageIntegrationTest, TheStorePageOfASampleStore) {
     shown->Screenshot(QStringLiteral("store-pages-store-101-sample-service"));
 }
 
-}  // namespace
+}  // namespace start_page_integration_test

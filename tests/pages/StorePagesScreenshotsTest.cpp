@@ -1,7 +1,7 @@
-#include <QTest>
 #include <gtest/gtest.h>
 
 #include <QNetworkAccessManager>
+#include <QTest>
 #include <algorithm>
 #include <iostream>
 #include <memory>
@@ -44,8 +44,8 @@ protected:
         auto api = std::make_shared<ApiClient>(&manager, nullptr);
         auto cache = std::make_shared<LocalObjectCache>(folder.FilePath(QStringLiteral("app.db")),
                                                         std::make_shared<toolkit::JsonSerializer>());
-        stores = std::make_shared<StoreListService>(std::make_shared<StoreListSource>(api), cache,
-                                                    std::make_shared<testsupport::NorthContext>());
+        const auto context = std::make_shared<testsupport::NorthContext>();
+        stores = std::make_shared<StoreListService>(std::make_shared<StoreListSource>(api, context), cache, context);
         RunSync(stores->LoadAsync(false));
         store.Services.Register<IStoreListService>(stores);
         store.Services.Register<OpeningHoursService>(std::make_shared<OpeningHoursService>(stores, location));
