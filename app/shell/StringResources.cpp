@@ -137,6 +137,7 @@ QString StringResources::Get(const QString& key) {
     X(ProductFilterApplyText)        \
     X(ProductFilterResetText)        \
     X(ResultCountFormat)             \
+    X(ResultCountOneText)            \
     X(ResultBarInitialText)          \
     X(SearchDefaultTitle)            \
     X(NoResultsTitleText)            \

@@ -151,6 +151,7 @@ public:
     static QString ProductFilterApplyText();         // product filter: apply
     static QString ProductFilterResetText();         // product filter: reset
     static QString ResultCountFormat();              // product search: result count, {0} = number of products
+    static QString ResultCountOneText();             // product search: result count of one product
     static QString ResultBarInitialText();           // product search: result bar before the first answer
     static QString SearchDefaultTitle();             // product search: title when the request has none
     static QString NoResultsTitleText();             // product search: no results title

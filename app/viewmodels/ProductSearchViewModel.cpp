@@ -246,8 +246,9 @@ QCoro::Task<void> ProductSearchViewModel::AppendPageAsync(const SearchRequest& r
     for (const auto& product : result.Items) PrepareProduct(*product, campaignBadgesEnabled_);
 
     if (result.Items.size() < request.PageSize) SetIsEndReached(true);
-    resultCountText_ =
-        toolkit::Format(QLocale::c(), StringResources::ResultCountFormat(), QString::number(result.TotalCount));
+    resultCountText_ = result.TotalCount == 1 ? StringResources::ResultCountOneText()
+                                              : toolkit::Format(QLocale::c(), StringResources::ResultCountFormat(),
+                                                                QString::number(result.TotalCount));
     OnPropertyChanged(&ProductSearchViewModel::ResultCountTextChanged);
 
     for (const auto& product : result.Items) {

@@ -227,6 +227,18 @@ TEST_F(ProductSearchViewModelTest, AFirstPageIsReportedWithTheStoredStoreAndTheT
     EXPECT_TRUE(viewModel.IsEndReached());
 }
 
+// The result bar counts in words that fit the number: one product is no "1 products".
+TEST_F(ProductSearchViewModelTest, TheCountOfOneProductReadsInTheSingular) {
+    for (const auto& [total, text] : {std::pair{1, QStringLiteral("1 product")}, {2, QStringLiteral("2 products")}}) {
+        search->Replies = {Page(total, total)};
+        ProductSearchViewModel viewModel;
+        auto request = Request(QStringLiteral("oat"));
+        viewModel.SetRequest(request);
+        RunSync(viewModel.SearchAsync(request));
+        EXPECT_EQ(viewModel.ResultCountText(), text);
+    }
+}
+
 // A new search asked for while one runs must leave the running one's list
 // alone: it is not emptied, and the running search's products arrive once.
 TEST_F(ProductSearchViewModelTest, ANewSearchWhileOneRunsLeavesTheListAlone) {
