@@ -3,7 +3,6 @@
 #include <SQLiteCpp/SQLiteCpp.h>
 
 #include <algorithm>
-#include <functional>
 
 #include "tests/journeys/JourneyTexts.h"
 
@@ -63,19 +62,21 @@ QString StoredText(const QString& databasePath, const QString& key) {
     return query.executeStep() ? QString::fromStdString(query.getColumn(0).getString()) : QString();
 }
 
+QQuickItem* FindIn(QQuickItem* within, const QString& objectName) {
+    if (!within) return nullptr;
+    if (within->objectName() == objectName) return within;
+    for (QQuickItem* child : within->childItems())
+        if (QQuickItem* found = FindIn(child, objectName)) return found;
+    return nullptr;
+}
+
 namespace {
 
 // The quantity box of the row that draws `name`: the first one inside the nearest item around the
 // name that holds one.
 QQuickItem* QuantityBoxBeside(QQuickItem* name) {
-    std::function<QQuickItem*(QQuickItem*)> find = [&](QQuickItem* item) -> QQuickItem* {
-        if (item->objectName() == QStringLiteral("QuantityEntry")) return item;
-        for (QQuickItem* child : item->childItems())
-            if (QQuickItem* box = find(child)) return box;
-        return nullptr;
-    };
     for (QQuickItem* up = name->parentItem(); up; up = up->parentItem())
-        if (QQuickItem* box = find(up)) return box;
+        if (QQuickItem* box = FindIn(up, QStringLiteral("QuantityEntry"))) return box;
     return nullptr;
 }
 

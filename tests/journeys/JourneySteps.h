@@ -30,6 +30,9 @@ QStringList DrawnProductNames(JourneyApp& app);
 // read as another program would read the file; empty when nothing is stored under it.
 QString StoredText(const QString& databasePath, const QString& key);
 
+// The first item named `objectName` in `within` or below it, drawn or not; none when `within` is.
+QQuickItem* FindIn(QQuickItem* within, const QString& objectName);
+
 // The saved list's rows drawn now: each row's product name and the quantity its box shows.
 QMap<QString, QString> DrawnQuantities(JourneyApp& app);
 

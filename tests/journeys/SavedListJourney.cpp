@@ -55,15 +55,6 @@ QQuickItem* RowOf(JourneyApp& app, const QString& product) {
     return nullptr;
 }
 
-// The first item named `objectName` inside `row`.
-QQuickItem* InRow(QQuickItem* row, const QString& objectName) {
-    if (!row) return nullptr;
-    if (row->objectName() == objectName) return row;
-    for (QQuickItem* child : row->childItems())
-        if (QQuickItem* found = InRow(child, objectName)) return found;
-    return nullptr;
-}
-
 QString TextOf(JourneyApp& app, const QString& objectName) {
     QQuickItem* item = app.FindItem(objectName);
     return item ? item->property("text").toString() : QString();
@@ -137,15 +128,15 @@ TEST(SavedListJourney, RowsOpenTakeQuantitiesTickAndGoAndTheListSurvivesARestart
         const QString untickedTotal = TextOf(app, QStringLiteral("CheckedTotalLabel"));
         QQuickItem* secondRow = RowOf(app, second);
         ASSERT_TRUE(secondRow);
-        const QString secondPrice = InRow(secondRow, QStringLiteral("CurrentPriceLabel"))->property("text").toString();
-        ASSERT_TRUE(app.Tap(InRow(secondRow, QStringLiteral("PictureArea"))));
+        const QString secondPrice = journeys::FindIn(secondRow, QStringLiteral("CurrentPriceLabel"))->property("text").toString();
+        ASSERT_TRUE(app.Tap(journeys::FindIn(secondRow, QStringLiteral("PictureArea"))));
         ASSERT_TRUE(app.WaitFor([&] { return TextOf(app, QStringLiteral("CheckedTotalLabel")) != untickedTotal; }));
         EXPECT_TRUE(TextOf(app, QStringLiteral("CheckedTotalLabel")).contains(secondPrice.section(QLatin1Char(' '), 0, 0)))
             << "ticked total " << TextOf(app, QStringLiteral("CheckedTotalLabel")) << " for a row of " << secondPrice;
 
         // The row's icon removes its row, and only it.
         const QString totalBefore = TextOf(app, QStringLiteral("TotalLabel"));
-        ASSERT_TRUE(app.Tap(InRow(RowOf(app, third), QStringLiteral("ActionIcon"))));
+        ASSERT_TRUE(app.Tap(journeys::FindIn(RowOf(app, third), QStringLiteral("ActionIcon"))));
         ASSERT_TRUE(app.WaitFor([&] { return DrawnQuantities(app).size() == 2; })) << app.DrawnTexts().join(" | ");
         EXPECT_FALSE(DrawnQuantities(app).contains(third));
         EXPECT_NE(TextOf(app, QStringLiteral("TotalLabel")), totalBefore);
