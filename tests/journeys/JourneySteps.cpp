@@ -24,8 +24,8 @@ namespace journeys {
     if (!app.WaitForPage(QStringLiteral("ProductSearchPage")))
         return ::testing::AssertionFailure() << "no search page; on " << app.VisiblePage().toStdString();
     if (!JourneyApp::WaitFor([&] { return !DrawnProductNames(app).isEmpty(); }))
-        return ::testing::AssertionFailure() << "no rows for \"" << words.toStdString() << "\" on "
-                                             << app.VisiblePage() << ": " << app.DrawnTexts().join(QStringLiteral(" | "));
+        return ::testing::AssertionFailure() << "no rows for \"" << words.toStdString() << "\" on " << app.VisiblePage()
+                                             << ": " << app.DrawnTexts().join(QStringLiteral(" | "));
     return ::testing::AssertionSuccess();
 }
 
@@ -101,9 +101,9 @@ QMap<QString, QString> DrawnQuantities(JourneyApp& app) {
     app.Type(quantity + QLatin1Char('\n'));
     const QString shown = expected.isNull() ? quantity : expected;
     if (!JourneyApp::WaitFor([&] { return DrawnQuantities(app).value(product) == shown; }))
-        return ::testing::AssertionFailure() << product.toStdString() << " shows "
-                                             << DrawnQuantities(app).value(product).toStdString() << " after typing "
-                                             << quantity.toStdString();
+        return ::testing::AssertionFailure()
+               << product.toStdString() << " shows " << DrawnQuantities(app).value(product).toStdString()
+               << " after typing " << quantity.toStdString();
     return ::testing::AssertionSuccess();
 }
 
@@ -111,8 +111,8 @@ QMap<QString, QString> DrawnQuantities(JourneyApp& app) {
     if (row == 0)
         if (auto found = SearchFromStart(app, QStringLiteral("organic")); !found) return found;
     if (!app.WaitForPage(QStringLiteral("ProductSearchPage")))
-        return ::testing::AssertionFailure() << "no results; on " << app.VisiblePage() << ": "
-                                             << app.DrawnTexts().join(QStringLiteral(" | "));
+        return ::testing::AssertionFailure()
+               << "no results; on " << app.VisiblePage() << ": " << app.DrawnTexts().join(QStringLiteral(" | "));
     const QStringList names = DrawnProductNames(app);
     if (names.size() <= row) return ::testing::AssertionFailure() << "too few rows";
     const QString product = names.at(row);
@@ -126,7 +126,8 @@ QMap<QString, QString> DrawnQuantities(JourneyApp& app) {
     if (added) *added = product;
     // The added toast says so, and lies over the bar, back button and all, until it goes.
     if (!app.WaitForText(Sv("ProductActionToastText")))
-        return ::testing::AssertionFailure() << "no added toast; drawn " << app.DrawnTexts().join(QStringLiteral(" | "));
+        return ::testing::AssertionFailure()
+               << "no added toast; drawn " << app.DrawnTexts().join(QStringLiteral(" | "));
     if (!app.WaitForNoText(Sv("ProductActionToastText")))
         return ::testing::AssertionFailure() << "the added toast stays";
     return app.Back();

@@ -1,3 +1,4 @@
+#include <SQLiteCpp/SQLiteCpp.h>
 #include <gtest/gtest.h>
 
 #include <QClipboard>
@@ -9,8 +10,6 @@
 #include <QSet>
 #include <algorithm>
 #include <functional>
-
-#include <SQLiteCpp/SQLiteCpp.h>
 
 #include "tests/journeys/Journey.h"
 #include "tests/journeys/JourneySteps.h"
@@ -35,8 +34,10 @@ QList<int> StoredQuantities(JourneyApp& app) {
         if (!value.isObject()) return;
         const QJsonObject object = value.toObject();
         for (auto it = object.begin(); it != object.end(); ++it) {
-            if (it.key() == QStringLiteral("Quantity")) quantities.append(it.value().toInt());
-            else collect(it.value());
+            if (it.key() == QStringLiteral("Quantity"))
+                quantities.append(it.value().toInt());
+            else
+                collect(it.value());
         }
     };
     const QString text = journeys::StoredText(app.DatabasePath(), QStringLiteral("saved-product-lists"));
@@ -128,10 +129,12 @@ TEST(SavedListJourney, RowsOpenTakeQuantitiesTickAndGoAndTheListSurvivesARestart
         const QString untickedTotal = TextOf(app, QStringLiteral("CheckedTotalLabel"));
         QQuickItem* secondRow = RowOf(app, second);
         ASSERT_TRUE(secondRow);
-        const QString secondPrice = journeys::FindIn(secondRow, QStringLiteral("CurrentPriceLabel"))->property("text").toString();
+        const QString secondPrice =
+            journeys::FindIn(secondRow, QStringLiteral("CurrentPriceLabel"))->property("text").toString();
         ASSERT_TRUE(app.Tap(journeys::FindIn(secondRow, QStringLiteral("PictureArea"))));
         ASSERT_TRUE(app.WaitFor([&] { return TextOf(app, QStringLiteral("CheckedTotalLabel")) != untickedTotal; }));
-        EXPECT_TRUE(TextOf(app, QStringLiteral("CheckedTotalLabel")).contains(secondPrice.section(QLatin1Char(' '), 0, 0)))
+        EXPECT_TRUE(
+            TextOf(app, QStringLiteral("CheckedTotalLabel")).contains(secondPrice.section(QLatin1Char(' '), 0, 0)))
             << "ticked total " << TextOf(app, QStringLiteral("CheckedTotalLabel")) << " for a row of " << secondPrice;
 
         // The row's icon removes its row, and only it.
@@ -140,7 +143,8 @@ TEST(SavedListJourney, RowsOpenTakeQuantitiesTickAndGoAndTheListSurvivesARestart
         ASSERT_TRUE(app.WaitFor([&] { return DrawnQuantities(app).size() == 2; })) << app.DrawnTexts().join(" | ");
         EXPECT_FALSE(DrawnQuantities(app).contains(third));
         EXPECT_NE(TextOf(app, QStringLiteral("TotalLabel")), totalBefore);
-        ASSERT_TRUE(app.WaitFor([&] { return StoredQuantities(app).size() == 2; })) << "the removed row is still stored";
+        ASSERT_TRUE(app.WaitFor([&] { return StoredQuantities(app).size() == 2; }))
+            << "the removed row is still stored";
 
         // Sort: the sheet offers the orders, and a choice closes it with the rows in that order.
         ASSERT_TRUE(app.TapItem(QStringLiteral("toolbarItem_") + Sv("ToolbarSortText")));
@@ -149,14 +153,16 @@ TEST(SavedListJourney, RowsOpenTakeQuantitiesTickAndGoAndTheListSurvivesARestart
         ASSERT_TRUE(app.TapText(Sv("SortOptionText0")));
         ASSERT_TRUE(app.WaitForNoText(Sv("SortOptionText0")));
         QStringList sorted{first, second};
-        std::sort(sorted.begin(), sorted.end(), [](const QString& a, const QString& b) { return a.localeAwareCompare(b) < 0; });
+        std::sort(sorted.begin(), sorted.end(),
+                  [](const QString& a, const QString& b) { return a.localeAwareCompare(b) < 0; });
         EXPECT_EQ(DrawnQuantities(app).keys(), sorted);
 
         // Share: the link on the clipboard and a toast that says so.
         QGuiApplication::clipboard()->clear();
         ASSERT_TRUE(app.TapItem(QStringLiteral("toolbarItem_") + Sv("ToolbarShareText")));
-        ASSERT_TRUE(app.WaitFor([&] { return QGuiApplication::clipboard()->text().contains(QStringLiteral("/lists/")); }))
-            << "no link on the clipboard";
+        ASSERT_TRUE(app.WaitFor([&] {
+            return QGuiApplication::clipboard()->text().contains(QStringLiteral("/lists/"));
+        })) << "no link on the clipboard";
         ASSERT_TRUE(app.WaitForText(Sv("ShareTitle"))) << app.DrawnTexts().join(" | ");
         journey.Keep(QStringLiteral("first"), first);
         journey.Keep(QStringLiteral("second"), second);
@@ -233,7 +239,8 @@ TEST(SavedListJourney, ASecondListIsMadeChosenClearedAndDeleted) {
         ASSERT_TRUE(app.WaitFor([&] { return DrawnQuantities(app).keys() == QStringList{first}; }));
         ASSERT_TRUE(OpenListChooser(app));
         ASSERT_TRUE(app.TapText(QStringLiteral("Helg")));
-        ASSERT_TRUE(app.WaitFor([&] { return TextOf(app, QStringLiteral("ListNameLabel")) == QStringLiteral("Helg"); }));
+        ASSERT_TRUE(
+            app.WaitFor([&] { return TextOf(app, QStringLiteral("ListNameLabel")) == QStringLiteral("Helg"); }));
 
         // Clearing asks first; a yes empties the list shown and only it.
         ASSERT_TRUE(app.TapItem(QStringLiteral("toolbarItem_") + Sv("ToolbarClearText")));
@@ -306,8 +313,7 @@ TEST(SavedListJourney, AListOfMoreThanTwoHundredProductsShowsItsRows) {
         ASSERT_TRUE(app.WaitForText(QStringLiteral("Brevinkart Dalnas")));
         ASSERT_TRUE(app.OpenFromMenu(Sv("MenuEntry1Title")));
         ASSERT_TRUE(app.WaitForPage(kListPage));
-        ASSERT_TRUE(app.WaitFor([&] { return DrawnQuantities(app).size() >= 3; }))
-            << app.DrawnTexts().join(" | ");
+        ASSERT_TRUE(app.WaitFor([&] { return DrawnQuantities(app).size() >= 3; })) << app.DrawnTexts().join(" | ");
         EXPECT_FALSE(app.Shows(Sv("EmptyListHeading")));
         EXPECT_FALSE(app.Shows(Sv("ErrorAlertTitle")));
         app.Screenshot(QStringLiteral("journey-saved-list-long"));
