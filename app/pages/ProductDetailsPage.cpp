@@ -57,12 +57,6 @@ ProductDetailsPage::ProductDetailsPage(qint64 productId, QQuickItem* parent) : P
     toolkit::FireAndForget(Load());
 }
 
-ProductDetailsPage::~ProductDetailsPage() {
-    // The view tree goes now, while its view model is still there: put aside for later, its
-    // bindings would read the view model after it is gone.
-    delete Content();
-}
-
 QCoro::Task<void> ProductDetailsPage::Load() {
     if (loading_) co_return;
     loading_ = true;

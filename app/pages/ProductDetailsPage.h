@@ -36,7 +36,6 @@ public:
     static inline const QString ProductIdKey = QStringLiteral("product_id");
 
     explicit ProductDetailsPage(qint64 productId, QQuickItem* parent = nullptr);
-    ~ProductDetailsPage() override;
 
     qint64 ProductId() const { return productId_; }
     // The loader of the last Load.

@@ -63,7 +63,9 @@ ProductListPage::ProductListPage(const std::optional<QString>& listName, QQuickI
 }
 
 ProductListPage::~ProductListPage() {
-    // The view tree goes now, while the view model it binds to is still there.
+    // The view tree goes here, not in the page base: it reads this page's own properties and
+    // calls its actions (`page` in the view tree and the list header), which must not be reached
+    // once this part of the page is gone.
     delete Content();
     UnsubscribeMessages();
     // The view model outlives this part of the page by a moment; it calls nothing of it.
