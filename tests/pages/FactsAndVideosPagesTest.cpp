@@ -8,15 +8,16 @@
 #include "app/shell/ProductDetailsModel.h"
 #include "app/shell/StringResources.h"
 #include "app/viewmodels/ProductAttribute.h"
-#include "tests/pages/PageWindow.h"
 #include "tests/support/EnglishTexts.h"
 #include "tests/support/MemorySettingsStore.h"
+#include "tests/support/PageScreen.h"
 #include "tests/support/ViewModelServices.h"
+#include "tests/support/WarningLog.h"
 
 namespace facts_and_videos_pages_test {
 
 using namespace brevinkart;
-using pagestesting::FindItems;
+using testsupport::FindItems;
 
 QVariant Attribute(int group, const QString& label, const QString& value) {
     ProductAttribute attribute;
@@ -34,13 +35,11 @@ protected:
         services.RegisterType<FeaturePage08ViewModel>();
         // The application's price converter reads its setting from here.
         services.Register<SettingsStore>(std::make_shared<testsupport::MemorySettingsStore>());
-        window = std::make_unique<pagestesting::PageWindow>();
+        window = std::make_unique<testsupport::PageScreen>();
     }
     void TearDown() override {
-        if (window) {
-            EXPECT_EQ(window->Warnings().toStdString(), "");
-        }
         window.reset();
+        EXPECT_EQ(log.Text().toStdString(), "");
         EnglishTexts::TearDown();
     }
 
@@ -50,8 +49,10 @@ protected:
         return texts;
     }
 
+    // Declared first: every warning while the test runs is kept.
+    testsupport::WarningLog log;
     testsupport::ViewModelServices services;
-    std::unique_ptr<pagestesting::PageWindow> window;
+    std::unique_ptr<testsupport::PageScreen> window;
 };
 
 TEST_F(FactsAndVideosPagesTest, TheFactsAreBuiltOnceAtTheFirstAppearingAndShownAsPlainText) {

@@ -20,7 +20,7 @@
 #include "app/viewmodels/FeatureViewModel01.h"
 #include "app/viewmodels/RegionSelectionViewModel.h"
 #include "app/viewmodels/SettingRow.h"
-#include "tests/pages/PageTestSupport.h"
+#include "tests/support/PageScreen.h"
 #include "tests/support/EnglishTexts.h"
 #include "tests/support/RunSync.h"
 #include "tests/support/StoreServices.h"
@@ -31,7 +31,7 @@
 namespace region_and_settings_pages_test {
 
 using namespace brevinkart;
-using pagetests::FindItem;
+using testsupport::FindItem;
 using testsupport::RunSync;
 using testsupport::WaitUntil;
 
@@ -65,7 +65,7 @@ protected:
         return *static_cast<toolkit::ui::NavigationPage*>(page.ParentPage());
     }
     void Close() {
-        shown->Application().SetMainPage(nullptr);
+        shown->App().SetMainPage(nullptr);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     static int IndexOf(const RegionSelectionViewModel& viewModel, const QString& culture) {
@@ -77,7 +77,7 @@ protected:
     testsupport::WarningLog warnings;
     testsupport::StoreServices store;
     std::shared_ptr<CampaignBadgeSetting> badges = std::make_shared<CampaignBadgeSetting>(store.Settings, true);
-    std::unique_ptr<pagetests::ShownPages> shown = std::make_unique<pagetests::ShownPages>();
+    std::unique_ptr<testsupport::PageScreen> shown = std::make_unique<testsupport::PageScreen>();
 };
 
 TEST_F(RegionAndSettingsPagesTest, TheRegionPageListsTheRegions) {
@@ -90,13 +90,13 @@ TEST_F(RegionAndSettingsPagesTest, TheRegionPageListsTheRegions) {
     ASSERT_NE(name, nullptr);
     EXPECT_EQ(name->property("text").toString(), entries[0].Name);
     EXPECT_FALSE(FindItem(page, QStringLiteral("Heading"))->property("text").toString().isEmpty());
-    EXPECT_FALSE(testsupport::QmlHarness::IsBlank(shown->Screenshot(QStringLiteral("store-pages-region-list"))));
+    EXPECT_FALSE(testsupport::QmlHarness::IsBlank(shown->Grab(QStringLiteral("store-pages-region-list"))));
 
     regions->ViewModel()->SetIsBusy(true);
     QCoreApplication::processEvents();
     EXPECT_FALSE(FindItem(page, QStringLiteral("Content"))->isVisible());
     EXPECT_TRUE(FindItem(page, QStringLiteral("BusyIndicator"))->isVisible());
-    shown->Screenshot(QStringLiteral("store-pages-region-busy"));
+    shown->Grab(QStringLiteral("store-pages-region-busy"));
     regions->ViewModel()->SetIsBusy(false);
 }
 
@@ -137,7 +137,7 @@ TEST_F(RegionAndSettingsPagesTest, ARegionIsChosenOnlyOnceConfirmed) {
             EXPECT_EQ(alerts.Requests()[0].Cancel, StringResources::CancelButtonText());
             EXPECT_FALSE(page->RegionList()->isEnabled()) << "disabled while the question is open";
             if (c.accept) {
-                shown->Screenshot(QStringLiteral("store-pages-region-confirm"));
+                shown->Grab(QStringLiteral("store-pages-region-confirm"));
                 alerts.Accept();
             } else {
                 alerts.Cancel();
@@ -216,7 +216,7 @@ TEST_F(RegionAndSettingsPagesTest, TheModalRegionPageClosesAfterAChoiceOfAnother
         int rootPages = 0;
         factory->SetRootPageShower([&] {
             ++rootPages;
-            if (c.rebuildsMainPage) shown->Application().SetMainPage(new toolkit::ui::ContentPage());
+            if (c.rebuildsMainPage) shown->App().SetMainPage(new toolkit::ui::ContentPage());
         });
         store.Services.Register<IPageFactory>(factory);
         toolkit::ui::NavigationPage& navigation = shown->Show(new toolkit::ui::ContentPage());
@@ -232,7 +232,7 @@ TEST_F(RegionAndSettingsPagesTest, TheModalRegionPageClosesAfterAChoiceOfAnother
             EXPECT_GE(IndexOf(viewModel, QStringLiteral("en-GB")), 0);
             EXPECT_EQ(page->RegionList()->property("count").toInt(), viewModel.Entries().Count());
             EXPECT_FALSE(FindItem(page, QStringLiteral("Heading"))->property("text").toString().isEmpty());
-            shown->Screenshot(QStringLiteral("store-pages-region-modal"));
+            shown->Grab(QStringLiteral("store-pages-region-modal"));
         }
         viewModel.SetIsBusy(c.busy);
 
@@ -273,7 +273,7 @@ TEST_F(RegionAndSettingsPagesTest, AFailedChoiceOnTheModalRegionPageKeepsThePage
     EXPECT_TRUE(store.Services.Pages->Requests.isEmpty()) << "no new root page";
     EXPECT_EQ(navigation.ModalStack(), QList<toolkit::ui::Page*>{page}) << "the page stays";
     EXPECT_TRUE(store.Services.Location->CanChooseRegion()) << "the question is still open";
-    shown->Screenshot(QStringLiteral("store-pages-region-modal-failed"));
+    shown->Grab(QStringLiteral("store-pages-region-modal-failed"));
 
     store.StoreList->LoadFailure = nullptr;
     alerts.Accept();
@@ -300,7 +300,7 @@ TEST_F(RegionAndSettingsPagesTest, SettingsRowsGoToTheViewModelAndTheSwitchChang
     SettingRow* switchRow = viewModel.Rows()[1];
     ASSERT_EQ(switchRow->RowKind(), SettingRow::SwitchRow);
     const bool before = switchRow->IsOn();
-    shown->Screenshot(before ? QStringLiteral("store-pages-settings-switch-on")
+    shown->Grab(before ? QStringLiteral("store-pages-settings-switch-on")
                              : QStringLiteral("store-pages-settings-switch-off"));
 
     // A tap on the switch row flips the switch: one change.
@@ -311,7 +311,7 @@ TEST_F(RegionAndSettingsPagesTest, SettingsRowsGoToTheViewModelAndTheSwitchChang
     EXPECT_EQ(badges->GetSwitchValue().Value, !before);
     EXPECT_EQ(page->SettingsList()->property("currentIndex").toInt(), -1);
     EXPECT_TRUE(page->SettingsList()->isEnabled());
-    shown->Screenshot(before ? QStringLiteral("store-pages-settings-switch-off")
+    shown->Grab(before ? QStringLiteral("store-pages-settings-switch-off")
                              : QStringLiteral("store-pages-settings-switch-on"));
 
     // The customer's own toggle of the switch: one change more.
@@ -323,7 +323,7 @@ TEST_F(RegionAndSettingsPagesTest, SettingsRowsGoToTheViewModelAndTheSwitchChang
     collect(page->SettingsList());
     ASSERT_EQ(switches.size(), 1) << "only the switch row has a switch";
     QQuickItem* toggle = switches[0];
-    QTest::mouseClick(&shown->Application().Window(), Qt::LeftButton, {},
+    QTest::mouseClick(&shown->App().Window(), Qt::LeftButton, {},
                       toggle->mapToScene(QPointF(toggle->width() / 2, toggle->height() / 2)).toPoint());
     QCoreApplication::processEvents();
     EXPECT_EQ(switchRow->IsOn(), before);
@@ -370,7 +370,7 @@ TEST_F(RegionAndSettingsPagesTest, SettingsWithoutTheSwitchRow) {
     EXPECT_FALSE(page->showsSwitch(page->ViewModel()->Rows()[0]));
     page->switchChanged(page->ViewModel()->Rows()[0], true);
     EXPECT_TRUE(store.Settings->Writes.isEmpty()) << "a row of another kind hands no switch change on";
-    shown->Screenshot(QStringLiteral("store-pages-settings-no-switch"));
+    shown->Grab(QStringLiteral("store-pages-settings-no-switch"));
 }
 
 TEST_F(RegionAndSettingsPagesTest, TheInformationPageShowsOneCurrentInformationRow) {
@@ -394,12 +394,12 @@ TEST_F(RegionAndSettingsPagesTest, TheInformationPageShowsOneCurrentInformationR
     EXPECT_EQ(FindItem(rows, QStringLiteral("Value"))->property("text").toString(), viewModel.ContactItems()[0].Value);
     EXPECT_EQ(FindItem(page, QStringLiteral("ApplicationName"))->property("text").toString(),
               StringResources::ApplicationNameText());
-    shown->Screenshot(QStringLiteral("store-pages-information"));
+    shown->Grab(QStringLiteral("store-pages-information"));
 }
 
 TEST_F(RegionAndSettingsPagesTest, InformationTapsRunTheirActionsOnce) {
     auto* page = Push(new FeaturePage02());
-    toolkit::ui::Application& application = shown->Application();
+    toolkit::ui::Application& application = shown->App();
     const auto tapAt = [&](QQuickItem* item, QPointF at) {
         const QPoint point = item->mapToScene(at).toPoint();
         QTest::mouseClick(&application.Window(), Qt::LeftButton, {}, point);

@@ -21,7 +21,7 @@
 #include "core/services/SettingsRecord.h"
 #include "core/services/StoreListService.h"
 #include "ios/IosLocalizationService.h"
-#include "tests/pages/PageTestSupport.h"
+#include "tests/support/PageScreen.h"
 #include "tests/support/RunSync.h"
 #include "tests/support/SampleServiceProcess.h"
 #include "tests/support/TempFolder.h"
@@ -66,10 +66,10 @@ protected:
             // The new root page, made in the culture now in force.
             auto* root = new toolkit::ui::ContentPage();
             root->SetTitle(StringResources::FeaturePage21Title());
-            shown->Application().SetMainPage(root);
+            shown->App().SetMainPage(root);
         });
         services.Register<IPageFactory>(factory);
-        shown = std::make_unique<pagetests::ShownPages>();
+        shown = std::make_unique<testsupport::PageScreen>();
     }
     void TearDown() override {
         shown.reset();
@@ -83,7 +83,7 @@ protected:
         QQuickItem* found = nullptr;
         WaitUntil(
             [&] {
-                found = pagetests::FindItem(shown->Application().OverlayLayer(), QString::fromLatin1(name));
+                found = testsupport::FindItem(shown->App().OverlayLayer(), QString::fromLatin1(name));
                 return found && found->isVisible();
             },
             std::chrono::seconds(30));
@@ -110,7 +110,7 @@ protected:
     std::shared_ptr<PageFactory> factory = std::make_shared<PageFactory>();
     testsupport::ViewModelServices services;
     // Made once the services are in the container: the application's resources use them.
-    std::unique_ptr<pagetests::ShownPages> shown;
+    std::unique_ptr<testsupport::PageScreen> shown;
 };
 
 TEST_F(RegionPagesIntegrationTest, ChoosingTheSecondRegionRebuildsTheAppInIt) {
@@ -123,12 +123,12 @@ TEST_F(RegionPagesIntegrationTest, ChoosingTheSecondRegionRebuildsTheAppInIt) {
     QQuickItem* accept = AlertButton("acceptButton");
     ASSERT_NE(accept, nullptr);
     QMetaObject::invokeMethod(accept, "clicked");
-    ASSERT_TRUE(WaitUntil([&] { return !qobject_cast<toolkit::ui::NavigationPage*>(shown->Application().MainPage()); },
+    ASSERT_TRUE(WaitUntil([&] { return !qobject_cast<toolkit::ui::NavigationPage*>(shown->App().MainPage()); },
                           std::chrono::seconds(30)));
 
     EXPECT_EQ(toolkit::CultureName(localization->CurrentCulture()), second.Culture);
     EXPECT_EQ(settings->GetValue(ios::IosLocalizationService::LanguageSettingKey, TextValue()).Value, second.Culture);
-    const QString title = shown->Application().MainPage()->Title();
+    const QString title = shown->App().MainPage()->Title();
     EXPECT_EQ(title, StringResources::FeaturePage21Title());
     EXPECT_NE(title, swedishTitle) << "the new root page speaks the new region's language";
 }
@@ -144,19 +144,19 @@ TEST_F(RegionPagesIntegrationTest, WithTheServiceStoppedTheRegionInUseStays) {
     // The failure's alert: retry or dismiss.
     ASSERT_TRUE(WaitUntil(
         [&] {
-            QQuickItem* title = pagetests::FindItem(shown->Application().OverlayLayer(), QStringLiteral("alertTitle"));
+            QQuickItem* title = testsupport::FindItem(shown->App().OverlayLayer(), QStringLiteral("alertTitle"));
             return title && title->isVisible() &&
                    title->property("text").toString() == StringResources::ErrorAlertTitle();
         },
         std::chrono::seconds(30)));
-    shown->Screenshot(QStringLiteral("store-pages-region-error"));
+    shown->Grab(QStringLiteral("store-pages-region-error"));
     QMetaObject::invokeMethod(AlertButton("cancelButton"), "clicked");
     QCoreApplication::processEvents();
 
     EXPECT_EQ(toolkit::CultureName(localization->CurrentCulture()), QStringLiteral("sv-SE"));
     EXPECT_EQ(settings->GetValue(ios::IosLocalizationService::LanguageSettingKey, TextValue()).Value,
               QStringLiteral("sv-SE"));
-    auto* navigation = static_cast<toolkit::ui::NavigationPage*>(shown->Application().MainPage());
+    auto* navigation = static_cast<toolkit::ui::NavigationPage*>(shown->App().MainPage());
     EXPECT_EQ(navigation->CurrentPage(), page) << "no new root page; the region page stays";
 }
 

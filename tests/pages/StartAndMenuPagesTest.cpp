@@ -14,6 +14,7 @@
 #include "app/viewmodels/RegionSelectionViewModel.h"
 #include "app/viewmodels/StoreFinderViewModel.h"
 #include "tests/pages/PageTestSupport.h"
+#include "tests/support/PageScreen.h"
 #include "tests/support/EnglishTexts.h"
 #include "tests/support/RunSync.h"
 #include "tests/support/StoreServices.h"
@@ -25,7 +26,7 @@
 namespace start_and_menu_pages_test {
 
 using namespace brevinkart;
-using pagetests::FindItem;
+using testsupport::FindItem;
 using testsupport::RunSync;
 using testsupport::WaitUntil;
 using toolkit::PermissionStatus;
@@ -82,7 +83,7 @@ protected:
 
     testsupport::WarningLog warnings;
     testsupport::StoreServices store;
-    std::unique_ptr<pagetests::ShownPages> shown = std::make_unique<pagetests::ShownPages>();
+    std::unique_ptr<testsupport::PageScreen> shown = std::make_unique<testsupport::PageScreen>();
 };
 
 TEST_F(StartAndMenuPagesTest, TheStartPageShowsTheStoreFinderWithTheNearestStore) {
@@ -98,7 +99,7 @@ TEST_F(StartAndMenuPagesTest, TheStartPageShowsTheStoreFinderWithTheNearestStore
     ASSERT_NE(card, nullptr);
     EXPECT_TRUE(card->isVisible());
     EXPECT_EQ(page->ViewModel()->NearestStore()->Name, QStringLiteral("Birch"));
-    EXPECT_FALSE(testsupport::QmlHarness::IsBlank(shown->Screenshot(QStringLiteral("store-pages-start"))));
+    EXPECT_FALSE(testsupport::QmlHarness::IsBlank(shown->Grab(QStringLiteral("store-pages-start"))));
 }
 
 TEST_F(StartAndMenuPagesTest, TheFirstLoadRunsOnceAndAFailedOneIsOfferedAgain) {
@@ -158,7 +159,7 @@ TEST_F(StartAndMenuPagesTest, TheFirstLoadRunsOnceAndAFailedOneIsOfferedAgain) {
         EXPECT_EQ(store.StoreList->Loads, c.expectedLoads);
         EXPECT_EQ(static_cast<int>(alerts.Requests().size()), c.expectedAlerts);
         EXPECT_EQ(rootPages, c.expectedRootPages);
-        shown->Application().SetMainPage(nullptr);
+        shown->App().SetMainPage(nullptr);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 }
@@ -192,7 +193,7 @@ TEST_F(StartAndMenuPagesTest, EveryAppearanceOffersTheRegionChoiceWhileOneIsPend
             EXPECT_TRUE(navigation.ModalStack().isEmpty());
         }
         EXPECT_EQ(store.StoreList->Loads, 1) << "one load per page, not per appearance";
-        shown->Application().SetMainPage(nullptr);
+        shown->App().SetMainPage(nullptr);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 }
@@ -219,7 +220,7 @@ TEST_F(StartAndMenuPagesTest, TheMenuListsItsEntriesAndIsNoPageView) {
     ASSERT_NE(title, nullptr);
     EXPECT_EQ(title->property("text").toString(), StringResources::AppTitle());
     EXPECT_TRUE(store.Services.Analytics->Pages.isEmpty());
-    EXPECT_FALSE(testsupport::QmlHarness::IsBlank(shown->Screenshot(QStringLiteral("store-pages-menu"))));
+    EXPECT_FALSE(testsupport::QmlHarness::IsBlank(shown->Grab(QStringLiteral("store-pages-menu"))));
 }
 
 TEST_F(StartAndMenuPagesTest, AnEntryDisablesTheListUntilTheRootPageAnswers) {
@@ -297,7 +298,7 @@ TEST_F(StartAndMenuPagesTest, TheScannerEntryChecksTheCameraPermission) {
         EXPECT_EQ(store.Services.Analytics->Errors.size(), c.expectedErrors);
         EXPECT_TRUE(messages.Kinds.isEmpty()) << "the scanner is no page of the root page";
         EXPECT_TRUE(menu->MenuList()->isEnabled());
-        shown->Application().SetMainPage(nullptr);
+        shown->App().SetMainPage(nullptr);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 }

@@ -21,7 +21,7 @@
 #include "core/services/LocalObjectCache.h"
 #include "core/services/SettingsRecord.h"
 #include "core/services/StoreListService.h"
-#include "tests/pages/PageTestSupport.h"
+#include "tests/support/PageScreen.h"
 #include "tests/support/EnglishTexts.h"
 #include "tests/support/FakeClock.h"
 #include "tests/support/FakePermissionService.h"
@@ -74,7 +74,7 @@ protected:
         services.RegisterType<StoreDetailsViewModel>();
         services.Location->SetPosition({63.825, 20.163});
         services.Location->SetRegionFlag(false);
-        shown = std::make_unique<pagetests::ShownPages>();
+        shown = std::make_unique<testsupport::PageScreen>();
     }
     void TearDown() override {
         shown.reset();
@@ -93,7 +93,7 @@ protected:
     std::shared_ptr<PageFactory> factory = std::make_shared<PageFactory>();
     testsupport::ViewModelServices services;
     // Made once the services are in the container: the application's resources use them.
-    std::unique_ptr<pagetests::ShownPages> shown;
+    std::unique_ptr<testsupport::PageScreen> shown;
 };
 
 TEST_F(StartPageIntegrationTest, TheStartPageFindsTheNearestSampleStore) {
@@ -102,10 +102,10 @@ TEST_F(StartPageIntegrationTest, TheStartPageFindsTheNearestSampleStore) {
     ASSERT_TRUE(WaitUntil([&] { return page->ViewModel()->IsLoaded(); }));
     ASSERT_NE(page->ViewModel()->NearestStore(), nullptr);
     EXPECT_EQ(page->ViewModel()->NearestStore()->Id, 103);
-    QQuickItem* name = pagetests::FindItem(page->StoreFinder(), QStringLiteral("StoreName"));
+    QQuickItem* name = testsupport::FindItem(page->StoreFinder(), QStringLiteral("StoreName"));
     ASSERT_NE(name, nullptr);
     EXPECT_EQ(name->property("text").toString(), QStringLiteral("Brevinkart Dalnas"));
-    shown->Screenshot(QStringLiteral("store-pages-start-sample-service"));
+    shown->Grab(QStringLiteral("store-pages-start-sample-service"));
 }
 
 TEST_F(StartPageIntegrationTest, WithTheServiceStoppedTheAlertOffersARetryThatFindsTheStore) {
@@ -115,15 +115,15 @@ TEST_F(StartPageIntegrationTest, WithTheServiceStoppedTheAlertOffersARetryThatFi
     // The alert is drawn by the application's overlay: find its accept button by its text.
     ASSERT_TRUE(WaitUntil(
         [&] {
-            return pagetests::FindItem(shown->Application().OverlayLayer(), QStringLiteral("acceptButton")) != nullptr;
+            return testsupport::FindItem(shown->App().OverlayLayer(), QStringLiteral("acceptButton")) != nullptr;
         },
         std::chrono::seconds(30)));
-    shown->Screenshot(QStringLiteral("store-pages-start-service-stopped"));
+    shown->Grab(QStringLiteral("store-pages-start-service-stopped"));
     EXPECT_FALSE(page->ViewModel()->IsLoaded());
 
     service = std::make_unique<testsupport::SampleServiceProcess>();
     ApiSettings::SetBaseAddress(service->BaseUrl());
-    QQuickItem* accept = pagetests::FindItem(shown->Application().OverlayLayer(), QStringLiteral("acceptButton"));
+    QQuickItem* accept = testsupport::FindItem(shown->App().OverlayLayer(), QStringLiteral("acceptButton"));
     QMetaObject::invokeMethod(accept, "clicked");
     ASSERT_TRUE(WaitUntil([&] { return page->ViewModel()->IsLoaded(); }, std::chrono::seconds(30)));
     ASSERT_NE(page->ViewModel()->NearestStore(), nullptr);
@@ -140,7 +140,7 @@ TEST_F(StartPageIntegrationTest, TheStorePageOfASampleStore) {
     EXPECT_FALSE(page->Title().isEmpty());
     EXPECT_EQ(page->StoreMap()->Pins().size(), 1u);
     EXPECT_EQ(page->ViewModel()->UpcomingHours().Count(), StoreDetailsViewModel::UpcomingDays);
-    shown->Screenshot(QStringLiteral("store-pages-store-101-sample-service"));
+    shown->Grab(QStringLiteral("store-pages-store-101-sample-service"));
 }
 
 }  // namespace start_page_integration_test

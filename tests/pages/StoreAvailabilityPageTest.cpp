@@ -9,16 +9,18 @@
 #include "app/shell/StoreItem.h"
 #include "app/shell/StringResources.h"
 #include "core/entities/NumberValue.h"
-#include "tests/pages/PageWindow.h"
 #include "tests/support/EnglishTexts.h"
+#include "tests/support/PageScreen.h"
 #include "tests/support/RunSync.h"
 #include "tests/support/StoreServices.h"
+#include "tests/support/TestAlertPresenter.h"
+#include "tests/support/WarningLog.h"
 
 namespace store_availability_page_test {
 
 using namespace brevinkart;
-using pagestesting::FindItem;
-using pagestesting::FindItems;
+using testsupport::FindItem;
+using testsupport::FindItems;
 using testsupport::WaitUntil;
 
 constexpr qint64 kProduct = 4100000211;
@@ -62,16 +64,14 @@ protected:
             QList{MakeStore(1, QStringLiteral("Alder"), 1.5), MakeStore(2, QStringLiteral("Birch"), 2.5),
                   MakeStore(3, QStringLiteral("Cedar"), 3.5)};
         stock->Statuses = {{1, 0}, {2, 2}, {3, 3}};
-        window = std::make_unique<pagestesting::PageWindow>();
+        window = std::make_unique<testsupport::PageScreen>();
         auto* middle = new toolkit::ui::ContentPage();
         middle->SetTitle(QStringLiteral("product"));
         window->Push(middle);
     }
     void TearDown() override {
-        if (window) {
-            EXPECT_EQ(window->Warnings().toStdString(), "");
-        }
         window.reset();
+        EXPECT_EQ(log.Text().toStdString(), "");
         EnglishTexts::TearDown();
     }
 
@@ -91,9 +91,12 @@ protected:
         return ids;
     }
 
+    // Declared first: every warning while the test runs is kept, and the test answers the alerts.
+    testsupport::WarningLog log;
+    testsupport::TestAlertPresenter alerts;
     testsupport::StoreServices store;
     std::shared_ptr<OneStoreFails> stock = std::make_shared<OneStoreFails>();
-    std::unique_ptr<pagestesting::PageWindow> window;
+    std::unique_ptr<testsupport::PageScreen> window;
 };
 
 TEST_F(StoreAvailabilityPageTest, ForAProductEachRowShownAsksForItsStatusOnce) {
@@ -111,14 +114,14 @@ TEST_F(StoreAvailabilityPageTest, ForAProductEachRowShownAsksForItsStatusOnce) {
     EXPECT_EQ(rows[1]->Status(), 2);
     EXPECT_TRUE(rows[1]->Flag2());
     EXPECT_FALSE(rows[1]->Flag3());
-    window->harness.Grab();
+    window->Draw();
     const QList<QQuickItem*> cells = FindItems(page->StoreList(), QStringLiteral("storeRow"));
     ASSERT_EQ(cells.size(), 3);
     for (QQuickItem* cell : cells) EXPECT_FALSE(cell->property("statusText").toString().isEmpty());
 
     // Shown again, after coming back (a new view tree) or scrolled into view: no second request.
     window->LeaveAndComeBack();
-    window->harness.Grab();
+    window->Draw();
     page->StoreList()->RaiseItemAppearing(QVariant::fromValue<QObject*>(rows[0]));
     testsupport::SpinEventLoop();
     EXPECT_EQ(stock->Queries.size(), 3);
@@ -150,7 +153,7 @@ TEST_F(StoreAvailabilityPageTest, AFailedStatusLeavesItsRowWithoutStatusAndTheOt
         EXPECT_TRUE(row->Flag2()) << row->Id();
         EXPECT_FALSE(row->Flag3()) << row->Id() << " shows no spinner for good";
     }
-    EXPECT_EQ(window->alerts.Requests().size(), 0u);
+    EXPECT_EQ(alerts.Requests().size(), 0u);
     window->LeaveAndComeBack();
     EXPECT_EQ(stock->Queries.size(), 3) << "a failed status counts as known";
 }
@@ -184,7 +187,7 @@ TEST_F(StoreAvailabilityPageTest, ChoosingAStoreRunsTheCommandAndGoesBackOnePage
             EXPECT_EQ(window->TopTitle(), QStringLiteral("product"));
         } else {
             page->ViewModel()->SetIsBusy(false);
-            testsupport::RunSync(window->navigation->PopAsync(false));
+            window->Pop();
         }
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
@@ -197,21 +200,20 @@ TEST_F(StoreAvailabilityPageTest, RetryLoadsTheStoresAgainAndDismissGoesBackToTh
         ASSERT_TRUE(page->ViewModel()->IsLoaded());
         store.StoreList->StoreList->append(MakeStore(4, QStringLiteral("Dogwood"), 4.5));
         page->ViewModel()->RaiseError({QStringLiteral("The stores could not be loaded"), nullptr, {}});
-        ASSERT_TRUE(WaitUntil([&] { return window->alerts.PendingCount() == 1; }));
-        const auto& alert = window->alerts.Requests().back();
+        ASSERT_TRUE(WaitUntil([&] { return alerts.PendingCount() == 1; }));
+        const auto& alert = alerts.Requests().back();
         EXPECT_EQ(alert.Title, StringResources::ErrorAlertTitle());
         EXPECT_EQ(alert.Message, QStringLiteral("The stores could not be loaded"));
         EXPECT_EQ(alert.Accept, StringResources::RetryButtonText());
         EXPECT_EQ(alert.Cancel, StringResources::ErrorDismissText());
         if (retry) {
-            window->alerts.Accept();
+            alerts.Accept();
             ASSERT_TRUE(WaitUntil([&] { return Rows(*page).size() == 4; }));
             EXPECT_TRUE(page->ViewModel()->IsLoaded());
             EXPECT_EQ(window->Depth(), 3);
-            testsupport::RunSync(window->navigation->PopAsync(false));
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            window->Pop();
         } else {
-            window->alerts.Cancel();
+            alerts.Cancel();
             ASSERT_TRUE(WaitUntil([&] { return window->Depth() == 1; }));
         }
         store.StoreList->StoreList->removeLast();

@@ -12,6 +12,7 @@
 #include "app/shell/StringResources.h"
 #include "app/viewmodels/StoreDetailsViewModel.h"
 #include "tests/pages/PageTestSupport.h"
+#include "tests/support/PageScreen.h"
 #include "tests/support/EnglishTexts.h"
 #include "tests/support/RunSync.h"
 #include "tests/support/StoreServices.h"
@@ -78,7 +79,7 @@ protected:
 
     testsupport::WarningLog warnings;
     testsupport::StoreServices store;
-    std::unique_ptr<pagetests::ShownPages> shown = std::make_unique<pagetests::ShownPages>();
+    std::unique_ptr<testsupport::PageScreen> shown = std::make_unique<testsupport::PageScreen>();
 };
 
 TEST_F(StoreDetailsPageTest, OpenStateAndMapFollowTheStoreWhenEverItArrives) {
@@ -113,7 +114,7 @@ TEST_F(StoreDetailsPageTest, OpenStateAndMapFollowTheStoreWhenEverItArrives) {
         } else {
             ExpectShows(*page, c.open, alder);
         }
-        shown->Application().SetMainPage(nullptr);
+        shown->App().SetMainPage(nullptr);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 }
@@ -137,11 +138,11 @@ TEST_F(StoreDetailsPageTest, AppearingAgainKeepsTwentyOneDaysAndTheActionsRunThe
     page->SendAppearing();
     QCoreApplication::processEvents();
     EXPECT_EQ(page->ViewModel()->UpcomingHours().Count(), StoreDetailsViewModel::UpcomingDays);
-    QQuickItem* rows = pagetests::FindItem(page, QStringLiteral("Rows"));
+    QQuickItem* rows = testsupport::FindItem(page, QStringLiteral("Rows"));
     ASSERT_NE(rows, nullptr);
-    EXPECT_EQ(pagetests::FindItem(page, QStringLiteral("PhoneLabel"))->property("text").toString(),
+    EXPECT_EQ(testsupport::FindItem(page, QStringLiteral("PhoneLabel"))->property("text").toString(),
               QStringLiteral("010-100 101"));
-    EXPECT_EQ(Text(pagetests::FindItem(page, QStringLiteral("AddressLabel"))),
+    EXPECT_EQ(Text(testsupport::FindItem(page, QStringLiteral("AddressLabel"))),
               QStringLiteral("Storgatan 101\n123 45 Norrby"));
 
     page->showRoute();
@@ -153,14 +154,14 @@ TEST_F(StoreDetailsPageTest, AppearingAgainKeepsTwentyOneDaysAndTheActionsRunThe
     page->DialFromEvent(QVariant(QStringLiteral("010-200 300")));
     page->DialFromEvent(QVariant(42));
     EXPECT_EQ(dialer->Numbers.size(), 2) << "only a text is dialled";
-    EXPECT_FALSE(testsupport::QmlHarness::IsBlank(shown->Screenshot(QStringLiteral("store-pages-store-101-open"))));
+    EXPECT_FALSE(testsupport::QmlHarness::IsBlank(shown->Grab(QStringLiteral("store-pages-store-101-open"))));
 }
 
 TEST_F(StoreDetailsPageTest, AClosedStoreShowsTheClosedText) {
     store.Clock->Set(Night);
     StoreDetailsPage* page = Open(102);
     EXPECT_EQ(Text(page->TodayHoursLabel()), StringResources::ClosedText());
-    EXPECT_FALSE(testsupport::QmlHarness::IsBlank(shown->Screenshot(QStringLiteral("store-pages-store-closed"))));
+    EXPECT_FALSE(testsupport::QmlHarness::IsBlank(shown->Grab(QStringLiteral("store-pages-store-closed"))));
 }
 
 TEST_F(StoreDetailsPageTest, AFailedLoadOffersARetryOrGoesBack) {
@@ -190,7 +191,7 @@ TEST_F(StoreDetailsPageTest, AFailedLoadOffersARetryOrGoesBack) {
             ASSERT_TRUE(WaitUntil([&] { return navigation.Depth() == 1; }));
         }
         store.StoreList->StoreList->removeLast();
-        shown->Application().SetMainPage(nullptr);
+        shown->App().SetMainPage(nullptr);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 }

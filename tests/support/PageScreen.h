@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QList>
 #include <QPointF>
+#include <QPointer>
 #include <QQuickItem>
 #include <QSize>
 #include <QString>
@@ -14,20 +15,22 @@
 #include <stdexcept>
 
 #include "app/controls/ApplicationResources.h"
+#include "tests/support/FindItems.h"
 #include "tests/support/QmlHarness.h"
 #include "tests/support/RunSync.h"
 #include "toolkit/ui/Application.h"
 #include "toolkit/ui/ContentPage.h"
 #include "toolkit/ui/NavigationPage.h"
+#include "toolkit/ui/Page.h"
 
 namespace testsupport {
 
 // A page as the application shows it, for a page test: the application object (its QML engine
 // builds the view trees, its overlays draw alerts unless the test installs a TestAlertPresenter)
 // with the app's styles in its resources, and a navigation page on screen as its main page,
-// standing on a plain root page titled "root". Pages pushed on it are real: they appear,
-// disappear, are popped and deleted. Make it after the test's ViewModelServices (the styles'
-// price converter resolves its services).
+// standing on a plain root page titled "root" (or, after Show, on the test's own root page).
+// Pages pushed on it are real: they appear, disappear, are popped and deleted. Make it after the
+// test's ViewModelServices (the styles' price converter resolves its services).
 //
 // Header only: the styles come from the controls library, which the page test programs link and
 // the support library does not. Owns the application and with it every page shown. UI thread.
@@ -37,8 +40,7 @@ public:
         brevinkart::controls::FillApplicationResources(application_.Resources());
         auto* root = new toolkit::ui::ContentPage();
         root->SetTitle(QStringLiteral("root"));
-        navigation_ = new toolkit::ui::NavigationPage(root);
-        application_.SetMainPage(navigation_);
+        Show(root);
         application_.Show();
         if (!QTest::qWaitForWindowExposed(&application_.Window()))
             throw std::runtime_error("PageScreen: the window was not exposed");
@@ -56,7 +58,20 @@ public:
     PageScreen& operator=(const PageScreen&) = delete;
 
     toolkit::ui::Application& App() { return application_; }
-    toolkit::ui::NavigationPage& Navigation() { return *navigation_; }
+    // The navigation page on screen; a test that sets a main page of its own has none.
+    toolkit::ui::NavigationPage& Navigation() {
+        if (!navigation_) throw std::logic_error("PageScreen: the main page is no navigation page of the screen");
+        return *navigation_;
+    }
+
+    // Makes `root` the first page of a new navigation page, the application's main page in place
+    // of the one before (which goes with its pages); returns it.
+    toolkit::ui::NavigationPage& Show(toolkit::ui::Page* root) {
+        navigation_ = new toolkit::ui::NavigationPage(root);
+        application_.SetMainPage(navigation_);
+        SpinEventLoop();
+        return *navigation_;
+    }
 
     // The titles of the pages on the navigation stack, root first.
     QStringList StackTitles() const {
@@ -121,35 +136,8 @@ public:
 
 private:
     toolkit::ui::Application application_;
-    toolkit::ui::NavigationPage* navigation_ = nullptr;
+    // Gone when a test sets a main page of its own.
+    QPointer<toolkit::ui::NavigationPage> navigation_;
 };
-
-// The first item under `root` (itself included) named `name`, or null. Visual children count:
-// the items a Repeater or a list makes are no QObject children.
-inline QQuickItem* FindItem(QQuickItem* root, const QString& name) {
-    if (!root) return nullptr;
-    if (root->objectName() == name) return root;
-    for (QQuickItem* child : root->childItems())
-        if (QQuickItem* found = FindItem(child, name)) return found;
-    return nullptr;
-}
-
-// Every item under `root` (itself included) named `name`, in tree order.
-inline QList<QQuickItem*> FindItems(QQuickItem* root, const QString& name) {
-    QList<QQuickItem*> found;
-    if (!root) return found;
-    if (root->objectName() == name) found.append(root);
-    for (QQuickItem* child : root->childItems()) found.append(FindItems(child, name));
-    return found;
-}
-
-// Every visible item under `root` named `name`, in drawing order; nothing under a hidden item.
-inline QList<QQuickItem*> FindVisibleItems(QQuickItem* root, const QString& name) {
-    QList<QQuickItem*> found;
-    if (!root || !root->isVisible()) return found;
-    if (root->objectName() == name) found.append(root);
-    for (QQuickItem* child : root->childItems()) found.append(FindVisibleItems(child, name));
-    return found;
-}
 
 }  // namespace testsupport

@@ -15,6 +15,7 @@
 #include "app/viewmodels/ProductSearchViewModel.h"
 #include "tests/support/FakeCategorySource.h"
 #include "tests/support/FakeSearchService.h"
+#include "tests/support/FindItems.h"
 #include "tests/support/QmlHarness.h"
 #include "tests/support/RunSync.h"
 #include "tests/support/SearchScreenServices.h"
@@ -30,6 +31,7 @@ using namespace brevinkart;
 using controls::FilterRow;
 using controls::ProductFilterModel;
 using testsupport::FakeCategorySource;
+using testsupport::FindItem;
 using testsupport::RunSync;
 
 QJsonObject Facet(const QString& key, const QList<QPair<QString, int>>& values) {
@@ -56,15 +58,6 @@ QStringList Texts(const QList<FilterRow*>& rows) {
     QStringList texts;
     for (const FilterRow* row : rows) texts.append(row->Text());
     return texts;
-}
-
-template <typename T = QQuickItem>
-T* FindItem(QQuickItem* item, const QString& name) {
-    if (item->objectName() == name)
-        if (auto* found = qobject_cast<T*>(item)) return found;
-    for (QQuickItem* child : item->childItems())
-        if (T* found = FindItem<T>(child, name)) return found;
-    return nullptr;
 }
 
 // The filter panel drawn over a real product search: what each search reports (its facets and

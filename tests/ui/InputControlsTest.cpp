@@ -18,6 +18,7 @@
 #include "core/services/DataRepositoryA.h"
 #include "core/services/ListServiceC.h"
 #include "core/services/SettingsRecord.h"
+#include "tests/support/FindItems.h"
 #include "tests/support/QmlHarness.h"
 #include "tests/support/RunSync.h"
 #include "tests/support/TempFolder.h"
@@ -37,6 +38,8 @@ using controls::SwipeFrame;
 
 namespace input_controls_test {
 
+using testsupport::FindItem;
+
 // Presses at `from`, moves by `by` in `steps` moves `stepMs` apart, then releases (unless
 // `release` is false). The moves are apart in real time as well as in the events' time stamps:
 // the tab bar's swipe area times a movement by the clock.
@@ -52,16 +55,6 @@ void Drag(QWindow* window, QPoint from, QPoint by, int steps, int stepMs, bool r
 // Types `text` key by key (QTest's keyClicks takes widgets only).
 void Type(QWindow* window, const QString& text) {
     for (QChar c : text) QTest::keyClick(window, c.toLatin1());
-}
-
-// The item named `name` among the visual descendants of `item`.
-template <typename T = QQuickItem>
-T* FindItem(QQuickItem* item, const QString& name) {
-    if (item->objectName() == name)
-        if (auto* found = qobject_cast<T*>(item)) return found;
-    for (QQuickItem* child : item->childItems())
-        if (T* found = FindItem<T>(child, name)) return found;
-    return nullptr;
 }
 
 QPoint CentreOf(const QQuickItem* item) {
