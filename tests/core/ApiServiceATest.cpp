@@ -9,6 +9,7 @@
 #include "core/services/ApiExceptions.h"
 #include "core/services/ApiServiceA.h"
 #include "tests/support/LoopbackHttpServer.h"
+#include "tests/support/NorthContext.h"
 #include "tests/support/RunSync.h"
 
 namespace {
@@ -22,19 +23,11 @@ using testsupport::LoopbackHttpServer;
 using testsupport::RunSync;
 using testsupport::ScriptedReply;
 
-class FixedContext : public brevinkart::RequestContext {
-public:
-    QString ContextA() const override { return a; }
-    QString ContextB() const override { return b; }
-    QString a = QStringLiteral("en-GB");
-    QString b = QStringLiteral("north");
-};
-
 class ApiServiceATest : public ::testing::Test {
 protected:
     void SetUp() override {
         ApiSettings::SetBaseAddress(server_.BaseUrl());
-        context_ = std::make_shared<FixedContext>();
+        context_ = std::make_shared<testsupport::NorthContext>();
         service_ = std::make_unique<ApiServiceA>(context_, std::make_shared<ApiClient>(&manager_, nullptr));
     }
 
@@ -60,7 +53,7 @@ protected:
 
     LoopbackHttpServer server_;
     QNetworkAccessManager manager_;
-    std::shared_ptr<FixedContext> context_;
+    std::shared_ptr<testsupport::NorthContext> context_;
     std::unique_ptr<ApiServiceA> service_;
 };
 
@@ -135,8 +128,8 @@ TEST_F(ApiServiceATest, EachRequestBecomesItsPath) {
 }
 
 TEST_F(ApiServiceATest, ContextValuesAreReadPerRequestAndEscaped) {
-    context_->a = QStringLiteral("sv-SE");
-    context_->b = QStringLiteral("a&b=c/d");
+    context_->Language = QStringLiteral("sv-SE");
+    context_->Region = QStringLiteral("a&b=c/d");
     EXPECT_EQ(TargetOf(Call([](auto& s) { return s.GetProductListAAsync(1); })),
               "/products/1/related?lang=sv-SE&region=a%26b%3Dc%2Fd");
 }

@@ -8,6 +8,7 @@
 #include "core/services/LocalObjectCache.h"
 #include "tests/support/FakeCategorySource.h"
 #include "tests/support/FakeClock.h"
+#include "tests/support/NorthContext.h"
 #include "tests/support/RunSync.h"
 #include "tests/support/TempFolder.h"
 #include "toolkit/json/JsonSerializer.h"
@@ -18,15 +19,10 @@ using brevinkart::CategoryService;
 using testsupport::FakeCategorySource;
 using testsupport::RunSync;
 
-class Language : public brevinkart::RequestContext {
-public:
-    QString ContextA() const override { return QStringLiteral("sv-SE"); }
-    QString ContextB() const override { return QStringLiteral("north"); }
-};
-
 class CategoryServiceTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        context->Language = QStringLiteral("sv-SE");
         source->Items = {FakeCategorySource::Entry(2063, 0, 1, QStringLiteral("Garden")),
                          FakeCategorySource::Entry(1030, 0, 1, QStringLiteral("Meat")),
                          FakeCategorySource::Entry(2083, 2063, 3, QStringLiteral("Soil")),
@@ -38,10 +34,11 @@ protected:
         return std::make_unique<CategoryService>(
             source,
             std::make_shared<brevinkart::LocalObjectCache>(folder.FilePath(QStringLiteral("app.db")), serializer),
-            std::make_shared<Language>(), clock);
+            context, clock);
     }
 
     testsupport::TempFolder folder;
+    std::shared_ptr<testsupport::NorthContext> context = std::make_shared<testsupport::NorthContext>();
     std::shared_ptr<toolkit::JsonSerializer> serializer = std::make_shared<toolkit::JsonSerializer>();
     std::shared_ptr<FakeCategorySource> source = std::make_shared<FakeCategorySource>();
     std::shared_ptr<testsupport::FakeClock> clock = std::make_shared<testsupport::FakeClock>();

@@ -8,6 +8,7 @@
 #include "core/services/ApiClient.h"
 #include "core/services/ApiExceptions.h"
 #include "core/services/ApiServiceA.h"
+#include "tests/support/NorthContext.h"
 #include "tests/support/RunSync.h"
 #include "tests/support/SampleServiceProcess.h"
 
@@ -19,13 +20,6 @@ using brevinkart::ApiSettings;
 using brevinkart::SearchRequest;
 using testsupport::RunSync;
 
-class SampleContext : public brevinkart::RequestContext {
-public:
-    QString ContextA() const override { return QStringLiteral("en-GB"); }
-    QString ContextB() const override { return region; }
-    QString region = QStringLiteral("north");
-};
-
 // The app's own client and product operations against the sample service,
 // started as a process on a free port.
 class ApiServiceIntegrationTest : public ::testing::Test {
@@ -35,7 +29,7 @@ protected:
 
     void SetUp() override {
         ApiSettings::SetBaseAddress(service_->BaseUrl());
-        context_ = std::make_shared<SampleContext>();
+        context_ = std::make_shared<testsupport::NorthContext>();
         api_ = std::make_unique<ApiServiceA>(context_, std::make_shared<ApiClient>(&manager_, nullptr));
     }
 
@@ -47,7 +41,7 @@ protected:
 
     static inline std::unique_ptr<testsupport::SampleServiceProcess> service_;
     QNetworkAccessManager manager_;
-    std::shared_ptr<SampleContext> context_;
+    std::shared_ptr<testsupport::NorthContext> context_;
     std::unique_ptr<ApiServiceA> api_;
 };
 

@@ -14,6 +14,7 @@
 #include "core/services/ApiServiceA.h"
 #include "core/services/ApiSettings.h"
 #include "core/services/CategoryService.h"
+#include "tests/support/NorthContext.h"
 #include "tests/support/RunSync.h"
 #include "tests/support/SampleServiceProcess.h"
 #include "tests/support/SearchScreenServices.h"
@@ -24,12 +25,6 @@ namespace {
 
 using namespace brevinkart;
 using testsupport::RunSync;
-
-class EnglishNorth : public RequestContext {
-public:
-    QString ContextA() const override { return QStringLiteral("en-GB"); }
-    QString ContextB() const override { return QStringLiteral("north"); }
-};
 
 // The search and category screens' view models against the sample service
 // started as a process, with their storage in a temporary folder.
@@ -54,7 +49,7 @@ protected:
     static inline std::unique_ptr<testsupport::SampleServiceProcess> service_;
     testsupport::TempFolder folder;
     QNetworkAccessManager manager;
-    std::shared_ptr<EnglishNorth> context = std::make_shared<EnglishNorth>();
+    std::shared_ptr<testsupport::NorthContext> context = std::make_shared<testsupport::NorthContext>();
     std::shared_ptr<ApiClient> api = std::make_shared<ApiClient>(&manager, nullptr);
     testsupport::ViewModelServices services;
     testsupport::SearchScreenServices screen{services, folder.FilePath(QStringLiteral("app.db")),

@@ -11,6 +11,7 @@
 #include "core/services/ApiClient.h"
 #include "core/services/ApiServiceA.h"
 #include "core/services/ApiSettings.h"
+#include "tests/support/NorthContext.h"
 #include "tests/support/RunSync.h"
 #include "tests/support/SampleServiceProcess.h"
 #include "tests/support/SavedListServices.h"
@@ -39,7 +40,7 @@ protected:
         return std::make_shared<ApiClient>(&manager, nullptr);
     }();
     std::shared_ptr<ApiServiceA> api =
-        std::make_shared<ApiServiceA>(std::make_shared<testsupport::FixedRequestContext>(), client);
+        std::make_shared<ApiServiceA>(std::make_shared<testsupport::NorthContext>(), client);
     testsupport::SavedListServices lists{services, folder.FilePath(QStringLiteral("app.db")), api, client};
 };
 

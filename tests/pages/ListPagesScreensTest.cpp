@@ -16,6 +16,7 @@
 #include "core/services/ApiSettings.h"
 #include "sample-service/SampleService.h"
 #include "tests/pages/ListPagesScreen.h"
+#include "tests/support/NorthContext.h"
 #include "tests/support/SampleServiceProcess.h"
 
 namespace {
@@ -32,7 +33,7 @@ protected:
         EnglishTexts::SetUp();
         ApiSettings::SetBaseAddress(service.BaseUrl());
         client = std::make_shared<ApiClient>(&manager, nullptr);
-        api = std::make_shared<ApiServiceA>(std::make_shared<testsupport::FixedRequestContext>(), client);
+        api = std::make_shared<ApiServiceA>(std::make_shared<testsupport::NorthContext>(), client);
         Start(api, client);
     }
 

@@ -20,6 +20,7 @@
 #include "ios/services/IosThrottledDownloader.h"
 #include "tests/pages/SearchPagesFixture.h"
 #include "tests/support/FakeClock.h"
+#include "tests/support/NorthContext.h"
 #include "tests/support/SampleServiceProcess.h"
 #include "toolkit/ui/SlideInPanel.h"
 
@@ -34,12 +35,6 @@ using searchpages::ShownItems;
 using testsupport::RunSync;
 using testsupport::SpinEventLoop;
 using testsupport::WaitUntil;
-
-class EnglishNorth : public RequestContext {
-public:
-    QString ContextA() const override { return QStringLiteral("en-GB"); }
-    QString ContextB() const override { return QStringLiteral("north"); }
-};
 
 // The application's pages, except the product page, which is recorded.
 class JourneyPageFactory : public PageFactory {
@@ -162,7 +157,7 @@ protected:
     testsupport::WarningLog warnings;
     testsupport::TempFolder folder;
     QNetworkAccessManager manager;
-    std::shared_ptr<EnglishNorth> context = std::make_shared<EnglishNorth>();
+    std::shared_ptr<testsupport::NorthContext> context = std::make_shared<testsupport::NorthContext>();
     std::shared_ptr<ApiClient> api = std::make_shared<ApiClient>(&manager, nullptr);
     testsupport::ViewModelServices services;
     testsupport::SearchScreenServices screen{services, folder.FilePath(QStringLiteral("app.db")),

@@ -32,6 +32,7 @@
 #include "tests/support/FakePermissionService.h"
 #include "tests/support/FakeScanService.h"
 #include "tests/support/MemoryPreferences.h"
+#include "tests/support/NorthContext.h"
 #include "tests/support/RecordingShareService.h"
 #include "tests/support/RecordingToastNotifier.h"
 #include "tests/support/ViewModelServices.h"
@@ -200,12 +201,6 @@ public:
     bool SaveCache() override { return true; }
 };
 
-class FixedRequestContext : public brevinkart::RequestContext {
-public:
-    QString ContextA() const override { return QStringLiteral("en-GB"); }
-    QString ContextB() const override { return QStringLiteral("north"); }
-};
-
 // Registers every service of the saved-list view models in `services`, over the database file
 // `databasePath`. `api` and `apiClient` default to the scripted web service and a client that is
 // never asked (sharing is scripted).
@@ -218,7 +213,7 @@ struct SavedListServices {
             std::make_shared<toolkit::JsonSerializer>());
         if (!apiClient) apiClient = std::make_shared<brevinkart::ApiClient>(&Manager, nullptr);
         RealLists = std::make_shared<brevinkart::ProductListService>(Settings, apiClient,
-                                                                     std::make_shared<FixedRequestContext>());
+                                                                     std::make_shared<NorthContext>());
         Lists = std::make_shared<ScriptedShareLists>(RealLists);
         Api = webService ? std::move(webService) : Scripted;
         CurrentList = std::make_shared<brevinkart::CurrentListService>(

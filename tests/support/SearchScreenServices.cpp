@@ -8,20 +8,11 @@
 #include "core/services/ProductListService.h"
 #include "core/services/RequestContext.h"
 #include "core/services/SettingsRecord.h"
+#include "tests/support/NorthContext.h"
 #include "toolkit/device/IPermissionService.h"
 #include "toolkit/json/JsonSerializer.h"
 
 namespace testsupport {
-
-namespace {
-
-class EnglishNorth : public brevinkart::RequestContext {
-public:
-    QString ContextA() const override { return QStringLiteral("en-GB"); }
-    QString ContextB() const override { return QStringLiteral("north"); }
-};
-
-}  // namespace
 
 SearchScreenServices::SearchScreenServices(
     ViewModelServices& services, const QString& databasePath, std::shared_ptr<brevinkart::IApiServiceA> webService,
@@ -29,7 +20,7 @@ SearchScreenServices::SearchScreenServices(
     : services_(services) {
     using namespace brevinkart;
     auto serializer = std::make_shared<toolkit::JsonSerializer>();
-    auto context = std::make_shared<EnglishNorth>();
+    auto context = std::make_shared<NorthContext>();
     Settings = std::make_shared<DataRepositoryA<SettingsRecord>>(
         std::make_shared<toolkit::sqlite::LockedConnection>(databasePath), serializer);
     Categories = std::make_shared<CategoryService>(
