@@ -27,6 +27,7 @@
 #include "tests/support/FakeCategorySource.h"
 #include "tests/support/FakeSearchService.h"
 #include "tests/support/MemorySettingsStore.h"
+#include "tests/support/ProductPrices.h"
 #include "tests/support/RecordingProductListService.h"
 #include "tests/support/RecordingToastNotifier.h"
 #include "tests/support/RunSync.h"
@@ -43,15 +44,8 @@ using namespace brevinkart;
 using namespace brevinkart::controls;
 
 using ProductCollection = toolkit::ObservableCollection<std::shared_ptr<Product>>;
+using testsupport::MakePrice;
 using testsupport::RunSync;
-
-std::shared_ptr<ProductPrice> MakePrice(double amount, int type = 7) {
-    auto price = std::make_shared<ProductPrice>();
-    price->Amount = amount;
-    price->PriceType = type;
-    price->IsActive = true;
-    return price;
-}
 
 std::shared_ptr<DataRecord12> MakeLabel(int order, const QString& text) {
     auto label = std::make_shared<DataRecord12>();
@@ -104,39 +98,39 @@ TEST_F(ProductRowsTest, HeightRecordLineAndUnitPriceFollowTheProduct) {
         {"a quantity: the current price per unit, whatever other prices the product has",
          [](Product& p) {
              p.UnitQuantity = MakeQuantity(0.5);
-             p.PriceList = {MakePrice(10), MakePrice(8.5, 100)};
+             p.PriceList = {MakePrice(7, 10), MakePrice(100, 8.5)};
              p.Price = p.PriceList.first();
          },
          95, "", "20.00/kg"},
         {"a quantity and only an ordinary price: that price per unit",
          [](Product& p) {
              p.UnitQuantity = MakeQuantity(0.5);
-             p.OrdinaryPrice = MakePrice(4, 7);
+             p.OrdinaryPrice = MakePrice(7, 4);
          },
          95, "", "8.00/kg"},
         {"labels and a quantity",
          [](Product& p) {
              p.Labels = {MakeLabel(0, "x")};
              p.UnitQuantity = MakeQuantity(2, "l");
-             p.Price = MakePrice(3);
+             p.Price = MakePrice(7, 3);
          },
          115, "x1: x2, x3", "1.50/l"},
         {"a quantity of 0 has no unit price",
          [](Product& p) {
              p.UnitQuantity = MakeQuantity(0);
-             p.Price = MakePrice(3);
+             p.Price = MakePrice(7, 3);
          },
          95, "", ""},
         {"a negative quantity has no unit price",
          [](Product& p) {
              p.UnitQuantity = MakeQuantity(-1);
-             p.Price = MakePrice(3);
+             p.Price = MakePrice(7, 3);
          },
          95, "", ""},
         {"a quantity that is no number has no unit price",
          [](Product& p) {
              p.UnitQuantity = MakeQuantity(std::numeric_limits<double>::quiet_NaN());
-             p.Price = MakePrice(3);
+             p.Price = MakePrice(7, 3);
          },
          95, "", ""},
     };
@@ -165,21 +159,21 @@ TEST_F(ProductRowsTest, PricesBadgesStarsAndPicture) {
     const QStringList noStars{"empty", "empty", "empty", "empty", "empty"};
     const std::vector<Case> cases{
         {"no price at all", [](Product&) {}, true, "", "", QColor(), noStars},
-        {"a current price alone", [](Product& p) { p.Price = MakePrice(12.5); }, true, "12.50", "", QColor(), noStars},
-        {"an ordinary price alone", [](Product& p) { p.OrdinaryPrice = MakePrice(9); }, true, "9.00", "", QColor(),
+        {"a current price alone", [](Product& p) { p.Price = MakePrice(7, 12.5); }, true, "12.50", "", QColor(), noStars},
+        {"an ordinary price alone", [](Product& p) { p.OrdinaryPrice = MakePrice(7, 9); }, true, "9.00", "", QColor(),
          noStars},
         {"an offer: the current price coloured, then the ordinary one struck through",
          [](Product& p) {
-             p.Price = MakePrice(8);
-             p.OrdinaryPrice = MakePrice(10, 12);
+             p.Price = MakePrice(7, 8);
+             p.OrdinaryPrice = MakePrice(12, 10);
              p.IsOffer = true;
          },
          true, QStringLiteral("<font color=\"%1\">8.00</font> <s>10.00</s>").arg(offerColour),
          StringResources::FirstBadgeText(), ThemeColors::ThemeColor01, noStars},
         {"an ordinary price equal to the current one is not struck through",
          [](Product& p) {
-             p.Price = MakePrice(8, 13);
-             p.OrdinaryPrice = MakePrice(8, 7);
+             p.Price = MakePrice(13, 8);
+             p.OrdinaryPrice = MakePrice(7, 8);
          },
          true, "8.00", "", QColor(), noStars},
         {"a campaign with the setting on",
@@ -227,8 +221,8 @@ TEST_F(ProductRowsTest, PricesBadgesStarsAndPicture) {
 
 TEST_F(ProductRowsTest, PricesGoThroughTheConverterInTheRegionsFormat) {
     Product product;
-    product.Price = MakePrice(8);
-    product.OrdinaryPrice = MakePrice(1234.5);
+    product.Price = MakePrice(7, 8);
+    product.OrdinaryPrice = MakePrice(7, 1234.5);
     QStringList converted;
     ProductRowSettings settings;
     settings.NumberFormat = QLocale(QLocale::German, QLocale::Germany);
@@ -642,14 +636,14 @@ TEST_F(PriceCellTest, TextsFollowEachNewProductOfAReusedCell) {
     Product offer;
     offer.Name = QStringLiteral("Coffee");
     offer.Subtitle = QStringLiteral("500 g");
-    offer.Price = MakePrice(39.9);
-    offer.OrdinaryPrice = MakePrice(49.9, 12);
+    offer.Price = MakePrice(7, 39.9);
+    offer.OrdinaryPrice = MakePrice(12, 49.9);
     offer.IsOffer = true;
     offer.Rating = std::make_shared<RatingSummary>();
     offer.Rating->Average = 3.5;
     Product plain;
     plain.Name = QStringLiteral("Tea");
-    plain.Price = MakePrice(20);
+    plain.Price = MakePrice(7, 20);
 
     QSignalSpy changed(&cell, &PriceCell::ProductChanged);
     cell.SetProductValue(Value(offer));

@@ -13,20 +13,10 @@
 #include "core/entities/TextValue.h"
 #include "core/services/StoreListCache.h"
 #include "core/services/TimestampedList.h"
+#include "tests/support/ProductPrices.h"
 
 using namespace brevinkart;
-
-namespace {
-
-std::shared_ptr<ProductPrice> MakePrice(int type, double amount, bool active = false) {
-    auto price = std::make_shared<ProductPrice>();
-    price->PriceType = type;
-    price->Amount = amount;
-    price->IsActive = active;
-    return price;
-}
-
-}  // namespace
+using testsupport::MakePrice;
 
 TEST(SearchRequestTest, NewRequestCarriesTheSearchDefaults) {
     SearchRequest request;
@@ -57,7 +47,7 @@ TEST(PriceRulesTest, DisplayPriceIsTheFirstOfTypes3_7_12_14) {
     for (const Case& c : cases) {
         QList<std::shared_ptr<ProductPrice>> prices;
         for (int i = 0; i < c.types.size(); ++i) {
-            prices.append(MakePrice(c.types[i], 10.0 + i));
+            prices.append(MakePrice(c.types[i], 10.0 + i, 1, false));
         }
         const auto chosen = PriceRules::FirstDisplayPrice(prices);
         if (c.expectedIndex < 0) {
@@ -69,13 +59,13 @@ TEST(PriceRulesTest, DisplayPriceIsTheFirstOfTypes3_7_12_14) {
 }
 
 TEST(PriceRulesTest, SpecialPriceTestsAndOfferTypes) {
-    EXPECT_TRUE(PriceRules::IsSpecialPriceA(*MakePrice(13, 1, false)));
-    EXPECT_TRUE(PriceRules::IsSpecialPriceA(*MakePrice(13, 1, true)));
-    EXPECT_FALSE(PriceRules::IsSpecialPriceA(*MakePrice(100, 1, true)));
+    EXPECT_TRUE(PriceRules::IsSpecialPriceA(*MakePrice(13, 1, 1, false)));
+    EXPECT_TRUE(PriceRules::IsSpecialPriceA(*MakePrice(13, 1)));
+    EXPECT_FALSE(PriceRules::IsSpecialPriceA(*MakePrice(100, 1)));
 
-    EXPECT_FALSE(PriceRules::IsSpecialPriceB(*MakePrice(100, 1, false)));
-    EXPECT_TRUE(PriceRules::IsSpecialPriceB(*MakePrice(100, 1, true)));
-    EXPECT_FALSE(PriceRules::IsSpecialPriceB(*MakePrice(13, 1, true)));
+    EXPECT_FALSE(PriceRules::IsSpecialPriceB(*MakePrice(100, 1, 1, false)));
+    EXPECT_TRUE(PriceRules::IsSpecialPriceB(*MakePrice(100, 1)));
+    EXPECT_FALSE(PriceRules::IsSpecialPriceB(*MakePrice(13, 1)));
 
     for (int type : {12, 14}) {
         EXPECT_TRUE(PriceRules::IsOfferPriceType(type)) << type;
@@ -86,7 +76,7 @@ TEST(PriceRulesTest, SpecialPriceTestsAndOfferTypes) {
 }
 
 TEST(PriceRulesTest, FirstActivePriceSkipsInactiveAndMissingEntries) {
-    QList<std::shared_ptr<ProductPrice>> prices{nullptr, MakePrice(3, 5, false), MakePrice(7, 6, true)};
+    QList<std::shared_ptr<ProductPrice>> prices{nullptr, MakePrice(3, 5, 1, false), MakePrice(7, 6)};
     EXPECT_EQ(PriceRules::FirstActivePrice(prices), prices[2]);
     EXPECT_EQ(PriceRules::FirstActivePrice({}), nullptr);
 }

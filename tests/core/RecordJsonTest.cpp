@@ -22,23 +22,16 @@
 #include "core/services/ProductListEntry.h"
 #include "core/services/StoreListCache.h"
 #include "core/services/TimestampedList.h"
+#include "tests/support/ProductPrices.h"
 #include "toolkit/json/JsonError.h"
 #include "toolkit/json/JsonSerializer.h"
 
 using namespace brevinkart;
+using testsupport::MakePrice;
 
 namespace {
 
 QJsonObject ToObject(const QByteArray& json) { return QJsonDocument::fromJson(json).object(); }
-
-std::shared_ptr<ProductPrice> MakePrice(int number, bool active, double amount, int type) {
-    auto price = std::make_shared<ProductPrice>();
-    price->Number = number;
-    price->IsActive = active;
-    price->Amount = amount;
-    price->PriceType = type;
-    return price;
-}
 
 // A product with every field set, nested records included.
 std::shared_ptr<Product> FullProduct() {
@@ -57,9 +50,9 @@ std::shared_ptr<Product> FullProduct() {
     product->UnitQuantity = std::make_shared<QuantityWithUnit>();
     product->UnitQuantity->Value = 0.75;
     product->UnitQuantity->Unit = QStringLiteral("kg");
-    product->PriceList = {MakePrice(1, false, 19.9, 13), MakePrice(2, true, 12.5, 7)};
+    product->PriceList = {MakePrice(13, 19.9, 1, false), MakePrice(7, 12.5, 2)};
     product->Price = product->PriceList[1];
-    product->OrdinaryPrice = MakePrice(3, false, 24.0, 3);
+    product->OrdinaryPrice = MakePrice(3, 24.0, 3, false);
     product->IsOffer = true;
     product->IsCampaign = true;
     product->Rating = std::make_shared<RatingSummary>();

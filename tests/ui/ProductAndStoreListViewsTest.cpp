@@ -28,6 +28,7 @@
 #include "tests/support/FakeSearchService.h"
 #include "tests/support/LoopbackHttpServer.h"
 #include "tests/support/MemorySettingsStore.h"
+#include "tests/support/ProductPrices.h"
 #include "tests/support/QmlHarness.h"
 #include "tests/support/RecordingProductListService.h"
 #include "tests/support/RecordingToastNotifier.h"
@@ -47,6 +48,7 @@ using namespace brevinkart;
 using namespace brevinkart::controls;
 using namespace brevinkart::ios;
 using namespace std::chrono_literals;
+using testsupport::MakePrice;
 using testsupport::RunSync;
 
 using ProductCollection = toolkit::ObservableCollection<std::shared_ptr<Product>>;
@@ -82,20 +84,12 @@ QPoint CentreOf(const QQuickItem* item) {
     return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
 }
 
-std::shared_ptr<ProductPrice> MakePrice(double amount, int type = 7) {
-    auto price = std::make_shared<ProductPrice>();
-    price->Amount = amount;
-    price->PriceType = type;
-    price->IsActive = true;
-    return price;
-}
-
 std::shared_ptr<Product> MakeProduct(qint64 id, const QString& name) {
     auto product = std::make_shared<Product>();
     product->Id = id;
     product->Name = name;
     product->Subtitle = QStringLiteral("Item %1").arg(id);
-    product->Price = MakePrice(10 + id);
+    product->Price = MakePrice(7, 10 + id);
     product->PriceList = {product->Price};
     return product;
 }
@@ -173,13 +167,13 @@ protected:
 
 TEST_F(ProductListViewsTest, RowsOfEveryKindDrawAtTheirHeights) {
     auto offer = MakeProduct(1, QStringLiteral("Ground coffee, dark roast"));
-    offer->OrdinaryPrice = MakePrice(59.9, 12);
+    offer->OrdinaryPrice = MakePrice(12, 59.9);
     offer->IsOffer = true;
     offer->ImageSource = PictureOf(1);
     offer->Rating = std::make_shared<RatingSummary>();
     offer->Rating->Average = 4.5;
     auto campaign = MakeProduct(2, QStringLiteral("Garden hose 20 m"));
-    campaign->OrdinaryPrice = MakePrice(299, 14);
+    campaign->OrdinaryPrice = MakePrice(14, 299);
     campaign->IsOffer = true;
     campaign->IsCampaign = true;
     campaign->ImageSource = PictureOf(2);
@@ -504,8 +498,8 @@ TEST_F(ListBindingsTest, ThePriceCellDrawsAndConfirmsOnlyAnAddThatSucceeded) {
     product.Id = 7;
     product.Name = QStringLiteral("Ground coffee, dark roast");
     product.Subtitle = QStringLiteral("500 g");
-    product.Price = MakePrice(39.9);
-    product.OrdinaryPrice = MakePrice(49.9, 12);
+    product.Price = MakePrice(7, 39.9);
+    product.OrdinaryPrice = MakePrice(12, 49.9);
     product.IsOffer = true;
     product.Rating = std::make_shared<RatingSummary>();
     product.Rating->Average = 3.5;

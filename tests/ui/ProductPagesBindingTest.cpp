@@ -40,8 +40,8 @@ TEST_F(ProductPagesBindingTest, EveryBoundMemberExistsWithItsType) {
     auto item = std::make_shared<Product>();
     item->Id = 4100000176;
     item->Name = QStringLiteral("Oat drink");
-    item->PriceList = {testsupport::ActivePrice(7, 20), testsupport::ActivePrice(100, 17),
-                       testsupport::ActivePrice(100, 15, 2), testsupport::ActivePrice(13, 18, 3)};
+    item->PriceList = {testsupport::MakePrice(7, 20), testsupport::MakePrice(100, 17),
+                       testsupport::MakePrice(100, 15, 2), testsupport::MakePrice(13, 18, 3)};
     item->Info9 = QJsonObject{
         {QStringLiteral("Count"), 1},
         {QStringLiteral("Attributes"), QJsonArray{QJsonObject{{QStringLiteral("Group"), 1},

@@ -264,8 +264,8 @@ protected:
         auto item = std::make_shared<Product>();
         item->Id = 4100000176;
         item->Name = QStringLiteral("Oat drink");
-        item->PriceList = {testsupport::ActivePrice(7, 20, 1), testsupport::ActivePrice(100, 17, 1),
-                           testsupport::ActivePrice(100, 15, 2), testsupport::ActivePrice(13, 18, 3)};
+        item->PriceList = {testsupport::MakePrice(7, 20, 1), testsupport::MakePrice(100, 17, 1),
+                           testsupport::MakePrice(100, 15, 2), testsupport::MakePrice(13, 18, 3)};
         return item;
     }
 
@@ -325,7 +325,7 @@ TEST_F(PriceLinesTest, EachListShowsItsLinesTotalTextsAndFollowsANewProduct) {
     screen->Grab("prices-filled");
 
     auto other = ProductWithLines();
-    other->PriceList.append(testsupport::ActivePrice(100, 14, 5));
+    other->PriceList.append(testsupport::MakePrice(100, 14, 5));
     viewModel.SetProduct(other);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);  // the old lines go
     EXPECT_EQ(Lines(second.get()), (QStringList{QStringLiteral("2 pcs: 30"), QStringLiteral("5 pcs: 70")}));
