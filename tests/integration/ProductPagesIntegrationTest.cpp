@@ -1,10 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <QNetworkAccessManager>
 #include <QSet>
 #include <memory>
 
-#include "app/shell/OpeningHoursService.h"
 #include "app/shell/StringResources.h"
 #include "app/viewmodels/FeaturePage06ViewModel.h"
 #include "app/viewmodels/FeaturePage07ViewModel.h"
@@ -15,14 +13,7 @@
 #include "app/viewmodels/FeaturePage20ViewModel.h"
 #include "app/viewmodels/ProductDetailsViewModel.h"
 #include "app/viewmodels/ProductSheetViewModel.h"
-#include "core/services/ApiClient.h"
-#include "core/services/ApiServiceA.h"
-#include "core/services/ApiSettings.h"
-#include "core/services/LocalObjectCache.h"
-#include "core/services/StoreListService.h"
-#include "tests/support/EnglishTexts.h"
-#include "tests/support/NorthContext.h"
-#include "tests/support/ProductPageServices.h"
+#include "tests/support/ProductScreenTest.h"
 #include "tests/support/RecordingNavigationWrapper.h"
 #include "tests/support/RunSync.h"
 #include "tests/support/SampleServiceProcess.h"
@@ -34,31 +25,17 @@ using testsupport::RunSync;
 
 // The product pages' view models against the sample service, with a real settings store and
 // store list in a temporary folder; pages come from the recording page factory.
-class ProductPagesIntegrationTest : public testsupport::EnglishTexts {
+class ProductPagesIntegrationTest : public testsupport::ProductScreenTest {
 protected:
     static void SetUpTestSuite() { service_ = std::make_unique<testsupport::SampleServiceProcess>(); }
     static void TearDownTestSuite() { service_.reset(); }
 
     void SetUp() override {
-        EnglishTexts::SetUp();
-        ApiSettings::SetBaseAddress(service_->BaseUrl());
-        services.Location->SetRegion(QLocale(QStringLiteral("en_GB")));
-        auto client = std::make_shared<ApiClient>(&manager, nullptr);
-        services.Register<IApiServiceA>(std::make_shared<ApiServiceA>(context, client));
-        auto cache = std::make_shared<LocalObjectCache>(product.Folder.FilePath(QStringLiteral("cache.db")),
-                                                        std::make_shared<toolkit::JsonSerializer>());
-        auto stores =
-            std::make_shared<StoreListService>(std::make_shared<StoreListSource>(client, context), cache, context);
-        RunSync(stores->LoadAsync(false));
-        services.Register<IStoreListService>(stores);
-        services.Register<OpeningHoursService>(std::make_shared<OpeningHoursService>(stores, services.Location));
+        ProductScreenTest::SetUp();
+        AskSampleService(service_->BaseUrl());
     }
 
     static inline std::unique_ptr<testsupport::SampleServiceProcess> service_;
-    QNetworkAccessManager manager;
-    std::shared_ptr<testsupport::NorthContext> context = std::make_shared<testsupport::NorthContext>();
-    testsupport::ViewModelServices services;
-    testsupport::ProductPageServices product{services};
 };
 
 // Loads `section` until it has every page; fails the test on a page that adds nothing.

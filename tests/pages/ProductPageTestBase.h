@@ -17,20 +17,11 @@
 #include "app/viewmodels/ProductSheetViewModel.h"
 #include "core/entities/Product.h"
 #include "core/services/CategoryEntryList.h"
-#include "core/services/DeviceInfo.h"
-#include "tests/support/UprightPhone.h"
-#include "core/services/TextMeasurer.h"
-#include "ios/IosTextWidthMeasurer.h"
-#include "tests/support/EnglishTexts.h"
-#include "tests/support/FakeDeviceIdiom.h"
-#include "tests/support/ProductPageServices.h"
 #include "tests/support/ProductPrices.h"
+#include "tests/support/ProductScreenTest.h"
 #include "tests/support/RecordingToastNotifier.h"
 #include "tests/support/RunSync.h"
 #include "tests/support/TestAlertPresenter.h"
-#include "tests/support/ViewModelServices.h"
-#include "tests/support/WarningLog.h"
-#include "toolkit/device/DeviceIdiom.h"
 #include "toolkit/device/IToastNotifier.h"
 #include "toolkit/ui/Application.h"
 #include "toolkit/ui/ContentPage.h"
@@ -44,8 +35,6 @@ public:
     int Count() const override { return 0; }
     std::optional<brevinkart::CategoryEntry> EntryAt(int) const override { return std::nullopt; }
 };
-
-using testsupport::UprightPhone;
 
 // A product as the service sends it: prices, a rating, the given section content.
 struct ProductShape {
@@ -65,7 +54,7 @@ inline std::shared_ptr<brevinkart::Product> MakeProduct(qint64 id, const QString
     product->Info2 = QStringLiteral("Brevinkart Home");
     product->Info4 = QStringLiteral("A short description of the product.");
     product->Info5 = QStringLiteral("Kitchen > Drinks");
-    product->PriceList = {testsupport::ActivePrice(7, 24.9)};
+    product->PriceList = {testsupport::MakePrice(7, 24.9)};
     if (shape.ratingCounts) {
         product->Rating = std::make_shared<brevinkart::RatingSummary>();
         product->Rating->Average = 4.0;
@@ -80,21 +69,18 @@ inline std::shared_ptr<brevinkart::Product> MakeProduct(qint64 id, const QString
     return product;
 }
 
-// What the product pages resolve, as fakes for one test, with the application's styles, a phone
-// display, an alert presenter that tests answer and a recording toast notifier; `Navigation` is a
+// What the product pages resolve, as fakes for one test, on a phone, with the application's
+// styles, an alert presenter that tests answer and a recording toast notifier; `Navigation` is a
 // navigation page on screen with a root page titled "root" to push the page under test on.
-class ProductPageTestBase : public testsupport::EnglishTexts {
+class ProductPageTestBase : public testsupport::ProductScreenTest {
 protected:
     void SetUp() override {
-        EnglishTexts::SetUp();
-        services.Location->SetRegion(QLocale(QStringLiteral("en_GB")));
+        ProductScreenTest::SetUp();
+        OnPhone();
         services.RegisterType<brevinkart::ProductSheetViewModel>();
         services.RegisterType<brevinkart::ProductDetailsViewModel>();
         services.Register<toolkit::IToastNotifier>(toasts);
         services.Register<brevinkart::CategoryEntryList>(std::make_shared<NoCategoryEntries>());
-        services.Register<toolkit::IDeviceIdiom>(std::make_shared<testsupport::FakeDeviceIdiom>());
-        services.Register<brevinkart::DeviceInfo>(std::make_shared<UprightPhone>());
-        services.Register<brevinkart::TextMeasurer>(std::make_shared<brevinkart::ios::IosTextWidthMeasurer>());
         brevinkart::controls::FillApplicationResources(application.Resources());
 
         auto* root = new toolkit::ui::ContentPage();
@@ -106,8 +92,7 @@ protected:
     void TearDown() override {
         Navigation.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        EnglishTexts::TearDown();
-        EXPECT_EQ(warnings.Text().toStdString(), "") << "warnings while the test ran";
+        ProductScreenTest::TearDown();
     }
 
     // Pushes `page` without animation and waits until it is shown.
@@ -119,9 +104,6 @@ protected:
         return titles;
     }
 
-    testsupport::WarningLog warnings;
-    testsupport::ViewModelServices services;
-    testsupport::ProductPageServices product{services};
     std::shared_ptr<testsupport::RecordingToastNotifier> toasts =
         std::make_shared<testsupport::RecordingToastNotifier>();
     testsupport::TestAlertPresenter alerts;

@@ -2,7 +2,6 @@
 
 #include <QDir>
 #include <QImage>
-#include <QNetworkAccessManager>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <algorithm>
@@ -20,7 +19,6 @@
 #include "ios/services/IosThrottledDownloader.h"
 #include "tests/pages/ProductPageTestBase.h"
 #include "tests/support/FakeClock.h"
-#include "tests/support/NorthContext.h"
 #include "tests/support/QmlHarness.h"
 #include "tests/support/SampleServiceProcess.h"
 #include "toolkit/ui/OverlayAlertPresenter.h"
@@ -42,8 +40,8 @@ protected:
     void SetUp() override {
         ProductPageTestBase::SetUp();
         StartService();
-        services.Register<IApiServiceA>(std::make_shared<ApiServiceA>(std::make_shared<testsupport::NorthContext>(),
-                                                                      std::make_shared<ApiClient>(&manager, nullptr)));
+        services.Register<IApiServiceA>(
+            std::make_shared<ApiServiceA>(context, std::make_shared<ApiClient>(&manager, nullptr)));
         ios::CachedImageProvider::Install(
             application.Engine(),
             std::make_shared<ios::IosImageFileCache>(downloader, std::make_shared<testsupport::FakeClock>(),
@@ -87,7 +85,6 @@ protected:
         flickable->setProperty("contentY", std::clamp(y - 60, 0.0, most));
     }
 
-    QNetworkAccessManager manager;
     std::shared_ptr<ios::IosThrottledDownloader> downloader = std::make_shared<ios::IosThrottledDownloader>(&manager);
     std::unique_ptr<testsupport::SampleServiceProcess> service;
 };

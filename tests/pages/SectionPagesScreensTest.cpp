@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <QNetworkAccessManager>
 #include <chrono>
 #include <memory>
 
@@ -13,22 +12,14 @@
 #include "app/pages/FeaturePage19.h"
 #include "app/pages/FeaturePage20.h"
 #include "app/pages/PageFactory.h"
-#include "app/shell/OpeningHoursService.h"
 #include "app/shell/StoreItem.h"
 #include "app/viewmodels/ProductSheetViewModel.h"
-#include "core/services/ApiClient.h"
-#include "core/services/ApiServiceA.h"
-#include "core/services/ApiSettings.h"
-#include "core/services/LocalObjectCache.h"
-#include "core/services/StoreListService.h"
 #include "ios/services/CachedImageProvider.h"
 #include "ios/services/IosImageFileCache.h"
 #include "ios/services/IosThrottledDownloader.h"
-#include "tests/pages/PageWindow.h"
-#include "tests/support/EnglishTexts.h"
 #include "tests/support/FakeClock.h"
-#include "tests/support/NorthContext.h"
-#include "tests/support/ProductPageServices.h"
+#include "tests/support/PageScreen.h"
+#include "tests/support/ProductScreenTest.h"
 #include "tests/support/RecordingToastNotifier.h"
 #include "tests/support/RunSync.h"
 #include "tests/support/SampleServiceProcess.h"
@@ -38,7 +29,7 @@ namespace {
 
 using namespace brevinkart;
 using namespace std::chrono_literals;
-using pagestesting::FindItems;
+using testsupport::FindItems;
 using testsupport::RunSync;
 using testsupport::WaitUntil;
 
@@ -50,25 +41,15 @@ constexpr qint64 kFactsAndVideos = 4100000001 + 7 * 25;
 // The section pages as the application's page factory makes them, against the sample service,
 // in a phone window whose engine loads pictures through the image cache; each is drawn once its
 // content is in and kept as a screenshot.
-class SectionPagesScreensTest : public testsupport::EnglishTexts {
+class SectionPagesScreensTest : public testsupport::ProductScreenTest {
 protected:
     static void SetUpTestSuite() { service_ = std::make_unique<testsupport::SampleServiceProcess>(); }
     static void TearDownTestSuite() { service_.reset(); }
 
     void SetUp() override {
-        EnglishTexts::SetUp();
-        ApiSettings::SetBaseAddress(service_->BaseUrl());
-        services.Location->SetRegion(QLocale(QStringLiteral("en_GB")));
+        ProductScreenTest::SetUp();
         services.Location->SetPosition({59.33, 18.06});
-        auto client = std::make_shared<ApiClient>(&manager, nullptr);
-        services.Register<IApiServiceA>(std::make_shared<ApiServiceA>(context, client));
-        auto cache = std::make_shared<LocalObjectCache>(product.Folder.FilePath(QStringLiteral("cache.db")),
-                                                        std::make_shared<toolkit::JsonSerializer>());
-        auto stores =
-            std::make_shared<StoreListService>(std::make_shared<StoreListSource>(client, context), cache, context);
-        RunSync(stores->LoadAsync(false));
-        services.Register<IStoreListService>(stores);
-        services.Register<OpeningHoursService>(std::make_shared<OpeningHoursService>(stores, services.Location));
+        AskSampleService(service_->BaseUrl());
         mapper->Register<Store, StoreItem>();
         services.Register<toolkit::ObjectMapper>(mapper);
         services.Register<toolkit::IToastNotifier>(std::make_shared<testsupport::RecordingToastNotifier>());
@@ -80,18 +61,15 @@ protected:
         services.RegisterType<FeaturePage18ViewModel>();
         services.RegisterType<FeaturePage19ViewModel>();
         services.RegisterType<FeaturePage20ViewModel>();
-        window = std::make_unique<pagestesting::PageWindow>();
+        window = std::make_unique<testsupport::PageScreen>();
         ios::CachedImageProvider::Install(
-            window->application.Engine(),
+            window->App().Engine(),
             std::make_shared<ios::IosImageFileCache>(downloader, std::make_shared<testsupport::FakeClock>(),
                                                      product.Folder.FilePath(QStringLiteral("images"))));
     }
     void TearDown() override {
-        if (window) {
-            EXPECT_EQ(window->Warnings().toStdString(), "");
-        }
         window.reset();
-        EnglishTexts::TearDown();
+        ProductScreenTest::TearDown();
     }
 
     // The product's details as the product page hands them to its sections.
@@ -107,19 +85,15 @@ protected:
         window->Push(page);
         ASSERT_TRUE(WaitUntil(ready)) << name.toStdString();
         testsupport::SpinEventLoop(600ms);
-        const QImage shot = window->harness.GrabToPng(QStringLiteral("product-sections-") + name);
+        const QImage shot = window->Grab(QStringLiteral("product-sections-") + name);
         EXPECT_FALSE(testsupport::QmlHarness::IsBlank(shot)) << name.toStdString();
     }
 
     static inline std::unique_ptr<testsupport::SampleServiceProcess> service_;
-    QNetworkAccessManager manager;
-    std::shared_ptr<testsupport::NorthContext> context = std::make_shared<testsupport::NorthContext>();
-    testsupport::ViewModelServices services;
-    testsupport::ProductPageServices product{services};
     std::shared_ptr<toolkit::ObjectMapper> mapper = std::make_shared<toolkit::ObjectMapper>();
     std::shared_ptr<ios::IosThrottledDownloader> downloader = std::make_shared<ios::IosThrottledDownloader>(&manager);
     PageFactory factory;
-    std::unique_ptr<pagestesting::PageWindow> window;
+    std::unique_ptr<testsupport::PageScreen> window;
 };
 
 TEST_F(SectionPagesScreensTest, TheProductListSections) {

@@ -20,18 +20,11 @@
 #include "app/shell/IconFiles.h"
 #include "app/viewmodels/ProductDetailsViewModel.h"
 #include "core/services/CategoryEntryList.h"
-#include "core/services/DeviceInfo.h"
-#include "tests/support/UprightPhone.h"
 #include "core/services/TextFitter.h"
-#include "core/services/TextMeasurer.h"
-#include "ios/IosTextWidthMeasurer.h"
-#include "tests/support/EnglishTexts.h"
-#include "tests/support/FakeDeviceIdiom.h"
-#include "tests/support/ProductPageServices.h"
+#include "tests/support/FindItems.h"
+#include "tests/support/ProductScreenTest.h"
 #include "tests/support/QmlHarness.h"
 #include "tests/support/RunSync.h"
-#include "tests/support/ViewModelServices.h"
-#include "tests/support/WarningLog.h"
 #include "toolkit/ui/Application.h"
 
 using namespace brevinkart;
@@ -39,15 +32,7 @@ using namespace brevinkart::controls;
 
 namespace {
 
-// The item named `name` among the visual descendants of `item` (a Repeater's rows are visual
-// children only).
-QQuickItem* FindItem(QQuickItem* item, const QString& name) {
-    if (!item) return nullptr;
-    if (item->objectName() == name) return item;
-    for (QQuickItem* child : item->childItems())
-        if (QQuickItem* found = FindItem(child, name)) return found;
-    return nullptr;
-}
+using testsupport::FindItem;
 
 class ListedEntries : public CategoryEntryList {
 public:
@@ -58,8 +43,6 @@ public:
         return Entries[index];
     }
 };
-
-using testsupport::UprightPhone;
 
 // A download that finishes only when the test lets it.
 class HeldDownloads : public IDirectHttpService {
@@ -104,20 +87,17 @@ std::shared_ptr<Product> Drill(qint64 id, const char* name, const char* volts, c
 // The detail views drawn offscreen on the real product details view model and the application's
 // real resources; every section is written to <build>/screenshots/details-*.png for review, and
 // any warning (a binding to a member the view model lacks among them) fails.
-class DetailViewsScreens : public testsupport::EnglishTexts {
+class DetailViewsScreens : public testsupport::ProductScreenTest {
 protected:
     void SetUp() override {
-        EnglishTexts::SetUp();
-        services.Location->SetRegion(QLocale(QStringLiteral("en_GB")));
+        ProductScreenTest::SetUp();
+        OnPhone();
         entries->Entries = {
             PathEntry(1110, 1000, 1100, "Fruit and vegetables|Fruit|Apples"),
             PathEntry(21130, 2063, 21130,
                       "Outdoor lighting, lamps and garden decoration|Solar powered lights and lanterns"),
         };
         services.Register<CategoryEntryList>(entries);
-        services.Register<toolkit::IDeviceIdiom>(std::make_shared<testsupport::FakeDeviceIdiom>());
-        services.Register<DeviceInfo>(std::make_shared<UprightPhone>());
-        services.Register<TextMeasurer>(std::make_shared<ios::IosTextWidthMeasurer>());
         services.Register<IDirectHttpService>(downloads);
         controls::FillApplicationResources(application.Resources());
         viewModel = std::make_unique<ProductDetailsViewModel>();
@@ -138,7 +118,7 @@ protected:
     void TearDown() override {
         object.reset();
         viewModel.reset();
-        EnglishTexts::TearDown();
+        ProductScreenTest::TearDown();
     }
 
     template <typename T>
@@ -153,9 +133,6 @@ protected:
         return harness.GrabToPng(screenshot);
     }
 
-    testsupport::WarningLog warnings;
-    testsupport::ViewModelServices services;
-    testsupport::ProductPageServices product{services};
     std::shared_ptr<ListedEntries> entries = std::make_shared<ListedEntries>();
     std::shared_ptr<HeldDownloads> downloads = std::make_shared<HeldDownloads>();
     toolkit::ui::Application application;
