@@ -103,7 +103,7 @@ Flickable {
                 id: busy
                 anchors.centerIn: parent
                 running: loadingView.visible
-                color: ProductPageLook.indicatorColor
+                Component.onCompleted: Resources.get("ProductBusyIndicatorStyle").applyTo(this) // qmllint disable type
             }
         }
 

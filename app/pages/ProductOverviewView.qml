@@ -25,7 +25,7 @@ AppScrollView {
 
     objectName: "OverviewScroll"
     contentWidth: root.availableWidth
-    backgroundColor: ProductPageLook.cardColor
+    Component.onCompleted: Resources.get("ProductCardScrollStyle").applyTo(this) // qmllint disable type
 
     Item {
         width: root.availableWidth

@@ -6,6 +6,10 @@
 
 namespace brevinkart {
 
+QColor ProductPageLook::PageGrey() { return QColor(224, 224, 224); }
+
+QColor ProductPageLook::LineGrey() { return QColor(204, 204, 204); }
+
 QColor ProductPageLook::CardColor() { return ThemeColors::PageBackground; }
 
 QColor ProductPageLook::FirstBadgeColor() { return ThemeColors::ThemeColor01; }

@@ -8,8 +8,10 @@
 
 namespace brevinkart {
 
-// The colours and pictures the product pages' view trees draw with, so that no QML file holds a
-// colour or file name of the theme: `ProductPageLook.cardColor`.
+// The plain colours and pictures the product pages' view trees draw with (the page grey, lines,
+// cards, badge backgrounds, arrows), so that no QML file holds a colour or file name of the
+// theme: `ProductPageLook.cardColor`. What styles a control (the busy indicator, the overview's
+// scroll view) is an application style instead.
 class ProductPageLook : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -18,7 +20,6 @@ class ProductPageLook : public QObject {
     Q_PROPERTY(QColor pageGrey READ PageGrey CONSTANT)
     // The 1-point lines between sections.
     Q_PROPERTY(QColor lineGrey READ LineGrey CONSTANT)
-    Q_PROPERTY(QColor indicatorColor READ IndicatorColor CONSTANT)
     // The cards' background, and the overview's page colour.
     Q_PROPERTY(QColor cardColor READ CardColor CONSTANT)
     Q_PROPERTY(QColor firstBadgeColor READ FirstBadgeColor CONSTANT)
@@ -31,9 +32,8 @@ class ProductPageLook : public QObject {
 public:
     using QObject::QObject;
 
-    static QColor PageGrey() { return QColor(224, 224, 224); }
-    static QColor LineGrey() { return QColor(204, 204, 204); }
-    static QColor IndicatorColor() { return QColor(96, 175, 220); }
+    static QColor PageGrey();
+    static QColor LineGrey();
     static QColor CardColor();
     static QColor FirstBadgeColor();
     static QColor SecondBadgeColor();

@@ -210,7 +210,7 @@ TEST_F(AppStylesTest, EntriesComeInTableOrderWithTheConvertersFirst) {
     EXPECT_EQ(converter1->parent(), &resources) << "the dictionary owns its converters";
 }
 
-TEST_F(AppStylesTest, TheCardTilesHaveNamedStylesAfterTheRoleKeys) {
+TEST_F(AppStylesTest, TheProductPagesAndCardTilesHaveNamedStylesAfterTheRoleKeys) {
     QFont large;
     large.setPixelSize(22);
     large.setBold(true);
@@ -220,6 +220,8 @@ TEST_F(AppStylesTest, TheCardTilesHaveNamedStylesAfterTheRoleKeys) {
     smallBold.setBold(true);
     const Setters tilePadding = Pad(10, 20, 10, 20);
     const std::vector<std::pair<const char*, Expected>> styles{
+        {"ProductBusyIndicatorStyle", {T::BusyIndicator, {Color(kBlue)}}},
+        {"ProductCardScrollStyle", {T::ScrollView, {Back(kWhite)}}},
         {"CardTileStyle", {T::StackLayout, Join({Back(kBlue)}, tilePadding)}},
         {"DarkCardTileStyle", {T::StackLayout, Join({Back(QColor("#004D95"))}, tilePadding)}},
         {"CardTileTitleStyle", {T::TextLabel, {Color(kWhite), Font(large)}}},

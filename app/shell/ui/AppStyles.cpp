@@ -205,6 +205,11 @@ void AppStyles::BuildViewTree(toolkit::ui::ResourceDictionary& resources, QObjec
     for (const auto& [key, style] : styles) resources.Add(key, style);
     for (const auto& [role, key] : RoleKeys()) resources.Add(role, resources.Get(key));
 
+    // The product pages: the busy indicator of a product that is loading, in the app's blue, and
+    // the product overview, a white card.
+    resources.Add(QStringLiteral("ProductBusyIndicatorStyle"), Builder(Targets::BusyIndicator).Color(kBlue).Take());
+    resources.Add(QStringLiteral("ProductCardScrollStyle"), Builder(Targets::ScrollView).Background(kWhite).Take());
+
     // The loyalty card tiles: a customer's card light, a staff card dark, both with white texts.
     QFont large;
     large.setPixelSize(FontFromText(QStringLiteral("Large")).pixelSize());

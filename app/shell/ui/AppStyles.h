@@ -39,8 +39,9 @@ public:
     // Fills `resources` with the 53 entries in order: `resource01` (the not-empty-to-flag
     // converter) under AppResource01, `resource02` (the price converter) under AppResource02,
     // the implicit page style, then AppStyle04 to AppStyle53. After them come the role keys,
-    // each the same style object as its numbered entry, and last the named styles of the loyalty
-    // card tiles (CardTileStyle, DarkCardTileStyle, CardTileTitleStyle, CardTileCaptionStyle,
+    // each the same style object as its numbered entry, and last the named styles of the product
+    // pages (ProductBusyIndicatorStyle, ProductCardScrollStyle) and of the loyalty card tiles
+    // (CardTileStyle, DarkCardTileStyle, CardTileTitleStyle, CardTileCaptionStyle,
     // CardTileValueStyle). The dictionary owns the converters from then on. Null converters are
     // refused with std::invalid_argument.
     static void BuildViewTree(toolkit::ui::ResourceDictionary& resources, QObject* resource01, QObject* resource02);
