@@ -182,6 +182,19 @@ void NavigationPage::StartTransition(std::vector<Move> moves, bool animated, std
     group->start();
 }
 
+Completion<void> NavigationPage::MoveToTop(std::vector<Move> moves, bool animated, QPointer<Page> leaving,
+                                           std::function<void()> release) {
+    Completion<void> done;
+    StartTransition(
+        std::move(moves), animated,
+        [this, leaving] {
+            UpdateCoveredPages();
+            SwapShown(leaving, VisibleTop());
+        },
+        done, std::move(release));
+    return done;
+}
+
 void NavigationPage::CompleteTransition() {
     if (!transition_) return;
     // Taken first: the hooks below may start the next operation.
@@ -215,13 +228,7 @@ QCoro::Task<void> NavigationPage::PushAsync(Page* page, bool animated) {
         // A page that shows what is below keeps it in place.
         if (!LetsThrough(page)) moves.push_back({below, QPointF(0, 0), QPointF(-width() * kTrailingShare, 0)});
     }
-    Completion<void> done;
-    StartTransition(std::move(moves), animated,
-                    [this, leaving] {
-                        UpdateCoveredPages();
-                        SwapShown(leaving, VisibleTop());
-                    },
-                    done, {});
+    const Completion<void> done = MoveToTop(std::move(moves), animated, leaving, {});
     co_await done.Task();
 }
 
@@ -245,14 +252,8 @@ QCoro::Task<Page*> NavigationPage::PopAsync(bool animated) {
     }
     QPointer<Page> poppedGuard = popped;
     QPointer<NavigationPage> self = this;
-    Completion<void> done;
-    StartTransition(
-        std::move(moves), animated,
-        [this, leaving] {
-            UpdateCoveredPages();
-            SwapShown(leaving, VisibleTop());
-        },
-        done, [poppedGuard] { Release(poppedGuard); });
+    const Completion<void> done =
+        MoveToTop(std::move(moves), animated, leaving, [poppedGuard] { Release(poppedGuard); });
     co_await done.Task();
     co_return self ? poppedGuard.data() : nullptr;
 }
@@ -275,17 +276,9 @@ QCoro::Task<void> NavigationPage::PopToRootAsync(bool animated) {
         moves = {{top, QPointF(0, 0), QPointF(width(), 0)}};
         if (!LetsThrough(top)) moves.push_back({root, QPointF(-width() * kTrailingShare, 0), QPointF(0, 0)});
     }
-    Completion<void> done;
-    StartTransition(
-        std::move(moves), animated,
-        [this, leaving] {
-            UpdateCoveredPages();
-            SwapShown(leaving, VisibleTop());
-        },
-        done,
-        [removed] {
-            for (const auto& page : removed) Release(page);
-        });
+    const Completion<void> done = MoveToTop(std::move(moves), animated, leaving, [removed] {
+        for (const auto& page : removed) Release(page);
+    });
     co_await done.Task();
 }
 
@@ -298,13 +291,7 @@ QCoro::Task<void> NavigationPage::PushModalAsync(Page* page, bool animated) {
     StackMutated();
     Q_EMIT Pushed(page);
 
-    Completion<void> done;
-    StartTransition({{page, QPointF(0, height()), QPointF(0, 0)}}, animated,
-                    [this, leaving] {
-                        UpdateCoveredPages();
-                        SwapShown(leaving, VisibleTop());
-                    },
-                    done, {});
+    const Completion<void> done = MoveToTop({{page, QPointF(0, height()), QPointF(0, 0)}}, animated, leaving, {});
     co_await done.Task();
 }
 
@@ -318,14 +305,8 @@ QCoro::Task<Page*> NavigationPage::PopModalAsync(bool animated) {
 
     QPointer<Page> poppedGuard = popped;
     QPointer<NavigationPage> self = this;
-    Completion<void> done;
-    StartTransition(
-        {{popped, QPointF(0, 0), QPointF(0, height())}}, animated,
-        [this, poppedGuard] {
-            UpdateCoveredPages();
-            SwapShown(poppedGuard, VisibleTop());
-        },
-        done, [poppedGuard] { Release(poppedGuard); });
+    const Completion<void> done = MoveToTop({{popped, QPointF(0, 0), QPointF(0, height())}}, animated, poppedGuard,
+                                            [poppedGuard] { Release(poppedGuard); });
     co_await done.Task();
     co_return self ? poppedGuard.data() : nullptr;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QtQml/qqmlregistration.h>
+
 #include <QColor>
 #include <QCoroTask>
 #include <QList>
@@ -128,6 +129,11 @@ private:
     // whoever awaits `done` still gets them).
     void StartTransition(std::vector<Move> moves, bool animated, std::function<void()> settle, Completion<void> done,
                          std::function<void()> release);
+    // StartTransition with the settling every change of the stack ends with: the covered pages
+    // are brought up to date and `leaving` (if still there) hands the screen to the page now on
+    // top. The completion finishes once the moves have run.
+    Completion<void> MoveToTop(std::vector<Move> moves, bool animated, QPointer<Page> leaving,
+                               std::function<void()> release);
     // Ends a running transition at once, so a new operation starts from a
     // settled stack.
     void CompleteTransition();
