@@ -20,6 +20,7 @@
 #include "core/services/TextMeasurer.h"
 #include "tests/support/EnglishTexts.h"
 #include "tests/support/FakeDeviceIdiom.h"
+#include "tests/support/ListedCategoryEntries.h"
 #include "tests/support/ProductPageServices.h"
 #include "tests/support/RunSync.h"
 #include "tests/support/ViewModelServices.h"
@@ -38,17 +39,6 @@ using controls::VideoPlayer;
 namespace {
 
 // --- fakes
-
-// The category entries a test sets, by position.
-class FakeEntryList : public CategoryEntryList {
-public:
-    std::vector<CategoryEntry> Entries;
-    int Count() const override { return static_cast<int>(Entries.size()); }
-    std::optional<CategoryEntry> EntryAt(int index) const override {
-        if (index < 0 || index >= Count()) return std::nullopt;
-        return Entries[index];
-    }
-};
 
 class FakeDisplay : public DisplayInfo {
 public:
@@ -119,7 +109,8 @@ protected:
 
     testsupport::ViewModelServices services;
     testsupport::ProductPageServices product{services};
-    std::shared_ptr<FakeEntryList> entries = std::make_shared<FakeEntryList>();
+    std::shared_ptr<testsupport::ListedCategoryEntries> entries =
+        std::make_shared<testsupport::ListedCategoryEntries>();
     std::shared_ptr<testsupport::FakeDeviceIdiom> idiom = std::make_shared<testsupport::FakeDeviceIdiom>();
     std::shared_ptr<FakeDevice> device = std::make_shared<FakeDevice>();
 };

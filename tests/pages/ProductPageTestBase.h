@@ -17,6 +17,7 @@
 #include "app/viewmodels/ProductSheetViewModel.h"
 #include "core/entities/Product.h"
 #include "core/services/CategoryEntryList.h"
+#include "tests/support/ListedCategoryEntries.h"
 #include "tests/support/ProductPrices.h"
 #include "tests/support/ProductScreenTest.h"
 #include "tests/support/RecordingToastNotifier.h"
@@ -28,13 +29,6 @@
 #include "toolkit/ui/NavigationPage.h"
 
 namespace pagetests {
-
-// No category paths: the product pages' path views show nothing.
-class NoCategoryEntries : public brevinkart::CategoryEntryList {
-public:
-    int Count() const override { return 0; }
-    std::optional<brevinkart::CategoryEntry> EntryAt(int) const override { return std::nullopt; }
-};
 
 // A product as the service sends it: prices, a rating, the given section content.
 struct ProductShape {
@@ -80,7 +74,8 @@ protected:
         services.RegisterType<brevinkart::ProductSheetViewModel>();
         services.RegisterType<brevinkart::ProductDetailsViewModel>();
         services.Register<toolkit::IToastNotifier>(toasts);
-        services.Register<brevinkart::CategoryEntryList>(std::make_shared<NoCategoryEntries>());
+        // No category paths: the product pages' path views show nothing.
+        services.Register<brevinkart::CategoryEntryList>(std::make_shared<testsupport::ListedCategoryEntries>());
         brevinkart::controls::FillApplicationResources(application.Resources());
 
         auto* root = new toolkit::ui::ContentPage();

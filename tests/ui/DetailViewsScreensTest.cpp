@@ -22,6 +22,7 @@
 #include "core/services/CategoryEntryList.h"
 #include "core/services/TextFitter.h"
 #include "tests/support/FindItems.h"
+#include "tests/support/ListedCategoryEntries.h"
 #include "tests/support/ProductScreenTest.h"
 #include "tests/support/QmlHarness.h"
 #include "tests/support/RunSync.h"
@@ -33,16 +34,6 @@ using namespace brevinkart::controls;
 namespace {
 
 using testsupport::FindItem;
-
-class ListedEntries : public CategoryEntryList {
-public:
-    std::vector<CategoryEntry> Entries;
-    int Count() const override { return static_cast<int>(Entries.size()); }
-    std::optional<CategoryEntry> EntryAt(int index) const override {
-        if (index < 0 || index >= Count()) return std::nullopt;
-        return Entries[index];
-    }
-};
 
 // A download that finishes only when the test lets it.
 class HeldDownloads : public IDirectHttpService {
@@ -133,7 +124,8 @@ protected:
         return harness.GrabToPng(screenshot);
     }
 
-    std::shared_ptr<ListedEntries> entries = std::make_shared<ListedEntries>();
+    std::shared_ptr<testsupport::ListedCategoryEntries> entries =
+        std::make_shared<testsupport::ListedCategoryEntries>();
     std::shared_ptr<HeldDownloads> downloads = std::make_shared<HeldDownloads>();
     toolkit::ui::Application application;
     testsupport::QmlHarness harness;
