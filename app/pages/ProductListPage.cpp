@@ -44,7 +44,8 @@ void PostToPage(ProductListPage* page, Work work) {
 ProductListPage::ProductListPage(const std::optional<QString>& listName, QQuickItem* parent)
     : ProductListPageBase(parent) {
     toolkit::ui::BuildViewTree(
-        *this, toolkit::ui::ModuleFileUrl(QStringLiteral("Brevinkart.Pages"), QStringLiteral("ProductListPageView.qml")),
+        *this,
+        toolkit::ui::ModuleFileUrl(QStringLiteral("Brevinkart.Pages"), QStringLiteral("ProductListPageView.qml")),
         {toolkit::ui::Named(QStringLiteral("TitleLabel"), titleLabel_),
          toolkit::ui::Named(QStringLiteral("EmptyPanel"), emptyPanel_),
          toolkit::ui::Named(QStringLiteral("ListPanel"), listPanel_),

@@ -159,7 +159,8 @@ TEST_F(ProductRowsTest, PricesBadgesStarsAndPicture) {
     const QStringList noStars{"empty", "empty", "empty", "empty", "empty"};
     const std::vector<Case> cases{
         {"no price at all", [](Product&) {}, true, "", "", QColor(), noStars},
-        {"a current price alone", [](Product& p) { p.Price = MakePrice(7, 12.5); }, true, "12.50", "", QColor(), noStars},
+        {"a current price alone", [](Product& p) { p.Price = MakePrice(7, 12.5); }, true, "12.50", "", QColor(),
+         noStars},
         {"an ordinary price alone", [](Product& p) { p.OrdinaryPrice = MakePrice(7, 9); }, true, "9.00", "", QColor(),
          noStars},
         {"an offer: the current price coloured, then the ordinary one struck through",

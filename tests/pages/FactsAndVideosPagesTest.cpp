@@ -114,4 +114,4 @@ TEST_F(FactsAndVideosPagesTest, EachVideoAddressGetsARowWithItsOwnPlayer) {
     EXPECT_TRUE(page->IsActivated());
 }
 
-}  // namespace
+}  // namespace facts_and_videos_pages_test

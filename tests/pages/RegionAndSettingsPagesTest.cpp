@@ -20,8 +20,8 @@
 #include "app/viewmodels/FeatureViewModel01.h"
 #include "app/viewmodels/RegionSelectionViewModel.h"
 #include "app/viewmodels/SettingRow.h"
-#include "tests/support/PageScreen.h"
 #include "tests/support/EnglishTexts.h"
+#include "tests/support/PageScreen.h"
 #include "tests/support/RunSync.h"
 #include "tests/support/StoreServices.h"
 #include "tests/support/TestAlertPresenter.h"
@@ -301,7 +301,7 @@ TEST_F(RegionAndSettingsPagesTest, SettingsRowsGoToTheViewModelAndTheSwitchChang
     ASSERT_EQ(switchRow->RowKind(), SettingRow::SwitchRow);
     const bool before = switchRow->IsOn();
     shown->Grab(before ? QStringLiteral("store-pages-settings-switch-on")
-                             : QStringLiteral("store-pages-settings-switch-off"));
+                       : QStringLiteral("store-pages-settings-switch-off"));
 
     // A tap on the switch row flips the switch: one change.
     page->selectRow(1);
@@ -312,7 +312,7 @@ TEST_F(RegionAndSettingsPagesTest, SettingsRowsGoToTheViewModelAndTheSwitchChang
     EXPECT_EQ(page->SettingsList()->property("currentIndex").toInt(), -1);
     EXPECT_TRUE(page->SettingsList()->isEnabled());
     shown->Grab(before ? QStringLiteral("store-pages-settings-switch-off")
-                             : QStringLiteral("store-pages-settings-switch-on"));
+                       : QStringLiteral("store-pages-settings-switch-on"));
 
     // The customer's own toggle of the switch: one change more.
     QList<QQuickItem*> switches;
@@ -344,7 +344,9 @@ TEST_F(RegionAndSettingsPagesTest, ADoubleTapOnTheCountryRowOpensOneRegionPage) 
     FeaturePage21ViewModel& viewModel = *page->ViewModel();
     page->selectRow(0);
     page->selectRow(0);
-    const auto opened = [&] { return store.Services.Pages->Operations().count(QStringLiteral("CreateRegionSelectionPage")); };
+    const auto opened = [&] {
+        return store.Services.Pages->Operations().count(QStringLiteral("CreateRegionSelectionPage"));
+    };
     EXPECT_TRUE(testsupport::WaitUntil([&] { return opened() > 0 && !viewModel.IsBusy(); }));
     QCoreApplication::processEvents();
     EXPECT_EQ(opened(), 1);

@@ -68,10 +68,9 @@ protected:
         services.RegisterType<CategoryViewModelB>();
         services.Register<toolkit::IToastNotifier>(std::make_shared<testsupport::RecordingToastNotifier>());
         services.Register<IPageFactory>(std::make_shared<JourneyPageFactory>(products));
-        CachedImageProvider::Install(application.Engine(),
-                                     std::make_shared<IosImageFileCache>(downloader,
-                                                                         std::make_shared<testsupport::FakeClock>(),
-                                                                         folder.FilePath(QStringLiteral("images"))));
+        CachedImageProvider::Install(application.Engine(), std::make_shared<IosImageFileCache>(
+                                                               downloader, std::make_shared<testsupport::FakeClock>(),
+                                                               folder.FilePath(QStringLiteral("images"))));
         application.Show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&application.Window()));
     }
@@ -163,8 +162,7 @@ protected:
     testsupport::SearchScreenServices screen{services, folder.FilePath(QStringLiteral("app.db")),
                                              std::make_shared<ApiServiceA>(context, api),
                                              std::make_shared<CategoryListSource>(api)};
-    std::shared_ptr<testsupport::RecordingPageFactory> products =
-        std::make_shared<testsupport::RecordingPageFactory>();
+    std::shared_ptr<testsupport::RecordingPageFactory> products = std::make_shared<testsupport::RecordingPageFactory>();
     QNetworkAccessManager imageNetwork;
     std::shared_ptr<IosThrottledDownloader> downloader = std::make_shared<IosThrottledDownloader>(&imageNetwork);
     toolkit::ui::Application application;
@@ -277,12 +275,14 @@ TEST_F(SearchJourneyIntegrationTest, TheFilterPanelOpensOverTheResultsAndTheSlid
     slider->SetTrackingUpperValue(upper);
     slider->SetTrackingLowerValue(lower);
     slider->SetUpperValue(upper);
-    ASSERT_TRUE(WaitUntil(
-        [&] { return page->ViewModel()->Request()->MaxPrice == static_cast<double>(upper) && settled(); },
-        std::chrono::seconds(20)));
+    ASSERT_TRUE(
+        WaitUntil([&] { return page->ViewModel()->Request()->MaxPrice == static_cast<double>(upper) && settled(); },
+                  std::chrono::seconds(20)));
     slider->SetLowerValue(lower);
     ASSERT_TRUE(WaitUntil(
-        [&] { return page->ViewModel()->Request()->MinPrice == ProductSearchPage::LowerPriceLimit(lower) && settled(); },
+        [&] {
+            return page->ViewModel()->Request()->MinPrice == ProductSearchPage::LowerPriceLimit(lower) && settled();
+        },
         std::chrono::seconds(20)));
     EXPECT_EQ(page->ViewModel()->Request()->MaxPrice, static_cast<double>(upper));
     EXPECT_TRUE(page->FilterView()->IsOpen());

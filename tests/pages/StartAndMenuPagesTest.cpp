@@ -14,8 +14,8 @@
 #include "app/viewmodels/RegionSelectionViewModel.h"
 #include "app/viewmodels/StoreFinderViewModel.h"
 #include "tests/pages/PageTestSupport.h"
-#include "tests/support/PageScreen.h"
 #include "tests/support/EnglishTexts.h"
+#include "tests/support/PageScreen.h"
 #include "tests/support/RunSync.h"
 #include "tests/support/StoreServices.h"
 #include "tests/support/TestAlertPresenter.h"
@@ -303,4 +303,4 @@ TEST_F(StartAndMenuPagesTest, TheScannerEntryChecksTheCameraPermission) {
     }
 }
 
-}  // namespace
+}  // namespace start_and_menu_pages_test

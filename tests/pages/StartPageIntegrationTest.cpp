@@ -21,12 +21,12 @@
 #include "core/services/LocalObjectCache.h"
 #include "core/services/SettingsRecord.h"
 #include "core/services/StoreListService.h"
-#include "tests/support/PageScreen.h"
 #include "tests/support/EnglishTexts.h"
 #include "tests/support/FakeClock.h"
 #include "tests/support/FakePermissionService.h"
 #include "tests/support/FakeScanService.h"
 #include "tests/support/NorthContext.h"
+#include "tests/support/PageScreen.h"
 #include "tests/support/RecordingMapsNavigationLauncher.h"
 #include "tests/support/RunSync.h"
 #include "tests/support/SampleServiceProcess.h"
@@ -114,9 +114,7 @@ TEST_F(StartPageIntegrationTest, WithTheServiceStoppedTheAlertOffersARetryThatFi
     shown->Show(page);
     // The alert is drawn by the application's overlay: find its accept button by its text.
     ASSERT_TRUE(WaitUntil(
-        [&] {
-            return testsupport::FindItem(shown->App().OverlayLayer(), QStringLiteral("acceptButton")) != nullptr;
-        },
+        [&] { return testsupport::FindItem(shown->App().OverlayLayer(), QStringLiteral("acceptButton")) != nullptr; },
         std::chrono::seconds(30)));
     shown->Grab(QStringLiteral("store-pages-start-service-stopped"));
     EXPECT_FALSE(page->ViewModel()->IsLoaded());

@@ -220,4 +220,4 @@ TEST_F(StoreAvailabilityPageTest, RetryLoadsTheStoresAgainAndDismissGoesBackToTh
     }
 }
 
-}  // namespace
+}  // namespace store_availability_page_test

@@ -212,8 +212,8 @@ struct SavedListServices {
             std::make_shared<toolkit::sqlite::LockedConnection>(databasePath),
             std::make_shared<toolkit::JsonSerializer>());
         if (!apiClient) apiClient = std::make_shared<brevinkart::ApiClient>(&Manager, nullptr);
-        RealLists = std::make_shared<brevinkart::ProductListService>(Settings, apiClient,
-                                                                     std::make_shared<NorthContext>());
+        RealLists =
+            std::make_shared<brevinkart::ProductListService>(Settings, apiClient, std::make_shared<NorthContext>());
         Lists = std::make_shared<ScriptedShareLists>(RealLists);
         Api = webService ? std::move(webService) : Scripted;
         CurrentList = std::make_shared<brevinkart::CurrentListService>(

@@ -437,4 +437,4 @@ TEST_F(LargeItemCellTest, TapsRunOnlyCommandsThatCanExecute) {
     cell->tapIcon();  // no row: nothing to run
 }
 
-}  // namespace
+}  // namespace row_lists_and_cells_test
