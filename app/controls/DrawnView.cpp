@@ -24,17 +24,19 @@ void DrawnView::componentComplete() {
 
 void DrawnView::itemChange(ItemChange change, const ItemChangeData& value) {
     QQuickItem::itemChange(change, value);
-    if (change == ItemSceneChange && value.window) RequestChrome();
+    if ((change == ItemSceneChange && value.window) || (change == ItemVisibleHasChanged && value.boolValue))
+        RequestChrome();
 }
 
-// A view made from C++ is never completed by an engine: it counts as complete.
+// A view made from C++ is never completed by an engine: it counts as complete. A hidden view (or
+// one in a hidden part of the tree) draws nothing: its drawing waits until it shows.
 void DrawnView::RequestChrome() {
-    if (!chrome_ && window() && (isComponentComplete() || !qmlContext(this))) polish();
+    if (!chrome_ && window() && isVisible() && (isComponentComplete() || !qmlContext(this))) polish();
 }
 
 void DrawnView::updatePolish() {
     QQuickItem::updatePolish();
-    if (chrome_ || !window()) return;
+    if (chrome_ || !window() || !isVisible()) return;
     chrome_ = toolkit::ui::CreateItem(
         toolkit::ui::ModuleFileUrl(QStringLiteral("Brevinkart.Controls"), chromeFile_), this,
         {{QStringLiteral("view"), QVariant::fromValue(static_cast<QObject*>(this))}}, qmlContext(this));

@@ -8,9 +8,9 @@
 namespace brevinkart::controls {
 
 // The base of the content views whose drawing is a QML file of this module: the drawing is made
-// once, when the view is first polished in a window (after the code that made the view, a
-// delegate's Component.onCompleted included, has set it up), with the view as its `view`
-// property. It fills the view, and the view takes the drawing's implicit size, following it as it
+// once, when the view is first polished in a window while it is visible (after the code that made
+// the view, a delegate's Component.onCompleted included, has set it up), with the view as its
+// `view` property. It fills the view, and the view takes the drawing's implicit size, following it as it
 // changes (rows added to a list make the view taller). The view's logic does not need the
 // drawing: without a window there is none.
 //

@@ -1,6 +1,8 @@
 #include "app/pages/ProductDetailsPage.h"
 
 #include <QPointer>
+#include <QQuickWindow>
+#include <QTimer>
 #include <exception>
 #include <stdexcept>
 
@@ -22,12 +24,6 @@ using toolkit::ui::Named;
 
 namespace {
 
-// Text line breaking and eliding as QML's Text has them.
-constexpr int kNoWrap = 0;
-constexpr int kWordWrap = 1;
-constexpr int kElideRight = 1;
-constexpr int kElideNone = 3;
-
 QCoro::Task<void> Done() { co_return; }
 
 }  // namespace
@@ -39,10 +35,8 @@ ProductDetailsPage::ProductDetailsPage(qint64 productId, QQuickItem* parent) : P
          Named(QStringLiteral("ItemContentView"), itemContentView_),
          Named(QStringLiteral("ImageGallery"), imageGallery_), Named(QStringLiteral("PriceLabel"), priceLabel_),
          Named(QStringLiteral("SecondPriceLabel"), secondPriceLabel_),
-         Named(QStringLiteral("InfoValueLabel"), infoValueLabel_),
-         Named(QStringLiteral("DescriptionContainer"), descriptionContainer_),
-         Named(QStringLiteral("DescriptionLabel"), descriptionLabel_),
-         Named(QStringLiteral("DescriptionToggleImage"), descriptionToggleImage_)});
+         Named(QStringLiteral("InfoValueLabel"), infoValueLabel_)});
+    tree_ = tree;
     connect(tree, SIGNAL(actionClicked()), this, SLOT(actionClicked()));
     connect(tree, SIGNAL(descriptionToggled()), this, SLOT(descriptionToggled()));
     connect(tree, SIGNAL(relatedProductTapped(QVariant)), this, SLOT(relatedProductTapped(QVariant)));
@@ -104,6 +98,27 @@ QCoro::Task<void> ProductDetailsPage::Load() {
     viewModel.SetIsLoaded(true);
     loadingView_->setVisible(false);
     contentStack_->setVisible(true);
+    BuildRestWhenDrawn();
+}
+
+void ProductDetailsPage::BuildRestWhenDrawn() {
+    if (!tree_ || restRequested_ || !contentStack_->isVisible() || !IsAppeared()) return;
+    QQuickWindow* shown = window();
+    if (!shown) {
+        // Nothing is drawn: nothing to wait for.
+        restRequested_ = true;
+        tree_->setProperty("restBuilt", true);
+        return;
+    }
+    // After the frame that shows the top of the page, and outside of its drawing.
+    restRequested_ = true;
+    QPointer<QQuickItem> tree(tree_);
+    auto once = std::make_shared<QMetaObject::Connection>();
+    *once = connect(shown, &QQuickWindow::frameSwapped, this, [tree, once] {
+        QObject::disconnect(*once);
+        QTimer::singleShot(0, tree, [tree] { tree->setProperty("restBuilt", true); });
+    });
+    shown->update();
 }
 
 QCoro::Task<void> ProductDetailsPage::RefreshStateAsync() {
@@ -113,16 +128,9 @@ QCoro::Task<void> ProductDetailsPage::RefreshStateAsync() {
     if (viewModel) viewModel->UpdateStatusText();
 }
 
-bool ProductDetailsPage::IsDescriptionExpanded() const { return descriptionContainer_->property("expanded").toBool(); }
+bool ProductDetailsPage::IsDescriptionExpanded() const { return tree_->property("descriptionExpanded").toBool(); }
 
-void ProductDetailsPage::ToggleDescription() {
-    const bool expand = !IsDescriptionExpanded();
-    descriptionContainer_->setProperty("expanded", expand);
-    descriptionLabel_->setProperty("wrapMode", expand ? kWordWrap : kNoWrap);
-    descriptionLabel_->setProperty("elide", expand ? kElideNone : kElideRight);
-    descriptionToggleImage_->setProperty("source",
-                                         expand ? ProductPageLook::ExpandedArrow() : ProductPageLook::CollapsedArrow());
-}
+void ProductDetailsPage::ToggleDescription() { tree_->setProperty("descriptionExpanded", !IsDescriptionExpanded()); }
 
 QCoro::Task<void> ProductDetailsPage::OnActionButtonClickedAsync() {
     QCoro::Task<void> add = productpage::AddToListAsync(*this, *ViewModel(), StringResources::ProductActionToastText());
@@ -170,6 +178,7 @@ void ProductDetailsPage::OnAppearing() {
     SetPageName(AnalyticsPageName);
     ProductDetailsPageBase::OnAppearing();
     if (ViewModel()->IsLoaded()) toolkit::FireAndForget(RefreshStateAsync());
+    BuildRestWhenDrawn();
 }
 
 void ProductDetailsPage::OnDisappearing() {

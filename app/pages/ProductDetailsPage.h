@@ -70,6 +70,9 @@ protected:
 
 private:
     QCoro::Task<void> RefreshStateAsync();
+    // Builds what lies below the first screen once the loaded page is on screen: after its next
+    // frame when it is in a window, at once when it is not.
+    void BuildRestWhenDrawn();
 
     QQuickItem* loadingView_ = nullptr;
     QQuickItem* contentStack_ = nullptr;
@@ -78,9 +81,9 @@ private:
     QQuickItem* priceLabel_ = nullptr;
     QQuickItem* secondPriceLabel_ = nullptr;
     QQuickItem* infoValueLabel_ = nullptr;
-    QQuickItem* descriptionContainer_ = nullptr;
-    QQuickItem* descriptionLabel_ = nullptr;
-    QQuickItem* descriptionToggleImage_ = nullptr;
+    QQuickItem* tree_ = nullptr;
+    // Whether the part below the first screen is built or on its way.
+    bool restRequested_ = false;
     qint64 productId_ = -1;
     std::shared_ptr<ProductSheetViewModel> loader_;
     bool loading_ = false;

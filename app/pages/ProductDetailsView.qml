@@ -12,6 +12,10 @@ import Brevinkart.Pages
 // section. What the customer does goes to the page through the root's signals; the page switches
 // the busy view, the content and the description.
 //
+// What lies below the first screen (from the documents on) and the scroll bar are built only when
+// the page sets `restBuilt`, after the first frame with the product is drawn: the customer sees
+// the top of the page without waiting for the part he has to scroll to.
+//
 // The page scrolls in a plain Flickable, not a ScrollView: Qt's ScrollView keeps a mouse press on
 // its own flickable from dragging it (only presses on a child item with a handler start a drag), so
 // on a desktop most of the page did not move under a dragging finger. The Flickable takes a drag
@@ -33,6 +37,11 @@ Flickable {
     signal keyValueItemTapped(var item)
     signal showStores
     signal openSection(int row)
+
+    // Whether the description shows all its text; the page switches it.
+    property bool descriptionExpanded: false
+    // Whether the part below the first screen and the scroll bar are built; the page sets it once.
+    property bool restBuilt: false
 
     // The product's section flags; none before the product is there.
     readonly property bool hasSimilar: root.viewModel.product ? root.viewModel.product.HasSectionB : false
@@ -84,7 +93,15 @@ Flickable {
     contentWidth: root.width
     contentHeight: cell.implicitHeight
     flickableDirection: Flickable.VerticalFlick
-    ScrollBar.vertical: ScrollBar {}
+    onRestBuiltChanged: {
+        if (root.restBuilt && !root.ScrollBar.vertical)
+            root.ScrollBar.vertical = scrollBar.createObject(root);
+    }
+
+    Component {
+        id: scrollBar
+        ScrollBar {}
+    }
 
     Item {
         id: cell
@@ -156,14 +173,15 @@ Flickable {
                             width: Math.max(0, header.width - rating.width - priceLabel.width - secondPriceLabel.width - 24)
                             height: 1
                         }
-                        TextLabel {
+                        Text {
                             id: priceLabel
+                            textFormat: Text.PlainText
                             objectName: "PriceLabel"
                             anchors.verticalCenter: parent.verticalCenter
                             text: root.viewModel.priceText
                             Component.onCompleted: Resources.get("PriceTextStyle").applyTo(this) // qmllint disable type
                         }
-                        TextLabel {
+                        Text {
                             id: secondPriceLabel
                             objectName: "SecondPriceLabel"
                             anchors.verticalCenter: parent.verticalCenter
@@ -172,8 +190,9 @@ Flickable {
                             Component.onCompleted: Resources.get("SecondPriceTextStyle").applyTo(this) // qmllint disable type
                         }
                     }
-                    TextLabel {
+                    Text {
                         objectName: "PriceNote"
+                        textFormat: Text.PlainText
                         anchors.right: parent.right
                         visible: root.viewModel.hasPriceNote
                         text: root.viewModel.priceNoteText
@@ -225,15 +244,19 @@ Flickable {
             Rectangle {
                 objectName: "PriceListA"
                 width: contentStack.width
-                height: listA.implicitHeight + 10
+                height: listA.height + 10
                 visible: root.viewModel.hasMemberPrices
                 color: ProductPageLook.cardColor
-                SecondPriceLineListView {
+                // Made only for a product that has the list.
+                Loader {
                     id: listA
                     x: 10
                     y: 10
                     width: parent.width - 20
-                    viewModel: root.viewModel
+                    active: root.viewModel.hasMemberPrices
+                    sourceComponent: SecondPriceLineListView {
+                        viewModel: root.viewModel
+                    }
                 }
             }
             Spacer { visible: root.viewModel.hasMemberPrices }
@@ -245,15 +268,18 @@ Flickable {
             Rectangle {
                 objectName: "PriceListB"
                 width: contentStack.width
-                height: listB.implicitHeight + 10
+                height: listB.height + 10
                 visible: root.viewModel.hasSpecialPrices
                 color: ProductPageLook.cardColor
-                PriceLineListView {
+                Loader {
                     id: listB
                     x: 10
                     y: 10
                     width: parent.width - 20
-                    viewModel: root.viewModel
+                    active: root.viewModel.hasSpecialPrices
+                    sourceComponent: PriceLineListView {
+                        viewModel: root.viewModel
+                    }
                 }
             }
             Spacer { visible: root.viewModel.hasSpecialPrices }
@@ -290,8 +316,9 @@ Flickable {
                     y: 10
                     width: parent.width - 20
                     spacing: 4
-                    TextLabel {
+                    Text {
                         objectName: "InfoHeadline"
+                        textFormat: Text.PlainText
                         width: info.width
                         text: root.viewModel.infoHeadline
                         elide: Text.ElideRight
@@ -315,8 +342,9 @@ Flickable {
                             fillMode: Image.PreserveAspectFit
                             source: PictureSource.of(root.viewModel.statusImageSource)
                         }
-                        TextLabel {
+                        Text {
                             id: statusText
+                            textFormat: Text.PlainText
                             objectName: "StatusText"
                             anchors.verticalCenter: parent.verticalCenter
                             width: Math.min(statusText.implicitWidth, statusRow.width - statusImage.width
@@ -333,8 +361,9 @@ Flickable {
                             width: Math.min(statusLink.implicitWidth + 50, statusLinkArea.room)
                             height: Math.max(44, statusLink.height + 10)
                             anchors.verticalCenter: parent.verticalCenter
-                            TextLabel {
+                            Text {
                                 id: statusLink
+                                textFormat: Text.PlainText
                                 x: 30
                                 anchors.verticalCenter: parent.verticalCenter
                                 width: statusLinkArea.width - 50
@@ -356,8 +385,9 @@ Flickable {
                         width: info.width
                         spacing: 6
                         visible: root.viewModel.shownStockText.length > 0
-                        TextLabel {
+                        Text {
                             id: caption
+                            textFormat: Text.PlainText
                             text: LocalizedText.text("AvailabilityCaptionText")
                             wrapMode: Text.NoWrap
                             Component.onCompleted: {
@@ -365,7 +395,7 @@ Flickable {
                                 font.bold = true
                             }
                         }
-                        TextLabel {
+                        Text {
                             objectName: "InfoValueLabel"
                             width: info.width - caption.width - 6
                             wrapMode: Text.WordWrap
@@ -377,204 +407,215 @@ Flickable {
                 }
             }
 
-            // The documents.
-            Line { visible: root.viewModel.hasDocuments }
-            Spacer { visible: root.viewModel.hasDocuments }
-            Line { visible: root.viewModel.hasDocuments }
-            Rectangle {
-                objectName: "KeyValueCard"
+            // Below the first screen.
+            Loader {
+                objectName: "BelowFirstScreen"
                 width: contentStack.width
-                height: documents.height + 20
-                visible: root.viewModel.hasDocuments
-                color: ProductPageLook.cardColor
-                DetailRowsView {
-                    id: documents
-                    objectName: "Documents"
-                    x: 10
-                    y: 10
-                    width: parent.width - 20
-                    bindingContext: root.viewModel // qmllint disable type
-                    onValueTapped: item => root.keyValueItemTapped(item)
-                }
-            }
-            Line {}
-            Spacer {}
-            Line {}
+                active: root.restBuilt
+                sourceComponent: Column {
+                    width: contentStack.width
+                    spacing: 0
 
-            // The description.
-            Rectangle {
-                width: contentStack.width
-                height: description.height
-                color: ProductPageLook.cardColor
-                Column {
-                    id: description
-                    width: parent.width
-                    Item {
-                        id: descriptionContainer
-                        objectName: "DescriptionContainer"
-                        property bool expanded: false
-                        width: description.width
-                        height: descriptionContainer.expanded ? descriptionTexts.implicitHeight + 20 : 100
-                        clip: true
-                        Column {
-                            id: descriptionTexts
+                    // The documents.
+                    Line { visible: root.viewModel.hasDocuments }
+                    Spacer { visible: root.viewModel.hasDocuments }
+                    Line { visible: root.viewModel.hasDocuments }
+                    Rectangle {
+                        objectName: "KeyValueCard"
+                        width: contentStack.width
+                        height: documents.height + 20
+                        visible: root.viewModel.hasDocuments
+                        color: ProductPageLook.cardColor
+                        DetailRowsView {
+                            id: documents
+                            objectName: "Documents"
                             x: 10
                             y: 10
                             width: parent.width - 20
-                            TextLabel {
-                                width: descriptionTexts.width
-                                wrapMode: Text.WordWrap
-                                textFormat: Text.PlainText
-                                text: root.viewModel.descriptionHeading
-                                Component.onCompleted: {
-                                    Resources.get("BodyTextStyle").applyTo(this) // qmllint disable type
-                                    font.bold = true
-                                }
-                            }
-                            TextLabel {
-                                width: descriptionTexts.width
-                                wrapMode: Text.WordWrap
-                                textFormat: Text.PlainText
-                                text: root.viewModel.descriptionTextA
-                                font.pixelSize: 13
-                                Component.onCompleted: Resources.get("BodyTextStyle").applyTo(this) // qmllint disable type
-                            }
-                            TextLabel {
-                                width: descriptionTexts.width
-                                wrapMode: Text.WordWrap
-                                textFormat: Text.PlainText
-                                text: root.viewModel.descriptionTextB
-                                font.pixelSize: 13
-                                Component.onCompleted: Resources.get("BodyTextStyle").applyTo(this) // qmllint disable type
-                            }
-                            TextLabel {
-                                objectName: "DescriptionLabel"
-                                width: descriptionTexts.width
-                                wrapMode: Text.NoWrap
-                                elide: Text.ElideRight
-                                textFormat: Text.PlainText
-                                text: root.viewModel.descriptionTextC
-                                font.pixelSize: 13
-                                Component.onCompleted: Resources.get("BodyTextStyle").applyTo(this) // qmllint disable type
-                            }
+                            bindingContext: root.viewModel // qmllint disable type
+                            onValueTapped: item => root.keyValueItemTapped(item)
                         }
                     }
                     Line {}
-                    Item {
-                        objectName: "DescriptionHeader"
-                        width: description.width
-                        height: 40
-                        TextLabel {
+                    Spacer {}
+                    Line {}
+
+                    // The description.
+                    Rectangle {
+                        width: contentStack.width
+                        height: description.height
+                        color: ProductPageLook.cardColor
+                        Column {
+                            id: description
+                            width: parent.width
+                            Item {
+                                id: descriptionContainer
+                                objectName: "DescriptionContainer"
+                                width: description.width
+                                height: root.descriptionExpanded ? descriptionTexts.implicitHeight + 20 : 100
+                                clip: true
+                                Column {
+                                    id: descriptionTexts
+                                    x: 10
+                                    y: 10
+                                    width: parent.width - 20
+                                    TextLabel {
+                                        width: descriptionTexts.width
+                                        wrapMode: Text.WordWrap
+                                        textFormat: Text.PlainText
+                                        text: root.viewModel.descriptionHeading
+                                        Component.onCompleted: {
+                                            Resources.get("BodyTextStyle").applyTo(this) // qmllint disable type
+                                            font.bold = true
+                                        }
+                                    }
+                                    TextLabel {
+                                        width: descriptionTexts.width
+                                        wrapMode: Text.WordWrap
+                                        textFormat: Text.PlainText
+                                        text: root.viewModel.descriptionTextA
+                                        font.pixelSize: 13
+                                        Component.onCompleted: Resources.get("BodyTextStyle").applyTo(this) // qmllint disable type
+                                    }
+                                    TextLabel {
+                                        width: descriptionTexts.width
+                                        wrapMode: Text.WordWrap
+                                        textFormat: Text.PlainText
+                                        text: root.viewModel.descriptionTextB
+                                        font.pixelSize: 13
+                                        Component.onCompleted: Resources.get("BodyTextStyle").applyTo(this) // qmllint disable type
+                                    }
+                                    TextLabel {
+                                        objectName: "DescriptionLabel"
+                                        width: descriptionTexts.width
+                                        wrapMode: root.descriptionExpanded ? Text.WordWrap : Text.NoWrap
+                                        elide: root.descriptionExpanded ? Text.ElideNone : Text.ElideRight
+                                        textFormat: Text.PlainText
+                                        text: root.viewModel.descriptionTextC
+                                        font.pixelSize: 13
+                                        Component.onCompleted: Resources.get("BodyTextStyle").applyTo(this) // qmllint disable type
+                                    }
+                                }
+                            }
+                            Line {}
+                            Item {
+                                objectName: "DescriptionHeader"
+                                width: description.width
+                                height: 40
+                                TextLabel {
+                                    x: 10
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    text: LocalizedText.text("ShowMoreText")
+                                    Component.onCompleted: Resources.get("LinkTextStyle").applyTo(this) // qmllint disable type
+                                }
+                                Image {
+                                    objectName: "DescriptionToggleImage"
+                                    anchors.right: parent.right
+                                    anchors.rightMargin: 10
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    width: 16
+                                    height: 16
+                                    fillMode: Image.PreserveAspectFit
+                                    source: root.descriptionExpanded ? ProductPageLook.expandedArrow
+                                                                     : ProductPageLook.collapsedArrow
+                                }
+                                TapHandler {
+                                    onTapped: root.descriptionToggled()
+                                }
+                            }
+                        }
+                    }
+
+                    // The variants.
+                    Line { visible: root.viewModel.hasRelatedProducts }
+                    Spacer { visible: root.viewModel.hasRelatedProducts }
+                    Line { visible: root.viewModel.hasRelatedProducts }
+                    Rectangle {
+                        objectName: "RelatedProductsCard"
+                        width: contentStack.width
+                        height: variants.height + 20
+                        visible: root.viewModel.hasRelatedProducts
+                        color: ProductPageLook.cardColor
+                        KeyValueGridView {
+                            id: variants
+                            objectName: "RelatedProducts"
                             x: 10
-                            anchors.verticalCenter: parent.verticalCenter
-                            text: LocalizedText.text("ShowMoreText")
-                            Component.onCompleted: Resources.get("LinkTextStyle").applyTo(this) // qmllint disable type
-                        }
-                        Image {
-                            objectName: "DescriptionToggleImage"
-                            anchors.right: parent.right
-                            anchors.rightMargin: 10
-                            anchors.verticalCenter: parent.verticalCenter
-                            width: 16
-                            height: 16
-                            fillMode: Image.PreserveAspectFit
-                            source: ProductPageLook.collapsedArrow
-                        }
-                        TapHandler {
-                            onTapped: root.descriptionToggled()
+                            y: 10
+                            width: parent.width - 20
+                            bindingContext: root.viewModel // qmllint disable type
+                            onItemTapped: item => root.relatedProductTapped(item)
                         }
                     }
-                }
-            }
+                    Line {}
+                    Spacer {}
+                    Line { visible: root.viewModel.hasAnySection }
 
-            // The variants.
-            Line { visible: root.viewModel.hasRelatedProducts }
-            Spacer { visible: root.viewModel.hasRelatedProducts }
-            Line { visible: root.viewModel.hasRelatedProducts }
-            Rectangle {
-                objectName: "RelatedProductsCard"
-                width: contentStack.width
-                height: variants.height + 20
-                visible: root.viewModel.hasRelatedProducts
-                color: ProductPageLook.cardColor
-                KeyValueGridView {
-                    id: variants
-                    objectName: "RelatedProducts"
-                    x: 10
-                    y: 10
-                    width: parent.width - 20
-                    bindingContext: root.viewModel // qmllint disable type
-                    onItemTapped: item => root.relatedProductTapped(item)
-                }
-            }
-            Line {}
-            Spacer {}
-            Line { visible: root.viewModel.hasAnySection }
-
-            // The section links.
-            Rectangle {
-                objectName: "SectionLinks"
-                width: contentStack.width
-                height: links.implicitHeight
-                visible: root.viewModel.hasAnySection
-                color: ProductPageLook.cardColor
-                Column {
-                    id: links
-                    width: parent.width
-                    LinkRow {
-                        objectName: "SectionLink1"
-                        row: 1
-                        text: LocalizedText.text("FeaturePage16Title")
-                        visible: root.viewModel.hasSectionRecords
-                        onTapped: row => root.openSection(row)
-                    }
-                    Line { visible: root.viewModel.hasSectionRecords }
-                    LinkRow {
-                        objectName: "SectionLink2"
-                        row: 2
-                        text: LocalizedText.text("FeaturePage20Title")
-                        visible: root.viewModel.hasRatingsA
-                        onTapped: row => root.openSection(row)
-                    }
-                    Line { visible: root.viewModel.hasRatingsA }
-                    LinkRow {
-                        objectName: "SectionLink3"
-                        row: 3
-                        text: LocalizedText.text("FeaturePage07Title")
-                        visible: root.viewModel.hasRatingsB
-                        onTapped: row => root.openSection(row)
-                    }
-                    Line { visible: root.viewModel.hasRatingsB }
-                    LinkRow {
-                        objectName: "SectionLink4"
-                        row: 4
-                        text: LocalizedText.text("FeaturePage18Title")
-                        visible: root.hasSimilar
-                        onTapped: row => root.openSection(row)
-                    }
-                    Line { visible: root.hasSimilar }
-                    LinkRow {
-                        objectName: "SectionLink5"
-                        row: 5
-                        text: LocalizedText.text("FeaturePage06Title")
-                        visible: root.hasAccessories
-                        onTapped: row => root.openSection(row)
-                    }
-                    Line { visible: root.hasAccessories }
-                    LinkRow {
-                        objectName: "SectionLink6"
-                        row: 6
-                        text: LocalizedText.text("FeaturePage19Title")
-                        visible: root.hasBoughtTogether
-                        onTapped: row => root.openSection(row)
-                    }
-                    Line { visible: root.hasBoughtTogether }
-                    LinkRow {
-                        objectName: "SectionLink7"
-                        row: 7
-                        text: LocalizedText.text("FeaturePage08Title")
-                        visible: root.viewModel.hasExtraItems
-                        onTapped: row => root.openSection(row)
+                    // The section links.
+                    Rectangle {
+                        objectName: "SectionLinks"
+                        width: contentStack.width
+                        height: links.implicitHeight
+                        visible: root.viewModel.hasAnySection
+                        color: ProductPageLook.cardColor
+                        Column {
+                            id: links
+                            width: parent.width
+                            LinkRow {
+                                objectName: "SectionLink1"
+                                row: 1
+                                text: LocalizedText.text("FeaturePage16Title")
+                                visible: root.viewModel.hasSectionRecords
+                                onTapped: row => root.openSection(row)
+                            }
+                            Line { visible: root.viewModel.hasSectionRecords }
+                            LinkRow {
+                                objectName: "SectionLink2"
+                                row: 2
+                                text: LocalizedText.text("FeaturePage20Title")
+                                visible: root.viewModel.hasRatingsA
+                                onTapped: row => root.openSection(row)
+                            }
+                            Line { visible: root.viewModel.hasRatingsA }
+                            LinkRow {
+                                objectName: "SectionLink3"
+                                row: 3
+                                text: LocalizedText.text("FeaturePage07Title")
+                                visible: root.viewModel.hasRatingsB
+                                onTapped: row => root.openSection(row)
+                            }
+                            Line { visible: root.viewModel.hasRatingsB }
+                            LinkRow {
+                                objectName: "SectionLink4"
+                                row: 4
+                                text: LocalizedText.text("FeaturePage18Title")
+                                visible: root.hasSimilar
+                                onTapped: row => root.openSection(row)
+                            }
+                            Line { visible: root.hasSimilar }
+                            LinkRow {
+                                objectName: "SectionLink5"
+                                row: 5
+                                text: LocalizedText.text("FeaturePage06Title")
+                                visible: root.hasAccessories
+                                onTapped: row => root.openSection(row)
+                            }
+                            Line { visible: root.hasAccessories }
+                            LinkRow {
+                                objectName: "SectionLink6"
+                                row: 6
+                                text: LocalizedText.text("FeaturePage19Title")
+                                visible: root.hasBoughtTogether
+                                onTapped: row => root.openSection(row)
+                            }
+                            Line { visible: root.hasBoughtTogether }
+                            LinkRow {
+                                objectName: "SectionLink7"
+                                row: 7
+                                text: LocalizedText.text("FeaturePage08Title")
+                                visible: root.viewModel.hasExtraItems
+                                onTapped: row => root.openSection(row)
+                            }
+                        }
                     }
                 }
             }

@@ -26,6 +26,8 @@ class ProductPageLook : public QObject {
     Q_PROPERTY(QColor secondBadgeColor READ SecondBadgeColor CONSTANT)
     // The arrow of the description's header row while the description is collapsed.
     Q_PROPERTY(QUrl collapsedArrow READ CollapsedArrow CONSTANT)
+    // The same arrow while the description is expanded.
+    Q_PROPERTY(QUrl expandedArrow READ ExpandedArrow CONSTANT)
     // The chevron of the section link rows.
     Q_PROPERTY(QUrl chevron READ Chevron CONSTANT)
 

@@ -358,6 +358,8 @@ TEST_F(ProductDetailsPageTest, ADragScrollsThePageFromAnyPointAndATapOpensTheLin
     Push(page);
     ASSERT_TRUE(WaitUntil([&] { return page->ViewModel()->IsLoaded(); }));
     page->ToggleDescription();  // its long text makes the page taller than the phone
+    // On screen, what lies below the first screen is built after the page's first frame.
+    ASSERT_TRUE(WaitUntil([&] { return page->Content()->findChild<QQuickItem*>(QStringLiteral("SectionLinks")); }));
     harness.Grab();
     // The flickable that moves the page: the view tree's root, or the one a scroll view holds.
     QQuickItem* scroll = page->Content();

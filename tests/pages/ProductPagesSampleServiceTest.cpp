@@ -147,8 +147,12 @@ TEST_F(ProductPagesSampleServiceTest, ScreensOfTheSingleProductPageAndTheCarouse
     ASSERT_TRUE(WaitUntil([&] { return content->isVisible(); }));
     Shot(QStringLiteral("details-n30-loaded"));
 
-    auto* description = details->Content()->findChild<QQuickItem*>(QStringLiteral("DescriptionContainer"));
-    ASSERT_NE(description, nullptr);
+    // What lies below the first screen is built after the first frame with the product.
+    QQuickItem* description = nullptr;
+    ASSERT_TRUE(WaitUntil([&] {
+        description = details->Content()->findChild<QQuickItem*>(QStringLiteral("DescriptionContainer"));
+        return description != nullptr;
+    }));
     ScrollTo(*details, *description);
     Shot(QStringLiteral("details-n30-description-collapsed"));
     details->ToggleDescription();
