@@ -26,6 +26,10 @@ import Brevinkart.Pages
 // singleton that stands for the application's dictionary, or hand the view model to a view's
 // QObject property, which qmllint 6.4 refuses for a view model of another module although it is
 // a QObject.
+//
+// The price lists and the part below the first screen are loaders' components that read this
+// file's ids (`root`, `contentStack`): the engine finds them there, but qmllint 6.4 looks an id up
+// only in the component that uses it, so `unqualified` is off for those lines.
 Flickable {
     id: root
 
@@ -255,7 +259,7 @@ Flickable {
                     width: parent.width - 20
                     active: root.viewModel.hasMemberPrices
                     sourceComponent: SecondPriceLineListView {
-                        viewModel: root.viewModel
+                        viewModel: root.viewModel // qmllint disable unqualified
                     }
                 }
             }
@@ -278,7 +282,7 @@ Flickable {
                     width: parent.width - 20
                     active: root.viewModel.hasSpecialPrices
                     sourceComponent: PriceLineListView {
-                        viewModel: root.viewModel
+                        viewModel: root.viewModel // qmllint disable unqualified
                     }
                 }
             }
@@ -408,6 +412,7 @@ Flickable {
             }
 
             // Below the first screen.
+            // qmllint disable unqualified
             Loader {
                 objectName: "BelowFirstScreen"
                 width: contentStack.width
@@ -619,6 +624,7 @@ Flickable {
                     }
                 }
             }
+            // qmllint enable unqualified
         }
     }
 }

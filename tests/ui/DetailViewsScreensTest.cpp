@@ -104,7 +104,7 @@ protected:
         root = qobject_cast<QQuickItem*>(object.get());
         ASSERT_NE(root, nullptr);
         harness.Show(root);
-        harness.Grab();  // the views make their drawings for the first frame
+        harness.Grab();  // the first section's views make their drawings for the first frame
     }
     void TearDown() override {
         object.reset();
@@ -119,6 +119,11 @@ protected:
         return found;
     }
 
+    // Shows one section of the fixture: a view makes its drawing only once it is shown.
+    void Show(int section) {
+        root->setProperty("section", section);
+        harness.Grab();
+    }
     QImage Section(int section, const QString& screenshot) {
         root->setProperty("section", section);
         return harness.GrabToPng(screenshot);
@@ -168,6 +173,7 @@ TEST_F(DetailViewsScreens, DocumentRowsShowTheBusyBoxWhileADocumentLoads) {
 TEST_F(DetailViewsScreens, TheInfoCardsStylerGetsItsFiveElementsOnceInOrder) {
     auto* card = Find<InfoCardView>("InfoCard");
     ASSERT_NE(card, nullptr);
+    Show(1);
     QStringList calls;
     card->SetStylerArgument(QStringLiteral("first"));
     card->SetElementStyler([&calls](QQuickItem* element, const QVariant& argument) {
