@@ -11,6 +11,9 @@ import Brevinkart.Controls
 //
 // Lines marked `qmllint disable type` call `Resources.get`, which qmllint 6.4 does not see on
 // the singleton that stands for the application's dictionary.
+//
+// Lines marked `qmllint disable unqualified` read this file's root id inside a loader's component:
+// the engine finds it there, but qmllint 6.4 looks an id up only in the component that uses it.
 
 LargeItemCellBase {
     id: root
@@ -196,7 +199,7 @@ LargeItemCellBase {
                             objectName: "PlaceLabel"
                             width: Math.min(implicitWidth, parent.width)
                             wrapMode: Text.Wrap
-                            text: root.row ? root.row.locationText : ""
+                            text: root.row ? root.row.locationText : "" // qmllint disable unqualified
                             Component.onCompleted: root.styled(this, "ListTextStyle")
                         }
                     }
@@ -217,7 +220,7 @@ LargeItemCellBase {
                             rightPadding: 5
                             topPadding: 2
                             bottomPadding: 2
-                            visible: root.row ? root.row.showFirstBadge : false
+                            visible: root.row ? root.row.showFirstBadge : false // qmllint disable unqualified
                             text: LocalizedText.text("FirstBadgeText")
                             Component.onCompleted: {
                                 root.styled(this, "FirstBadgeTextStyle")
@@ -230,7 +233,7 @@ LargeItemCellBase {
                             rightPadding: 5
                             topPadding: 2
                             bottomPadding: 2
-                            visible: root.row ? root.row.showSecondBadge : false
+                            visible: root.row ? root.row.showSecondBadge : false // qmllint disable unqualified
                             text: LocalizedText.text("SecondBadgeText")
                             Component.onCompleted: {
                                 root.styled(this, "SecondBadgeTextStyle")

@@ -12,8 +12,9 @@ import Brevinkart.Pages
 // Lines marked `qmllint disable type` call `Resources.get`, which qmllint 6.4 does not see on the
 // singleton that stands for the application's dictionary, or read a view model's list model, a
 // QAbstractItemModel that qmllint 6.4 has no type for. Lines marked `qmllint disable
-// unqualified` read ids of this file inside the list's header and row components: the engine finds
-// them there, but qmllint 6.4 looks an id up only in the component that uses it.
+// unqualified` read ids of this file inside the list's header and row components and the empty
+// panel's loaded component: the engine finds them there, but qmllint 6.4 looks an id up only in
+// the component that uses it.
 Item {
     id: root
 
@@ -74,7 +75,7 @@ Item {
                         height: 120
                         fillMode: Image.PreserveAspectFit
                         sourceSize.width: 240
-                        source: root.page.emptyListIcon
+                        source: root.page.emptyListIcon // qmllint disable unqualified
                     }
                     TextLabel {
                         objectName: "EmptyHeading"
@@ -104,7 +105,7 @@ Item {
                             text: LocalizedText.text("EmptyListButtonText")
                             textColor: "white"
                             backgroundColor: ControlLook.accentColor
-                            onClicked: root.page.runEmptyListAction()
+                            onClicked: root.page.runEmptyListAction() // qmllint disable unqualified
                         }
                     }
                 }

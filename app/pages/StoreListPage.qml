@@ -14,6 +14,10 @@ import Brevinkart.ViewModels
 // linter of Qt 6.4 does not see on the singleton that stands for the
 // application's dictionary, or read a QAbstractItemModel property, which that
 // linter has no type for (the engine hands it to the list as it is).
+//
+// The lines marked `qmllint disable unqualified` read this file's root id
+// inside the notice's loaded component: the engine finds it there, but qmllint
+// 6.4 looks an id up only in the component that uses it.
 Rectangle {
     id: root
 
@@ -76,7 +80,7 @@ Rectangle {
                     verticalAlignment: Text.AlignVCenter
                     wrapMode: Text.WordWrap
                     Component.onCompleted: {
-                        root.styled(noticeTitle, "NoticeLabelStyle")
+                        root.styled(noticeTitle, "NoticeLabelStyle") // qmllint disable unqualified
                         noticeTitle.font.pixelSize = NamedValues.fontSize("Medium")
                     }
                 }
@@ -88,7 +92,7 @@ Rectangle {
                     horizontalAlignment: Text.AlignHCenter
                     verticalAlignment: Text.AlignVCenter
                     wrapMode: Text.WordWrap
-                    Component.onCompleted: root.styled(noticeText, "NoticeLabelStyle")
+                    Component.onCompleted: root.styled(noticeText, "NoticeLabelStyle") // qmllint disable unqualified
                 }
             }
         }
