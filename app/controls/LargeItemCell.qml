@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Layouts
 import Brevinkart.Toolkit.Ui
 import Brevinkart.Controls
 
@@ -12,6 +11,9 @@ import Brevinkart.Controls
 //
 // Lines marked `qmllint disable type` call `Resources.get`, which qmllint 6.4 does not see on
 // the singleton that stands for the application's dictionary.
+//
+// Lines marked `qmllint disable unqualified` read this file's root id inside a loader's component:
+// the engine finds it there, but qmllint 6.4 looks an id up only in the component that uses it.
 
 LargeItemCellBase {
     id: root
@@ -85,7 +87,9 @@ LargeItemCellBase {
         }
     }
 
-    ColumnLayout {
+    // The texts stack in positioners of fixed widths rather than in layouts: every width here
+    // follows from the row's, so nothing needs a layout's negotiation, and a row is made fast.
+    Column {
         id: content
         x: root.pictureWidth
         y: 10
@@ -95,7 +99,7 @@ LargeItemCellBase {
         // 2. The name.
         TextLabel {
             objectName: "NameLabel"
-            Layout.fillWidth: true
+            width: content.width
             wrapMode: Text.Wrap
             maximumLineCount: 2
             elide: Text.ElideRight
@@ -103,19 +107,20 @@ LargeItemCellBase {
             Component.onCompleted: root.styled(this, "RowTextStyle")
         }
 
-        RowLayout {
-            Layout.fillWidth: true
-            spacing: root.gap
+        // The texts of the row beside the quantity entry, which stands centred on their height.
+        Item {
+            width: content.width
+            height: Math.max(details.height, quantity.implicitHeight)
 
-            ColumnLayout {
-                Layout.fillWidth: true
-                Layout.alignment: Qt.AlignTop
+            Column {
+                id: details
+                width: parent.width - root.quantityWidth
                 spacing: 2
 
                 // 3. Subtitle, current price, price.
                 Flow {
                     objectName: "PriceArea"
-                    Layout.fillWidth: true
+                    width: details.width
                     spacing: 0
                     TextLabel {
                         objectName: "SubtitleLabel"
@@ -142,17 +147,17 @@ LargeItemCellBase {
                     }
                 }
 
-                // 6. The stock.
-                RowLayout {
+                // 6. The stock: the icon (when there is one) at the top of the text.
+                Item {
                     objectName: "StockArea"
-                    Layout.fillWidth: true
-                    spacing: 4
+                    width: details.width
+                    height: Math.max(stockIcon.visible ? stockIcon.height : 0, stockLabel.implicitHeight)
                     visible: stockLabel.text !== ""
                     Image {
+                        id: stockIcon
                         objectName: "StockIcon"
-                        Layout.preferredWidth: 16
-                        Layout.preferredHeight: 16
-                        Layout.alignment: Qt.AlignTop
+                        width: 16
+                        height: 16
                         visible: root.row ? root.row.stockIcon !== "" : false
                         fillMode: Image.PreserveAspectFit
                         source: root.row ? root.iconUrl(root.row.stockIcon) : ""
@@ -160,75 +165,80 @@ LargeItemCellBase {
                     TextLabel {
                         id: stockLabel
                         objectName: "StockLabel"
-                        Layout.fillWidth: true
+                        x: stockIcon.visible ? stockIcon.width + 4 : 0
+                        width: parent.width - x
                         wrapMode: Text.Wrap
                         text: root.row ? root.row.stockText : ""
                         Component.onCompleted: root.styled(this, "ListTextStyle")
                     }
                 }
 
-                // 7. The places of the product in the store: the line stays away while there is
-                // no place, so its caption never stands alone.
-                Flow {
-                    objectName: "PlaceArea"
-                    Layout.fillWidth: true
-                    spacing: 4
-                    visible: root.row ? root.row.hasNote : false
-                    TextLabel {
-                        objectName: "PlaceCaption"
-                        text: LocalizedText.text("AvailabilityCaptionText")
-                        Component.onCompleted: {
-                            root.styled(this, "ListTextStyle")
-                            font.bold = true
+                // 7. The places of the product in the store: the line is made only while there
+                // is a place, so its caption never stands alone.
+                Loader {
+                    width: details.width
+                    active: root.row ? root.row.hasNote : false
+                    visible: active
+                    sourceComponent: Flow {
+                        objectName: "PlaceArea"
+                        spacing: 4
+                        TextLabel {
+                            objectName: "PlaceCaption"
+                            text: LocalizedText.text("AvailabilityCaptionText")
+                            Component.onCompleted: {
+                                root.styled(this, "ListTextStyle")
+                                font.bold = true
+                            }
                         }
-                    }
-                    TextLabel {
-                        objectName: "NoteCaption"
-                        visible: root.row ? root.row.hasNote : false
-                        text: LocalizedText.text("RowNoteText")
-                        Component.onCompleted: root.styled(this, "ListTextStyle")
-                    }
-                    TextLabel {
-                        objectName: "PlaceLabel"
-                        width: Math.min(implicitWidth, parent.width)
-                        wrapMode: Text.Wrap
-                        text: root.row ? root.row.locationText : ""
-                        Component.onCompleted: root.styled(this, "ListTextStyle")
+                        TextLabel {
+                            objectName: "NoteCaption"
+                            text: LocalizedText.text("RowNoteText")
+                            Component.onCompleted: root.styled(this, "ListTextStyle")
+                        }
+                        TextLabel {
+                            objectName: "PlaceLabel"
+                            width: Math.min(implicitWidth, parent.width)
+                            wrapMode: Text.Wrap
+                            text: root.row ? root.row.locationText : "" // qmllint disable unqualified
+                            Component.onCompleted: root.styled(this, "ListTextStyle")
+                        }
                     }
                 }
 
-                // 8 and 9. The offer badges, side by side when a product has both, the second
-                // under the first when the two do not fit beside the quantity.
-                Flow {
-                    Layout.fillWidth: true
-                    visible: firstBadge.visible || secondBadge.visible
-                    spacing: 4
-                    TextLabel {
-                        id: firstBadge
-                        objectName: "FirstBadge"
-                        leftPadding: 5
-                        rightPadding: 5
-                        topPadding: 2
-                        bottomPadding: 2
-                        visible: root.row ? root.row.showFirstBadge : false
-                        text: LocalizedText.text("FirstBadgeText")
-                        Component.onCompleted: {
-                            root.styled(this, "FirstBadgeTextStyle")
-                            backgroundColor = root.firstBadgeColor
+                // 8 and 9. The offer badges, made only for a product that has one: side by side
+                // when a product has both, the second under the first when the two do not fit
+                // beside the quantity.
+                Loader {
+                    width: details.width
+                    active: root.row ? root.row.showFirstBadge || root.row.showSecondBadge : false
+                    visible: active
+                    sourceComponent: Flow {
+                        spacing: 4
+                        TextLabel {
+                            objectName: "FirstBadge"
+                            leftPadding: 5
+                            rightPadding: 5
+                            topPadding: 2
+                            bottomPadding: 2
+                            visible: root.row ? root.row.showFirstBadge : false // qmllint disable unqualified
+                            text: LocalizedText.text("FirstBadgeText")
+                            Component.onCompleted: {
+                                root.styled(this, "FirstBadgeTextStyle")
+                                backgroundColor = root.firstBadgeColor
+                            }
                         }
-                    }
-                    TextLabel {
-                        id: secondBadge
-                        objectName: "SecondBadge"
-                        leftPadding: 5
-                        rightPadding: 5
-                        topPadding: 2
-                        bottomPadding: 2
-                        visible: root.row ? root.row.showSecondBadge : false
-                        text: LocalizedText.text("SecondBadgeText")
-                        Component.onCompleted: {
-                            root.styled(this, "SecondBadgeTextStyle")
-                            backgroundColor = root.secondBadgeColor
+                        TextLabel {
+                            objectName: "SecondBadge"
+                            leftPadding: 5
+                            rightPadding: 5
+                            topPadding: 2
+                            bottomPadding: 2
+                            visible: root.row ? root.row.showSecondBadge : false // qmllint disable unqualified
+                            text: LocalizedText.text("SecondBadgeText")
+                            Component.onCompleted: {
+                                root.styled(this, "SecondBadgeTextStyle")
+                                backgroundColor = root.secondBadgeColor
+                            }
                         }
                     }
                 }
@@ -239,8 +249,9 @@ LargeItemCellBase {
             ExtendedEntry {
                 id: quantity
                 objectName: "QuantityEntry"
-                Layout.preferredWidth: root.quantityWidth - root.gap
-                Layout.alignment: Qt.AlignVCenter
+                x: parent.width - width
+                y: (parent.height - height) / 2
+                width: root.quantityWidth - root.gap
                 hasBorder: true
                 color: "black"
                 inputMethodHints: Qt.ImhDigitsOnly

@@ -12,8 +12,9 @@ import Brevinkart.Pages
 // Lines marked `qmllint disable type` call `Resources.get`, which qmllint 6.4 does not see on the
 // singleton that stands for the application's dictionary, or read a view model's list model, a
 // QAbstractItemModel that qmllint 6.4 has no type for. Lines marked `qmllint disable
-// unqualified` read ids of this file inside the list's header and row components: the engine finds
-// them there, but qmllint 6.4 looks an id up only in the component that uses it.
+// unqualified` read ids of this file inside the list's header and row components and the empty
+// panel's loaded component: the engine finds them there, but qmllint 6.4 looks an id up only in
+// the component that uses it.
 Item {
     id: root
 
@@ -53,54 +54,59 @@ Item {
         }
 
         StackPanel {
+            id: emptyPanel
             objectName: "EmptyPanel"
             Layout.fillWidth: true
             Layout.fillHeight: true
             visible: root.viewModel.isEmpty
             Component.onCompleted: root.styled(this, "PanelLayoutStyle")
 
-            Column {
+            // Made while the panel shows: a list with rows never needs it.
+            Loader {
                 width: parent.width
-                topPadding: 40
-                spacing: 0
+                active: emptyPanel.visible
+                sourceComponent: Column {
+                    topPadding: 40
+                    spacing: 0
 
-                Image {
-                    anchors.horizontalCenter: parent.horizontalCenter
-                    width: 120
-                    height: 120
-                    fillMode: Image.PreserveAspectFit
-                    sourceSize.width: 240
-                    source: root.page.emptyListIcon
-                }
-                TextLabel {
-                    objectName: "EmptyHeading"
-                    anchors.horizontalCenter: parent.horizontalCenter
-                    topPadding: 30
-                    text: LocalizedText.text("EmptyListHeading")
-                    Component.onCompleted: root.styled(this, "SwitchLabelStyle")
-                }
-                TextLabel {
-                    x: 30
-                    width: parent.width - 60
-                    topPadding: 30
-                    horizontalAlignment: Text.AlignHCenter
-                    wrapMode: Text.WordWrap
-                    text: LocalizedText.text("EmptyListText")
-                    Component.onCompleted: root.styled(this, "NoticeLabelStyle")
-                }
-                Item {
-                    width: parent.width
-                    height: emptyButton.implicitHeight + 30
-                    AppButton {
-                        id: emptyButton
-                        objectName: "EmptyListButton"
-                        x: 60
-                        y: 30
-                        width: parent.width - 120
-                        text: LocalizedText.text("EmptyListButtonText")
-                        textColor: "white"
-                        backgroundColor: ControlLook.accentColor
-                        onClicked: root.page.runEmptyListAction()
+                    Image {
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        width: 120
+                        height: 120
+                        fillMode: Image.PreserveAspectFit
+                        sourceSize.width: 240
+                        source: root.page.emptyListIcon // qmllint disable unqualified
+                    }
+                    TextLabel {
+                        objectName: "EmptyHeading"
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        topPadding: 30
+                        text: LocalizedText.text("EmptyListHeading")
+                        Component.onCompleted: root.styled(this, "SwitchLabelStyle")
+                    }
+                    TextLabel {
+                        x: 30
+                        width: parent.width - 60
+                        topPadding: 30
+                        horizontalAlignment: Text.AlignHCenter
+                        wrapMode: Text.WordWrap
+                        text: LocalizedText.text("EmptyListText")
+                        Component.onCompleted: root.styled(this, "NoticeLabelStyle")
+                    }
+                    Item {
+                        width: parent.width
+                        height: emptyButton.implicitHeight + 30
+                        AppButton {
+                            id: emptyButton
+                            objectName: "EmptyListButton"
+                            x: 60
+                            y: 30
+                            width: parent.width - 120
+                            text: LocalizedText.text("EmptyListButtonText")
+                            textColor: "white"
+                            backgroundColor: ControlLook.accentColor
+                            onClicked: root.page.runEmptyListAction() // qmllint disable unqualified
+                        }
                     }
                 }
             }

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls.Basic
 import Brevinkart.Controls
 import Brevinkart.Pages
 
@@ -8,9 +7,9 @@ import Brevinkart.Pages
 // selected one filled. A tap hands the segment to the control's logic, which
 // ignores the selected one.
 //
-// Lines marked `qmllint disable unqualified` read this file's root id inside
-// the delegate: the engine finds it there, but qmllint 6.4 looks an id up only
-// in the delegate that uses it.
+// Each segment is a plain item with a tap handler rather than a button
+// control: the page makes the control each time it opens, and the segments
+// need no more than a frame, a text and a tap.
 Rectangle {
     id: root
 
@@ -25,49 +24,62 @@ Rectangle {
     border.color: root.tint
     border.width: 1
 
+    // One segment: a frame, its title and a tap.
+    component Segment: Item {
+        id: segment
+
+        required property int index
+        required property StoreModeSegments segments
+        required property color tint
+        readonly property string title: segment.segments.titles[segment.index] ?? ""
+        readonly property bool selected: segment.segments.selectedIndex === segment.index
+
+        objectName: "segment" + segment.index
+        width: Math.max(72, label.implicitWidth + 20)
+        height: 28
+
+        Accessible.role: Accessible.Button
+        Accessible.name: segment.title
+        Accessible.onPressAction: segment.segments.choose(segment.index)
+
+        Rectangle {
+            anchors.fill: parent
+            color: segment.selected ? segment.tint : "transparent"
+            opacity: tap.pressed && !segment.selected ? 0.3 : 1
+
+            Rectangle {
+                visible: segment.index > 0
+                anchors { left: parent.left; top: parent.top; bottom: parent.bottom }
+                width: 1
+                color: segment.tint
+            }
+        }
+        Text {
+            id: label
+            anchors.fill: parent
+            text: segment.title
+            textFormat: Text.PlainText
+            font.pixelSize: 13
+            font.weight: Font.DemiBold
+            color: segment.selected ? ControlLook.accentColor : segment.tint
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+            elide: Text.ElideRight
+        }
+        TapHandler {
+            id: tap
+            onTapped: segment.segments.choose(segment.index)
+        }
+    }
+
+    // The three modes, always three: written out rather than repeated over the titles, which
+    // spares the control a delegate model.
     Row {
         id: segmentRow
         anchors.centerIn: parent
 
-        Repeater {
-            model: root.segments.titles
-
-            delegate: AbstractButton {
-                id: segment
-
-                required property int index
-                required property string modelData
-                readonly property bool selected: root.segments.selectedIndex === segment.index // qmllint disable unqualified
-                readonly property color tint: root.tint // qmllint disable unqualified
-
-                objectName: "segment" + segment.index
-                width: Math.max(72, segment.implicitContentWidth + 20)
-                height: 28
-                text: segment.modelData
-                font.pixelSize: 13
-                font.weight: Font.DemiBold
-                onClicked: root.segments.choose(segment.index) // qmllint disable unqualified
-
-                background: Rectangle {
-                    color: segment.selected ? segment.tint : "transparent"
-                    opacity: segment.pressed && !segment.selected ? 0.3 : 1
-
-                    Rectangle {
-                        visible: segment.index > 0
-                        anchors { left: parent.left; top: parent.top; bottom: parent.bottom }
-                        width: 1
-                        color: segment.tint
-                    }
-                }
-                contentItem: Label {
-                    text: segment.text
-                    font: segment.font
-                    color: segment.selected ? ControlLook.accentColor : segment.tint
-                    horizontalAlignment: Text.AlignHCenter
-                    verticalAlignment: Text.AlignVCenter
-                    elide: Text.ElideRight
-                }
-            }
-        }
+        Segment { index: 0; segments: root.segments; tint: root.tint }
+        Segment { index: 1; segments: root.segments; tint: root.tint }
+        Segment { index: 2; segments: root.segments; tint: root.tint }
     }
 }

@@ -48,10 +48,6 @@ TEST_F(StoreListPageTest, TheViewTreeShowsTheRowsAndTheBarShowsTheSegmentControl
     EXPECT_TRUE(page->IsListShown());
     EXPECT_FALSE(page->IsMapShown());
     EXPECT_FALSE(page->IsNoticeShown());
-    EXPECT_EQ(Find(&page->PositionNotice(), "noticeTitle")->property("text").toString(),
-              StringResources::PositionNoticeTitle());
-    EXPECT_EQ(Find(&page->PositionNotice(), "noticeText")->property("text").toString(),
-              StringResources::PositionNoticeText());
 
     QQuickItem* slot = Find(navigation.get(), "titleSlot");
     ASSERT_TRUE(slot);
@@ -127,6 +123,14 @@ TEST_F(StoreListPageTest, EachModeShowsItsAreaAndTheMenuSwipeIsBlockedOnlyOverTh
         EXPECT_EQ(page->IsListShown(), s.list);
         EXPECT_EQ(page->IsMapShown(), s.map);
         EXPECT_EQ(page->IsNoticeShown(), s.notice);
+        if (s.notice) {
+            QQuickItem* title = Find(&page->PositionNotice(), "noticeTitle");
+            QQuickItem* text = Find(&page->PositionNotice(), "noticeText");
+            ASSERT_TRUE(title && text);
+            EXPECT_TRUE(title->isVisible() && text->isVisible());
+            EXPECT_EQ(title->property("text").toString(), StringResources::PositionNoticeTitle());
+            EXPECT_EQ(text->property("text").toString(), StringResources::PositionNoticeText());
+        }
         ASSERT_FALSE(gestures.Flags.isEmpty());
         EXPECT_EQ(gestures.Flags.last(), s.menuSwipe);
         if (s.segment == StoreModeSegments::Nearest) {

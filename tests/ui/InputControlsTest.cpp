@@ -40,15 +40,11 @@ namespace input_controls_test {
 
 using testsupport::FindItem;
 
-// Presses at `from`, moves by `by` in `steps` moves `stepMs` apart, then releases (unless
-// `release` is false). The moves are apart in real time as well as in the events' time stamps:
-// the tab bar's swipe area times a movement by the clock.
+// Presses at `from`, moves by `by` in `steps` moves whose time stamps are `stepMs` apart, then
+// releases (unless `release` is false).
 void Drag(QWindow* window, QPoint from, QPoint by, int steps, int stepMs, bool release = true) {
     QTest::mousePress(window, Qt::LeftButton, {}, from);
-    for (int i = 1; i <= steps; ++i) {
-        if (stepMs > 0) QTest::qWait(stepMs);
-        QTest::mouseMove(window, from + by * i / steps, stepMs);
-    }
+    for (int i = 1; i <= steps; ++i) QTest::mouseMove(window, from + by * i / steps, stepMs);
     if (release) QTest::mouseRelease(window, Qt::LeftButton, {}, from + by);
 }
 

@@ -390,7 +390,11 @@ TEST_F(LargeItemCellTest, ShowsTheRowAndAsksForItsStockForEachRowItGets) {
     cell->SetRow(&next);
     EXPECT_EQ(lists.Scripted->StatusCalls.size(), 2) << "a reused cell asks for its new row's stock";
     EXPECT_FALSE(screen->Find("CurrentPriceLabel")->isVisible());
-    EXPECT_FALSE(screen->Find("FirstBadge")->isVisible());
+    // A row without offers shows no badge: the badges are not even made for it.
+    for (const char* badge : {"FirstBadge", "SecondBadge"}) {
+        QQuickItem* shown = screen->Find(badge);
+        EXPECT_TRUE(!shown || !shown->isVisible()) << badge;
+    }
     EXPECT_EQ(screen->Find("QuantityEntry")->property("text").toString(), QStringLiteral("1"));
     screen->Grab("large-item-cell-plain");
     ExpectQuietEnd();

@@ -32,19 +32,37 @@ TEST(QmlTypes, MapToastAndSwipeTypesLoadFromTheToolkitModule) {
     EXPECT_TRUE(item->findChild<QQuickItem*>("map")->property("isShowingUser").toBool());
 }
 
-// Drags the mouse from `from` by `by` in `steps` moves, `stepMs` apart in
-// real time (the handler times the movement by the clock) and in the
-// events' time stamps (Qt derives the velocity from those).
-void Drag(QWindow* window, QPoint from, QPoint by, int steps, int stepMs) {
+// Drags the mouse from `from` by `by` in `steps` moves whose time stamps are
+// `stepMs` apart, all handed over at once. With `stallMs` the UI thread is
+// busy that long between the press and the first move, as a lagging thread
+// would be: the events then arrive late, their time stamps still close.
+void Drag(QWindow* window, QPoint from, QPoint by, int steps, int stepMs, int stallMs = 0) {
     QTest::mousePress(window, Qt::LeftButton, {}, from);
-    for (int i = 1; i <= steps; ++i) {
-        if (stepMs > 0) QTest::qWait(stepMs);
-        QTest::mouseMove(window, from + by * i / steps, stepMs);
-    }
+    if (stallMs > 0) QTest::qSleep(stallMs);
+    for (int i = 1; i <= steps; ++i) QTest::mouseMove(window, from + by * i / steps, stepMs);
     QTest::mouseRelease(window, Qt::LeftButton, {}, from + by);
 }
 
-TEST(SwipeArea, RaisesOneSignalForAQuickSwipeAndNoneForASlowDrag) {
+// A movement is what its events' time stamps say, however late or early the
+// events are handled.
+TEST(SwipeArea, ClassifiesAMovementByItsEventsTimeStamps) {
+    struct Case {
+        const char* name;
+        QPoint from;
+        QPoint by;
+        int steps;
+        int stepMs;
+        int stallMs;
+        const char* expected;  // the one signal raised, or nullptr for none
+    };
+    const Case cases[] = {
+        {"a quick swipe left", {300, 300}, {-200, 0}, 5, 10, 0, "left"},
+        {"a quick swipe up", {150, 500}, {0, -220}, 5, 10, 0, "up"},
+        {"a quick swipe right handed over late", {100, 300}, {200, 0}, 5, 10, 900, "right"},
+        {"a quick swipe down handed over late", {150, 100}, {0, 220}, 5, 10, 900, "down"},
+        {"a slow drag (1.2 s) handed over at once", {100, 300}, {200, 0}, 10, 120, 0, nullptr},
+    };
+
     testsupport::QmlHarness harness;
     auto area = Create(harness, R"(
         import Brevinkart.Toolkit.Ui
@@ -52,20 +70,19 @@ TEST(SwipeArea, RaisesOneSignalForAQuickSwipeAndNoneForASlowDrag) {
     ASSERT_TRUE(area);
     harness.Show(area.get());
     QWindow* window = &harness.Window();
-    QSignalSpy left(area.get(), SIGNAL(swipedLeft()));
-    QSignalSpy right(area.get(), SIGNAL(swipedRight()));
-    QSignalSpy up(area.get(), SIGNAL(swipedUp()));
-    QSignalSpy down(area.get(), SIGNAL(swipedDown()));
-
-    Drag(window, {300, 300}, {-200, 0}, 5, 10);
-    EXPECT_EQ(left.count(), 1);
-    Drag(window, {150, 500}, {0, -220}, 5, 10);
-    EXPECT_EQ(up.count(), 1);
-    EXPECT_EQ(right.count() + down.count(), 0);
-
-    Drag(window, {100, 300}, {200, 0}, 10, 120);  // about 1.2 s: a drag, not a swipe
-    EXPECT_EQ(right.count(), 0);
-    EXPECT_EQ(left.count() + up.count() + down.count(), 2);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QSignalSpy left(area.get(), SIGNAL(swipedLeft()));
+        QSignalSpy right(area.get(), SIGNAL(swipedRight()));
+        QSignalSpy up(area.get(), SIGNAL(swipedUp()));
+        QSignalSpy down(area.get(), SIGNAL(swipedDown()));
+        Drag(window, c.from, c.by, c.steps, c.stepMs, c.stallMs);
+        const QString expected = c.expected ? QString::fromLatin1(c.expected) : QString();
+        EXPECT_EQ(left.count(), expected == QStringLiteral("left") ? 1 : 0);
+        EXPECT_EQ(right.count(), expected == QStringLiteral("right") ? 1 : 0);
+        EXPECT_EQ(up.count(), expected == QStringLiteral("up") ? 1 : 0);
+        EXPECT_EQ(down.count(), expected == QStringLiteral("down") ? 1 : 0);
+    }
 }
 
 }  // namespace
