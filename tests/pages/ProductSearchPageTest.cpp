@@ -436,15 +436,19 @@ TEST_F(ProductSearchPageTest, ARowTappedBeforeTheSearchEndedOpensWhenItEnds) {
 }
 
 // The paging row and a product row both seen before the search ended: the next page is asked for
-// first, and the product opens once that page has arrived.
+// first, and the product opens once that page has arrived, not lost to the search's busy flag.
 TEST_F(ProductSearchPageTest, ARowTappedWhileThePagingRowWaitsOpensAfterTheNextPage) {
     ProductSearchPage* page = OpenWithCategoriesHeld(0, 30);
     ProductSearchViewModel* viewModel = page->ViewModel();
     page->LoadMoreOnItemAppearing(QVariant::fromValue(*viewModel->Products()[10]));
     TapRow(page, 1);
     search->Replies.append(ResultOf(31, 30, 90));
+    search->HoldNext = true;
 
     source->Release();
+    ASSERT_TRUE(WaitUntil([&] { return search->IsHolding(); }));
+    EXPECT_TRUE(services.Pages->Requests.isEmpty()) << "the tap waits for the next page";
+    search->Release();
     ASSERT_TRUE(WaitUntil([&] { return navigation->Depth() == 3 && !viewModel->IsBusy(); }));
     ASSERT_EQ(search->Requests.size(), 2);
     EXPECT_EQ(search->Requests[1].PageIndex, 1);
