@@ -2,6 +2,7 @@
 
 #include <QPointer>
 #include <cmath>
+#include <exception>
 #include <stdexcept>
 #include <utility>
 
@@ -170,6 +171,8 @@ QCoro::Task<void> ProductSearchPage::FirstSearchAsync() {
 
 void ProductSearchPage::OnDisappearing() {
     ProductSearchPageBase::OnDisappearing();
+    // A tap is kept for the page it was made on while that page is shown.
+    productTappedWhileBusy_.reset();
     disconnect(priceRangeConnection_);
     priceRangeConnection_ = {};
 }
@@ -232,17 +235,43 @@ void ProductSearchPage::AskForNextPage() {
 }
 
 void ProductSearchPage::OnProductSelected(const QVariant& item) {
-    if (!item.isValid() || ViewModel()->IsBusy()) return;
+    // A second tap while the first one's page is pushed opens nothing more.
+    if (!item.isValid() || openingProduct_) return;
     const Product* product = ProductListModel::ProductOf(item);
     if (!product) return;
+    // The rows are drawn while the search still finishes its page (the
+    // category tree may be loading) or loads the next one: the tap waits for
+    // the search's end instead of being lost.
+    if (ViewModel()->IsBusy()) {
+        productTappedWhileBusy_ = product->Id;
+        return;
+    }
     toolkit::FireAndForget(OpenProductAsync(product->Id));
 }
 
 QCoro::Task<void> ProductSearchPage::OpenProductAsync(qint64 productId) {
-    auto open = NavigateOnTapAsync(*this, *ViewModel(), *productList_, [productId]() -> toolkit::ui::Page* {
-        return ServiceResolver::Resolve<IPageFactory>()->CreateProductPage(productId).Page;
-    });
-    co_await std::move(open);
+    if (openingProduct_) co_return;
+    QPointer<ProductSearchPage> self(this);
+    openingProduct_ = true;
+    std::exception_ptr failure;
+    try {
+        auto open = NavigateOnTapAsync(*this, *ViewModel(), *productList_, [productId]() -> toolkit::ui::Page* {
+            return ServiceResolver::Resolve<IPageFactory>()->CreateProductPage(productId).Page;
+        });
+        co_await std::move(open);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (self) openingProduct_ = false;
+    if (failure) std::rethrow_exception(failure);
+}
+
+bool ProductSearchPage::ShowsProduct(qint64 productId) const {
+    const auto& products = ViewModel()->Products();
+    for (qsizetype i = 0; i < products.Count(); ++i) {
+        if (products[i] && products[i]->Id == productId) return true;
+    }
+    return false;
 }
 
 QCoro::Task<void> ProductSearchPage::OnProductActionAsync(QVariant item) {
@@ -273,6 +302,7 @@ QCoro::Task<void> ProductSearchPage::OnProductActionAsync(QVariant item) {
 void ProductSearchPage::OnSearchCompleted() {
     ProductSearchViewModel* viewModel = ViewModel();
     const int pagingRow = std::exchange(pagingRowWhileBusy_, -1);
+    const std::optional<qint64> tapped = std::exchange(productTappedWhileBusy_, std::nullopt);
     const std::shared_ptr<SearchRequest>& request = viewModel->Request();
     if (!request) return;
     const qsizetype count = viewModel->Products().Count();
@@ -282,6 +312,16 @@ void ProductSearchPage::OnSearchCompleted() {
     if (outcome == SearchOutcome::Nothing && pagingRow >= 0 && !viewModel->IsBusy() && !viewModel->IsEndReached() &&
         IsPagingRow(pagingRow))
         AskForNextPage();
+    // The row tapped before this search had ended opens now. When another
+    // search has begun meanwhile (the next page asked for above, a filter
+    // chosen during this one), the tap waits for that one's end: opening the
+    // page now would hold the busy flag that the search needs.
+    if (outcome == SearchOutcome::Nothing && tapped && ShowsProduct(*tapped)) {
+        if (viewModel->IsBusy())
+            productTappedWhileBusy_ = tapped;
+        else
+            toolkit::FireAndForget(OpenProductAsync(*tapped));
+    }
     switch (outcome) {
         case SearchOutcome::OpenProduct:
             productList_->setVisible(false);
@@ -364,6 +404,8 @@ QCoro::Task<void> ProductSearchPage::ShowPermissionAlertAsync() {
 
 void ProductSearchPage::OnViewModelError(QObject* sender, const ViewModelErrorEventArgs& args) {
     ProductSearchPageBase::OnViewModelError(sender, args);
+    // The retry alert answers the tap made during the failed search.
+    productTappedWhileBusy_.reset();
     QPointer<ProductSearchPage> self(this);
     PostRetryAlert(
         *this, args,

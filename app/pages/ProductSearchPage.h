@@ -8,6 +8,7 @@
 #include <QString>
 #include <QVariant>
 #include <memory>
+#include <optional>
 
 #include "app/shell/ui/ExtendedViewModelPage.h"
 #include "app/viewmodels/ProductSearchViewModel.h"
@@ -98,7 +99,12 @@ public:
     // Paging: `item` (a Product) came into view. The row that asks for the
     // next page, seen while a search runs, asks once that search has ended.
     void LoadMoreOnItemAppearing(const QVariant& item);
-    // A product row was tapped: opens its product page, unless busy.
+    // A product row was tapped: opens its product page. A row tapped while a
+    // search runs (the rows are drawn before it has ended) is opened once the
+    // search has ended, unless that search opened a product page itself, took
+    // the row off the list or failed, or the page is no longer shown; of
+    // several such taps the last counts. A tap while a product page is being
+    // opened is ignored.
     void OnProductSelected(const QVariant& item);
     // A row's action button: adds the product to the current list; a toast
     // confirms it once the add has succeeded, an alert tells of a failure.
@@ -152,7 +158,10 @@ private:
     void AskForNextPage();
     // Whether the row at `rowIndex` is the one whose appearing asks for the next page.
     bool IsPagingRow(int rowIndex) const;
+    // Opens the product page of `productId`, unless one is being opened.
     QCoro::Task<void> OpenProductAsync(qint64 productId);
+    // Whether the list holds the product `productId`.
+    bool ShowsProduct(qint64 productId) const;
 
     std::shared_ptr<SearchRequest> filterRequest_ = std::make_shared<SearchRequest>();
     float lastLowerValue_ = -1.0f;
@@ -160,6 +169,11 @@ private:
     bool firstSearchStarted_ = false;
     // The paging row that came into view while a search ran; -1 when none.
     int pagingRowWhileBusy_ = -1;
+    // The product of the row tapped last while a search ran.
+    std::optional<qint64> productTappedWhileBusy_;
+    // A product page is being opened. The view model's IsBusy is held both by
+    // its search and by the opening, and a tap is kept only in the first case.
+    bool openingProduct_ = false;
 
     QQuickItem* root_ = nullptr;
     QQuickItem* noResultsPanel_ = nullptr;

@@ -1,3 +1,5 @@
+#include <QJsonArray>
+#include <QSignalSpy>
 #include <QVariant>
 #include <stdexcept>
 
@@ -56,6 +58,46 @@ protected:
         EXPECT_TRUE(WaitUntil([&] { return search->Requests.size() >= count && !page->ViewModel()->IsBusy(); }))
             << "searches asked for: " << search->Requests.size();
         SpinEventLoop(std::chrono::milliseconds(20));
+    }
+
+    // A page for a request of `searchType` whose search finds `count` products and, with them
+    // drawn, still waits for the category tree (held until source->Release()).
+    ProductSearchPage* OpenWithCategoriesHeld(int searchType, int count) {
+        auto result = ResultOf(1, count);
+        result->Facets = QJsonArray();  // facets to name: the search loads the category tree
+        search->Replies = {result};
+        screen.Categories->ClearCache();
+        source->HoldNext = true;
+        auto* page = new ProductSearchPage();
+        SearchRequest request;
+        request.Query = QStringLiteral("apples");
+        request.SearchType = searchType;
+        page->ViewModel()->SetRequest(request);
+        Show(page);
+        EXPECT_TRUE(WaitUntil([&] { return source->IsHolding(); }));
+        EXPECT_TRUE(page->ViewModel()->IsBusy());
+        return page;
+    }
+
+    // Set once `page` has handled the end of its next search (queued after the page's own
+    // handling, which is queued too).
+    static std::shared_ptr<bool> SearchEnd(ProductSearchPage* page) {
+        auto ended = std::make_shared<bool>(false);
+        QObject::connect(
+            page->ViewModel(), &ProductSearchViewModel::SearchCompleted, page, [ended] { *ended = true; },
+            Qt::QueuedConnection);
+        return ended;
+    }
+
+    // Taps the drawn row of `index` in the middle, as the customer does.
+    void TapRow(ProductSearchPage* page, int index) {
+        for (QQuickItem* row : ShownItems(page->ProductList(), QStringLiteral("productRow"))) {
+            if (row->property("index").toInt() != index) continue;
+            QTest::mouseClick(&application.Window(), Qt::LeftButton, {},
+                              row->mapToScene(QPointF(row->width() / 2, row->height() / 2)).toPoint());
+            return;
+        }
+        ADD_FAILURE() << "row " << index << " is not drawn";
     }
 
     static std::shared_ptr<Product> NumberedProduct(int rowIndex) {
@@ -342,6 +384,77 @@ TEST_F(ProductSearchPageTest, ARowTapOpensTheProductAndAFailedOpeningLeavesTheLi
     page->ProductList()->RaiseItemSelected(QVariant());
     SpinEventLoop();
     EXPECT_EQ(pages->Requests.size(), 1);
+}
+
+// The rows are drawn before the search has ended (here the category tree for the facets is still
+// loading). A row tapped meanwhile opens once the search has ended: the last tapped row, one page
+// for a double tap, none when the search opened its one product itself or the page was left.
+TEST_F(ProductSearchPageTest, ARowTappedBeforeTheSearchEndedOpensWhenItEnds) {
+    struct Case {
+        const char* name;
+        int searchType;
+        int count;
+        QList<int> tappedRows;
+        bool coveredBeforeTheEnd;
+        qint64 opened;  // the product whose page opens; 0: none
+    };
+    const Case cases[] = {
+        {"one tap", 0, 3, {1}, false, 4100000002LL},
+        {"a double tap", 0, 3, {1, 1}, false, 4100000002LL},
+        {"two rows: the last one", 0, 3, {0, 2}, false, 4100000003LL},
+        {"the one product found opens itself", 2, 1, {0}, false, 4100000001LL},
+        {"another page covers it before the end", 0, 3, {1}, true, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        services.Pages->Requests.clear();
+        ProductSearchPage* page = OpenWithCategoriesHeld(c.searchType, c.count);
+        ASSERT_EQ(ShownItems(page->ProductList(), QStringLiteral("productRow")).size(), c.count);
+        QSignalSpy taps(page->ProductList(), &controls::ProductListView::ItemSelected);
+
+        for (int row : c.tappedRows) TapRow(page, row);
+        ASSERT_EQ(taps.size(), c.tappedRows.size()) << "every tap reached the page";
+        SpinEventLoop();
+        EXPECT_TRUE(services.Pages->Requests.isEmpty()) << "nothing opens while the search runs";
+        if (c.coveredBeforeTheEnd) Show(new toolkit::ui::ContentPage());
+
+        const auto ended = SearchEnd(page);
+        source->Release();
+        ASSERT_TRUE(WaitUntil([&] { return *ended; }));
+        if (c.opened != 0) {
+            ASSERT_TRUE(WaitUntil([&] { return navigation->Depth() == 3 && !page->ViewModel()->IsBusy(); }));
+            ASSERT_EQ(services.Pages->Operations(), QStringList{QStringLiteral("CreateProductPage")});
+            EXPECT_EQ(services.Pages->Requests[0].Arguments[0].toLongLong(), c.opened);
+            EXPECT_EQ(navigation->CurrentPage()->Title(), QStringLiteral("ProductDetailsPage"));
+        } else {
+            EXPECT_TRUE(services.Pages->Requests.isEmpty());
+        }
+        RunSync(navigation->PopToRootAsync(false));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        search->Requests.clear();
+    }
+}
+
+// The paging row and a product row both seen before the search ended: the next page is asked for
+// first, and the product opens once that page has arrived, not lost to the search's busy flag.
+TEST_F(ProductSearchPageTest, ARowTappedWhileThePagingRowWaitsOpensAfterTheNextPage) {
+    ProductSearchPage* page = OpenWithCategoriesHeld(0, 30);
+    ProductSearchViewModel* viewModel = page->ViewModel();
+    page->LoadMoreOnItemAppearing(QVariant::fromValue(*viewModel->Products()[10]));
+    TapRow(page, 1);
+    search->Replies.append(ResultOf(31, 30, 90));
+    search->HoldNext = true;
+
+    source->Release();
+    ASSERT_TRUE(WaitUntil([&] { return search->IsHolding(); }));
+    EXPECT_TRUE(services.Pages->Requests.isEmpty()) << "the tap waits for the next page";
+    search->Release();
+    ASSERT_TRUE(WaitUntil([&] { return navigation->Depth() == 3 && !viewModel->IsBusy(); }));
+    ASSERT_EQ(search->Requests.size(), 2);
+    EXPECT_EQ(search->Requests[1].PageIndex, 1);
+    EXPECT_EQ(viewModel->Products().Count(), 60);
+    ASSERT_EQ(services.Pages->Operations(), QStringList{QStringLiteral("CreateProductPage")});
+    EXPECT_EQ(services.Pages->Requests[0].Arguments[0].toLongLong(), 4100000002LL);
 }
 
 TEST_F(ProductSearchPageTest, TheAddedToastShowsOnlyAfterTheAddSucceeded) {

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QCoroFuture>
+#include <QFuture>
 #include <QList>
+#include <QPromise>
 #include <QString>
 #include <exception>
 #include <memory>
@@ -13,18 +16,34 @@ namespace testsupport {
 
 // The web service's category list as a test sets it: every fetch counts, and
 // answers `Items` (copies, as a fresh reply would be), or fails with
-// `Failure` when set.
+// `Failure` when set. `HoldNext` makes the next fetch wait (after counting)
+// until Release; a test can then act while that fetch is running. UI thread.
 class FakeCategorySource : public brevinkart::ListSource<brevinkart::CategoryEntry> {
 public:
     QList<brevinkart::CategoryEntry> Items;
     std::exception_ptr Failure;
     int Fetches = 0;
     QStringList Contexts;
+    bool HoldNext = false;
+
+    // Lets the held fetch go on (with the events that the test's event loop
+    // processes).
+    void Release() {
+        if (gate_) gate_->finish();
+    }
+    bool IsHolding() const { return gate_.has_value() && !gate_->future().isFinished(); }
 
     QCoro::Task<std::optional<QList<std::shared_ptr<brevinkart::CategoryEntry>>>> GetItemsAsync(
         QString context) override {
         ++Fetches;
         Contexts.append(context);
+        if (HoldNext) {
+            HoldNext = false;
+            gate_.emplace();
+            gate_->start();
+            QFuture<void> released = gate_->future();
+            co_await released;
+        }
         if (Failure) std::rethrow_exception(Failure);
         QList<std::shared_ptr<brevinkart::CategoryEntry>> reply;
         for (const auto& item : Items) reply.append(std::make_shared<brevinkart::CategoryEntry>(item));
@@ -45,6 +64,9 @@ public:
         entry.Info3 = image.isNull() ? QStringLiteral("category-%1.png").arg(id) : image;
         return entry;
     }
+
+private:
+    std::optional<QPromise<void>> gate_;
 };
 
 }  // namespace testsupport
