@@ -1,9 +1,6 @@
 #pragma once
 
-#include <QCoroFuture>
-#include <QFuture>
 #include <QList>
-#include <QPromise>
 #include <QString>
 #include <exception>
 #include <memory>
@@ -11,6 +8,7 @@
 
 #include "core/entities/CategoryEntry.h"
 #include "core/services/ListSource.h"
+#include "tests/support/HeldCall.h"
 
 namespace testsupport {
 
@@ -18,32 +16,19 @@ namespace testsupport {
 // answers `Items` (copies, as a fresh reply would be), or fails with
 // `Failure` when set. `HoldNext` makes the next fetch wait (after counting)
 // until Release; a test can then act while that fetch is running. UI thread.
-class FakeCategorySource : public brevinkart::ListSource<brevinkart::CategoryEntry> {
+class FakeCategorySource : public brevinkart::ListSource<brevinkart::CategoryEntry>, public testsupport::HeldCall {
 public:
     QList<brevinkart::CategoryEntry> Items;
     std::exception_ptr Failure;
     int Fetches = 0;
     QStringList Contexts;
-    bool HoldNext = false;
-
-    // Lets the held fetch go on (with the events that the test's event loop
-    // processes).
-    void Release() {
-        if (gate_) gate_->finish();
-    }
-    bool IsHolding() const { return gate_.has_value() && !gate_->future().isFinished(); }
 
     QCoro::Task<std::optional<QList<std::shared_ptr<brevinkart::CategoryEntry>>>> GetItemsAsync(
         QString context) override {
         ++Fetches;
         Contexts.append(context);
-        if (HoldNext) {
-            HoldNext = false;
-            gate_.emplace();
-            gate_->start();
-            QFuture<void> released = gate_->future();
-            co_await released;
-        }
+        auto pass = Pass();
+        co_await std::move(pass);
         if (Failure) std::rethrow_exception(Failure);
         QList<std::shared_ptr<brevinkart::CategoryEntry>> reply;
         for (const auto& item : Items) reply.append(std::make_shared<brevinkart::CategoryEntry>(item));
@@ -66,7 +51,6 @@ public:
     }
 
 private:
-    std::optional<QPromise<void>> gate_;
 };
 
 }  // namespace testsupport

@@ -1,9 +1,6 @@
 #pragma once
 
-#include <QCoroFuture>
-#include <QFuture>
 #include <QList>
-#include <QPromise>
 #include <exception>
 #include <memory>
 #include <optional>
@@ -11,6 +8,7 @@
 #include <variant>
 
 #include "core/services/IApiServiceA.h"
+#include "tests/support/HeldCall.h"
 #include "toolkit/NotImplementedError.h"
 
 namespace testsupport {
@@ -21,31 +19,19 @@ namespace testsupport {
 // search wait (after recording its request) until Release; a test can then
 // act while that search is running. The other operations are not supported.
 // UI thread.
-class FakeSearchService : public brevinkart::IApiServiceA {
+class FakeSearchService : public brevinkart::IApiServiceA, public testsupport::HeldCall {
 public:
     using Reply = std::variant<std::shared_ptr<brevinkart::SearchResult>, std::exception_ptr>;
 
     QList<Reply> Replies;
     QList<brevinkart::SearchRequest> Requests;
-    bool HoldNext = false;
-
-    // Lets the held search go on (with the events that the test's RunSync
-    // or event loop processes).
-    void Release() {
-        if (gate_) gate_->finish();
-    }
-    bool IsHolding() const { return gate_.has_value() && !gate_->future().isFinished(); }
+    // HoldNext holds the next search until Release.
 
     QCoro::Task<std::shared_ptr<brevinkart::SearchResult>> SearchProductsAsync(
         brevinkart::SearchRequest request) override {
         Requests.append(request);
-        if (HoldNext) {
-            HoldNext = false;
-            gate_.emplace();
-            gate_->start();
-            QFuture<void> released = gate_->future();
-            co_await released;
-        }
+        auto pass = Pass();
+        co_await std::move(pass);
         if (Replies.isEmpty()) throw std::runtime_error("no scripted search reply left (fake)");
         const Reply reply = Replies.takeFirst();
         if (const auto* failure = std::get_if<std::exception_ptr>(&reply)) std::rethrow_exception(*failure);
@@ -81,8 +67,6 @@ private:
     static toolkit::NotImplementedError Unsupported() {
         return toolkit::NotImplementedError("FakeSearchService: anything but the search");
     }
-
-    std::optional<QPromise<void>> gate_;
 };
 
 }  // namespace testsupport

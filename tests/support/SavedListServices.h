@@ -2,10 +2,8 @@
 
 #include <QCoroFuture>
 #include <QCoroTimer>
-#include <QFuture>
 #include <QMap>
 #include <QNetworkAccessManager>
-#include <QPromise>
 #include <QStringList>
 #include <chrono>
 #include <exception>
@@ -31,6 +29,7 @@
 #include "core/services/SettingsStore.h"
 #include "tests/support/FakePermissionService.h"
 #include "tests/support/FakeScanService.h"
+#include "tests/support/HeldCall.h"
 #include "tests/support/MemoryPreferences.h"
 #include "tests/support/NorthContext.h"
 #include "tests/support/RecordingShareService.h"
@@ -71,22 +70,14 @@ public:
     // ReleaseForProducts; a test can then act while a load or refresh waits for its products.
     bool HoldNextForProducts = false;
 
-    void ReleaseForProducts() {
-        if (forProductsGate_) forProductsGate_->finish();
-    }
-    bool IsHoldingForProducts() const {
-        return forProductsGate_.has_value() && !forProductsGate_->future().isFinished();
-    }
+    void ReleaseForProducts() { forProductsHold_.Release(); }
+    bool IsHoldingForProducts() const { return forProductsHold_.IsHolding(); }
 
     QCoro::Task<std::optional<brevinkart::ProductList>> GetForProductsAsync(QList<qint64> ids, int storeId) override {
         ForProductsCalls.append({ids, storeId});
-        if (HoldNextForProducts) {
-            HoldNextForProducts = false;
-            forProductsGate_.emplace();
-            forProductsGate_->start();
-            QFuture<void> released = forProductsGate_->future();
-            co_await released;
-        }
+        forProductsHold_.HoldNext = std::exchange(HoldNextForProducts, false);
+        auto pass = forProductsHold_.Pass();
+        co_await std::move(pass);
         if (ForProductsDelay.count() > 0) co_await QCoro::sleepFor(ForProductsDelay);
         if (ForProductsFailure) std::rethrow_exception(ForProductsFailure);
         if (ForProductsRefused || ids.size() > ForProductsLimit) co_return std::nullopt;
@@ -126,7 +117,7 @@ public:
     QCoro::Task<std::shared_ptr<brevinkart::DataRecord01>> PostProductDataAsync(qint64, QString) override { Fail(); }
 
 private:
-    std::optional<QPromise<void>> forProductsGate_;
+    testsupport::HeldCall forProductsHold_;
 
     // A reply is a new record each time, as one read from the wire is.
     static std::shared_ptr<brevinkart::Product> Copy(const brevinkart::Product& product) {
