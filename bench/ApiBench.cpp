@@ -15,6 +15,7 @@
 #include "core/services/ApiClient.h"
 #include "core/services/ApiServiceA.h"
 #include "sample-service/SampleService.h"
+#include "tests/support/NorthContext.h"
 #include "tests/support/RunSync.h"
 
 namespace api_bench {
@@ -22,12 +23,6 @@ namespace api_bench {
 using brevinkart::ApiClient;
 using brevinkart::ApiServiceA;
 using brevinkart::ApiSettings;
-
-class BenchContext : public brevinkart::RequestContext {
-public:
-    QString ContextA() const override { return QStringLiteral("en-GB"); }
-    QString ContextB() const override { return QStringLiteral("north"); }
-};
 
 // The sample service on its own thread, started by the first benchmark that
 // asks for it and stopped when the program ends.
@@ -62,7 +57,7 @@ brevinkart::SearchRequest PageRequest() {
 void BM_SearchProductsAsync(benchmark::State& state) {
     UseService();
     QNetworkAccessManager manager;
-    ApiServiceA api(std::make_shared<BenchContext>(), std::make_shared<ApiClient>(&manager, nullptr));
+    ApiServiceA api(std::make_shared<testsupport::NorthContext>(), std::make_shared<ApiClient>(&manager, nullptr));
     const auto request = PageRequest();
     for (auto _ : state) {
         const auto result = testsupport::RunSync(api.SearchProductsAsync(request));

@@ -19,6 +19,7 @@
 #include "app/controls/ProductListView.h"
 #include "bench/BenchSupport.h"
 #include "core/entities/Product.h"
+#include "tests/support/ProductPrices.h"
 #include "tests/support/QmlHarness.h"
 #include "toolkit/data/ListModelAdapter.h"
 #include "toolkit/data/ObservableCollection.h"
@@ -31,14 +32,6 @@ constexpr int kProducts = 10000;
 constexpr int kFrames = 1500;
 constexpr qreal kStep = 40;  // pixels per frame: about half a row
 
-std::shared_ptr<ProductPrice> MakePrice(double amount, int type) {
-    auto price = std::make_shared<ProductPrice>();
-    price->Amount = amount;
-    price->PriceType = type;
-    price->IsActive = true;
-    return price;
-}
-
 // Rows of one height (no labels, no quantity) with what a search result carries: prices, some
 // offers and campaigns, ratings. No pictures: the cache is not what is measured.
 std::shared_ptr<Product> MakeProduct(int i) {
@@ -46,9 +39,9 @@ std::shared_ptr<Product> MakeProduct(int i) {
     product->Id = 4100000000 + i;
     product->Name = QStringLiteral("Product %1 with a name long enough to elide").arg(i);
     product->Subtitle = QStringLiteral("Brand %1").arg(i % 37);
-    product->Price = MakePrice(10 + i % 500, 7);
+    product->Price = testsupport::MakePrice(7, 10 + i % 500);
     if (i % 3 == 0) {
-        product->OrdinaryPrice = MakePrice(20 + i % 500, 12);
+        product->OrdinaryPrice = testsupport::MakePrice(12, 20 + i % 500);
         product->IsOffer = true;
         product->IsCampaign = i % 6 == 0;
     }

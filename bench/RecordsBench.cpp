@@ -8,20 +8,12 @@
 
 #include "core/entities/SearchResult.h"
 #include "core/entities/Store.h"
+#include "tests/support/ProductPrices.h"
 #include "toolkit/json/JsonSerializer.h"
 
 namespace records_bench {
 
 using namespace brevinkart;
-
-std::shared_ptr<ProductPrice> MakePrice(int type, double amount, bool active) {
-    auto price = std::make_shared<ProductPrice>();
-    price->Number = type * 10;
-    price->PriceType = type;
-    price->Amount = amount;
-    price->IsActive = active;
-    return price;
-}
 
 // A page of 30 products filled like a real reply: texts, images, prices, rating, labels.
 QByteArray SearchResultText(const toolkit::JsonSerializer& serializer) {
@@ -49,7 +41,8 @@ QByteArray SearchResultText(const toolkit::JsonSerializer& serializer) {
         p->UnitQuantity = std::make_shared<QuantityWithUnit>();
         p->UnitQuantity->Value = 0.5;
         p->UnitQuantity->Unit = QStringLiteral("kg");
-        p->PriceList = {MakePrice(7, 29.9 + i, true), MakePrice(3, 34.9 + i, false), MakePrice(13, 25.0, false)};
+        p->PriceList = {testsupport::MakePrice(7, 29.9 + i, 70, true), testsupport::MakePrice(3, 34.9 + i, 30, false),
+                        testsupport::MakePrice(13, 25.0, 130, false)};
         p->Price = p->PriceList[0];
         p->OrdinaryPrice = p->PriceList[1];
         p->IsOffer = i % 3 == 0;
