@@ -36,7 +36,6 @@ ProductDetailsPage::ProductDetailsPage(qint64 productId, QQuickItem* parent) : P
          Named(QStringLiteral("ImageGallery"), imageGallery_), Named(QStringLiteral("PriceLabel"), priceLabel_),
          Named(QStringLiteral("SecondPriceLabel"), secondPriceLabel_),
          Named(QStringLiteral("InfoValueLabel"), infoValueLabel_)});
-    tree_ = tree;
     connect(tree, SIGNAL(actionClicked()), this, SLOT(actionClicked()));
     connect(tree, SIGNAL(descriptionToggled()), this, SLOT(descriptionToggled()));
     connect(tree, SIGNAL(relatedProductTapped(QVariant)), this, SLOT(relatedProductTapped(QVariant)));
@@ -102,17 +101,17 @@ QCoro::Task<void> ProductDetailsPage::Load() {
 }
 
 void ProductDetailsPage::BuildRestWhenDrawn() {
-    if (!tree_ || restRequested_ || !contentStack_->isVisible() || !IsAppeared()) return;
+    if (!Content() || restRequested_ || !contentStack_->isVisible() || !IsAppeared()) return;
     QQuickWindow* shown = window();
     if (!shown) {
         // Nothing is drawn: nothing to wait for.
         restRequested_ = true;
-        tree_->setProperty("restBuilt", true);
+        Content()->setProperty("restBuilt", true);
         return;
     }
     // After the frame that shows the top of the page, and outside of its drawing.
     restRequested_ = true;
-    QPointer<QQuickItem> tree(tree_);
+    QPointer<QQuickItem> tree(Content());
     auto once = std::make_shared<QMetaObject::Connection>();
     *once = connect(shown, &QQuickWindow::frameSwapped, this, [tree, once] {
         QObject::disconnect(*once);
@@ -128,9 +127,11 @@ QCoro::Task<void> ProductDetailsPage::RefreshStateAsync() {
     if (viewModel) viewModel->UpdateStatusText();
 }
 
-bool ProductDetailsPage::IsDescriptionExpanded() const { return tree_->property("descriptionExpanded").toBool(); }
+bool ProductDetailsPage::IsDescriptionExpanded() const { return Content()->property("descriptionExpanded").toBool(); }
 
-void ProductDetailsPage::ToggleDescription() { tree_->setProperty("descriptionExpanded", !IsDescriptionExpanded()); }
+void ProductDetailsPage::ToggleDescription() {
+    Content()->setProperty("descriptionExpanded", !IsDescriptionExpanded());
+}
 
 QCoro::Task<void> ProductDetailsPage::OnActionButtonClickedAsync() {
     QCoro::Task<void> add = productpage::AddToListAsync(*this, *ViewModel(), StringResources::ProductActionToastText());

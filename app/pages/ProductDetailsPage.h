@@ -81,7 +81,6 @@ private:
     QQuickItem* priceLabel_ = nullptr;
     QQuickItem* secondPriceLabel_ = nullptr;
     QQuickItem* infoValueLabel_ = nullptr;
-    QQuickItem* tree_ = nullptr;
     // Whether the part below the first screen is built or on its way.
     bool restRequested_ = false;
     qint64 productId_ = -1;
