@@ -31,7 +31,7 @@ QCoro::Task<void> Done() { co_return; }
 ProductDetailsPage::ProductDetailsPage(qint64 productId, QQuickItem* parent) : ProductDetailsPageBase(parent) {
     QQuickItem* tree = toolkit::ui::BuildViewTree(
         *this, toolkit::ui::ModuleFileUrl(QStringLiteral("Brevinkart.Pages"), QStringLiteral("ProductDetailsView.qml")),
-        {Named(QStringLiteral("LoadingView"), loadingView_), Named(QStringLiteral("ContentStack"), contentStack_),
+        {Named(QStringLiteral("ContentStack"), contentStack_),
          Named(QStringLiteral("ItemContentView"), itemContentView_),
          Named(QStringLiteral("ImageGallery"), imageGallery_), Named(QStringLiteral("PriceLabel"), priceLabel_),
          Named(QStringLiteral("SecondPriceLabel"), secondPriceLabel_),
@@ -95,8 +95,7 @@ QCoro::Task<void> ProductDetailsPage::Load() {
     viewModel.UpdateStatusText();
     toolkit::FireAndForget(RefreshStateAsync());
     viewModel.SetIsLoaded(true);
-    loadingView_->setVisible(false);
-    contentStack_->setVisible(true);
+    Content()->setProperty("contentShown", true);
     BuildRestWhenDrawn();
 }
 

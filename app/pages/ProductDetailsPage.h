@@ -74,7 +74,6 @@ private:
     // frame when it is in a window, at once when it is not.
     void BuildRestWhenDrawn();
 
-    QQuickItem* loadingView_ = nullptr;
     QQuickItem* contentStack_ = nullptr;
     QQuickItem* itemContentView_ = nullptr;
     QQuickItem* imageGallery_ = nullptr;

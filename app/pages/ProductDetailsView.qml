@@ -44,6 +44,8 @@ Flickable {
 
     // Whether the description shows all its text; the page switches it.
     property bool descriptionExpanded: false
+    // Whether the product is shown instead of the busy view; the page switches it once loaded.
+    property bool contentShown: false
     // Whether the part below the first screen and the scroll bar are built; the page sets it once.
     property bool restBuilt: false
 
@@ -111,12 +113,14 @@ Flickable {
         id: cell
         width: root.width
         height: cell.implicitHeight
-        implicitHeight: Math.max(loadingView.visible ? loadingView.height : 0,
-                                 contentStack.visible ? contentStack.implicitHeight : 0)
+        // From the page's own switch, not the items' `visible`: that turns false while another page
+        // covers this one, and a height of 0 would throw the customer back to the top on his return.
+        implicitHeight: root.contentShown ? contentStack.implicitHeight : loadingView.height
 
         Rectangle {
             id: loadingView
             objectName: "LoadingView"
+            visible: !root.contentShown
             width: cell.width
             height: busy.implicitHeight + 20
             color: ProductPageLook.cardColor
@@ -133,7 +137,7 @@ Flickable {
             objectName: "ContentStack"
             width: cell.width
             spacing: 0
-            visible: false
+            visible: root.contentShown
 
             // Header card.
             Rectangle {
@@ -157,7 +161,7 @@ Flickable {
                         id: gallery
                         objectName: "ImageGallery"
                         width: header.width
-                        height: gallery.visible ? gallery.implicitHeight : 0
+                        height: root.viewModel.images.length > 0 ? gallery.implicitHeight : 0
                         visible: root.viewModel.images.length > 0
                         property var images: root.viewModel.images
                         onImagesChanged: gallery.showImages(gallery.images)
@@ -205,7 +209,8 @@ Flickable {
                     // Both badges share one place: with both flags set they lie on top of each other.
                     Item {
                         width: header.width
-                        height: Math.max(badgeA.visible ? badgeA.height : 0, badgeB.visible ? badgeB.height : 0)
+                        height: Math.max(root.viewModel.showFirstBadge ? badgeA.height : 0,
+                                        root.viewModel.showSecondBadge ? badgeB.height : 0)
                         Rectangle {
                             id: badgeA
                             objectName: "FirstBadge"

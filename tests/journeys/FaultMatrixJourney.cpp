@@ -167,11 +167,7 @@ ScreenWay WayTo(Screen screen, const journeys::Journey& journey) {
                 if (auto link = a.ScrollToText(Sv("FeaturePage18Title")); !link) return link;
                 return Done();
             };
-            way.Open = [](JourneyApp& a) -> ::testing::AssertionResult {
-                if (!a.Shows(Sv("FeaturePage18Title")))
-                    if (auto link = a.ScrollToText(Sv("FeaturePage18Title")); !link) return link;
-                return a.TapText(Sv("FeaturePage18Title"));
-            };
+            way.Open = [](JourneyApp& a) { return a.ScrollToAndTapText(Sv("FeaturePage18Title")); };
             way.Content = [](JourneyApp& a) {
                 return !ShowsRetryAlert(a) && a.Shows(Sv("FeaturePage18Title")) &&
                        !a.Shows(Sv("AddToListButtonText")) && !journeys::DrawnProductNames(a).isEmpty();

@@ -662,6 +662,16 @@ void JourneyApp::ScrollUp() {
     return ::testing::AssertionFailure() << "\"" << text.toStdString() << "\" not reached by scrolling";
 }
 
+::testing::AssertionResult JourneyApp::ScrollToAndTapText(const QString& text, int swipes) {
+    ::testing::AssertionResult tapped = ::testing::AssertionFailure();
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        if (auto reached = ScrollToText(text, swipes); !reached) return reached;
+        tapped = TapText(text, 2s);
+        if (tapped) return tapped;
+    }
+    return tapped;
+}
+
 ::testing::AssertionResult JourneyApp::DragSlider(const QString& objectName, double dx) {
     if (!WaitFor([&] { return FindItem(objectName) != nullptr; }))
         return ::testing::AssertionFailure() << "no drawn item named " << objectName.toStdString();

@@ -106,6 +106,9 @@ public:
     void ScrollUp();
     // Scrolls down until `text` is drawn, at most `swipes` times.
     ::testing::AssertionResult ScrollToText(const QString& text, int swipes = 30);
+    // Scrolls to `text` and taps it. A page that still grows above the text (a part arriving late)
+    // can push it out of the window between the two: then it scrolls to it again.
+    ::testing::AssertionResult ScrollToAndTapText(const QString& text, int swipes = 30);
     // Presses on the drawn item named `objectName` and drags it by `dx` points, sideways.
     ::testing::AssertionResult DragSlider(const QString& objectName, double dx);
     // Holds a product's EAN-13 barcode `code` up to the camera (PictureCamera), as a customer holds

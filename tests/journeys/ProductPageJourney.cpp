@@ -101,11 +101,9 @@ QStringList WalkTheSections(JourneyApp& app, const QString& product) {
         EXPECT_TRUE(app.Back());
         EXPECT_TRUE(JourneyApp::WaitFor([&] { return OnProductPage(app, product); }))
             << "back lands on " << app.VisiblePage() << " titled " << app.BarTitle();
-        // Back on the product page, the links are where the customer left them or further up.
-        EXPECT_TRUE(ScrollUntil(
-            app, [&] { return app.FindItem(QStringLiteral("SectionLinks")) != nullptr; },
-            QStringLiteral("the section links")));
-        for (int swipe = 0; swipe < 4; ++swipe) app.ScrollDown();
+        // Back on the product page, the page is where the customer left it: the link still drawn.
+        EXPECT_TRUE(app.WaitForText(Sv(section.title), 2s))
+            << "back on the product page, the link is gone; drawn: " << Drawn(app);
     }
     return walked;
 }

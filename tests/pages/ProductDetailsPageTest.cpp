@@ -23,6 +23,7 @@
 #include "toolkit/async/FireAndForget.h"
 #include "toolkit/text/Format.h"
 #include "toolkit/ui/Completion.h"
+#include "toolkit/ui/ContentPage.h"
 
 namespace {
 
@@ -401,6 +402,35 @@ TEST_F(ProductDetailsPageTest, ADragScrollsThePageFromAnyPointAndATapOpensTheLin
     QTest::mouseClick(&window, Qt::LeftButton, {}, middleOf("SectionLink2"));
     ASSERT_TRUE(WaitUntil([&] { return !services.Pages->Requests.isEmpty(); }));
     EXPECT_EQ(services.Pages->Requests[0].Operation, QStringLiteral("CreateFeaturePage20"));
+}
+
+// A page pushed over the product page (a section, the store list) and taken away again leaves the
+// product page where the customer had scrolled it.
+TEST_F(ProductDetailsPageTest, ThePageKeepsWhereItWasScrolledWhileAnotherPageCoversIt) {
+    testsupport::QmlHarness harness;
+    harness.Show(Navigation.get());
+    product.Api->ProductReply->Info6 = product.Api->ProductReply->Info6.repeated(12);
+    auto* page = new ProductDetailsPage(kProductId);
+    Push(page);
+    ASSERT_TRUE(WaitUntil([&] { return page->ViewModel()->IsLoaded(); }));
+    page->ToggleDescription();
+    ASSERT_TRUE(WaitUntil([&] { return page->Content()->findChild<QQuickItem*>(QStringLiteral("SectionLinks")); }));
+    QQuickItem* scroll = page->Content();
+    ASSERT_TRUE(WaitUntil([&] {
+        harness.Grab();
+        return scroll->property("contentHeight").toDouble() > scroll->height() + 300;
+    }));
+    // At the end, where any height the page loses while covered would move it.
+    const double atEnd = scroll->property("contentHeight").toDouble() - scroll->height();
+    scroll->setProperty("contentY", atEnd);
+    harness.Grab();
+
+    Push(new toolkit::ui::ContentPage);
+    harness.Grab();
+    RunSync(Navigation->PopAsync(false));
+    harness.Grab();
+
+    EXPECT_EQ(scroll->property("contentY").toDouble(), atEnd);
 }
 
 }  // namespace
