@@ -1,6 +1,6 @@
 // The store list page on the 500-store list: making the page until its rows
 // are built and its map holds a pin per store, against the view model's own
-// first load (the rows alone). Target: the page within twice its baseline.
+// first load (the rows alone). Target: the page within 1.5 times its baseline.
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>

@@ -1,6 +1,7 @@
 #include "app/pages/StoreListPage.h"
 
 #include <QPointer>
+#include <algorithm>
 #include <stdexcept>
 
 #include "app/controls/ListItemEventArgs.h"
@@ -58,6 +59,8 @@ void StoreListPage::BuildViewTree() {
     positionNotice_ = Named<QQuickItem>(*root, "PositionNotice");
     connect(storesList_, &controls::StoreList::ItemSelected, this,
             [this](QObject*, const controls::ItemSelectedEventArgs& args) { OnStoreSelected(args); });
+    // One connection for every pin: the pin's store is looked up when it is tapped.
+    connect(storeMap_, &toolkit::ui::MapView::PinClicked, this, [this](toolkit::ui::Pin* pin) { OnPinClicked(pin); });
 }
 
 void StoreListPage::BuildTitleControl() {
@@ -94,12 +97,14 @@ QCoro::Task<void> StoreListPage::OnStoresLoaded() {
     auto build = ViewModel()->BuildPinsAsync();
     const StoreListViewModel::PinTable pins = co_await std::move(build);
     if (!self || pinsAdded_) co_return;
+    std::vector<std::shared_ptr<toolkit::ui::Pin>> batch;
+    batch.reserve(pins.size());
+    pinStores_.reserve(pins.size());
     for (const auto& [data, item] : pins) {
-        auto pin = std::make_shared<toolkit::ui::Pin>(data);
-        const int storeId = item->Id();
-        connect(pin.get(), &toolkit::ui::Pin::Clicked, this, [this, storeId] { OpenStore(storeId, *storeMap_); });
-        storeMap_->AddPin(std::move(pin));
+        batch.push_back(std::make_shared<toolkit::ui::Pin>(data));
+        pinStores_.push_back({batch.back().get(), item->Id()});
     }
+    storeMap_->AddPins(std::move(batch));
     // Only a load that brought pins counts: after a failed first load the
     // retry's load puts them on the map.
     if (!pins.isEmpty()) pinsAdded_ = true;
@@ -109,6 +114,12 @@ void StoreListPage::OnStoreSelected(const controls::ItemSelectedEventArgs& args)
     auto* item = qobject_cast<StoreItem*>(args.Item.value<QObject*>());
     if (!item) return;
     OpenStore(item->Id(), *storesList_);
+}
+
+void StoreListPage::OnPinClicked(const toolkit::ui::Pin* pin) {
+    const auto found = std::find_if(pinStores_.begin(), pinStores_.end(),
+                                    [pin](const auto& entry) { return entry.first == pin; });
+    if (found != pinStores_.end()) OpenStore(found->second, *storeMap_);
 }
 
 void StoreListPage::OpenStore(int storeId, QQuickItem& source) {

@@ -3,6 +3,8 @@
 #include <QCoroTask>
 #include <QPointer>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "app/pages/StoreListPageBase.h"
 #include "app/pages/StoreModeSegments.h"
@@ -11,7 +13,8 @@ class QQuickItem;
 
 namespace toolkit::ui {
 class MapView;
-}
+class Pin;
+}  // namespace toolkit::ui
 
 namespace brevinkart {
 
@@ -79,6 +82,7 @@ private:
     QCoro::Task<void> LoadStores();
     QCoro::Task<void> OnStoresLoaded();
     void OnStoreSelected(const controls::ItemSelectedEventArgs& args);
+    void OnPinClicked(const toolkit::ui::Pin* pin);
     void OpenStore(int storeId, QQuickItem& source);
 
     std::shared_ptr<LocationService> locationService_;
@@ -91,6 +95,9 @@ private:
     StoreModeSegments* segments_ = nullptr;
     bool isPositionAvailable_ = false;
     bool pinsAdded_ = false;
+    // The store of each pin the page put on its map, in the map's order.
+    // Only compared, never followed: the map owns the pins.
+    std::vector<std::pair<const toolkit::ui::Pin*, int>> pinStores_;
     bool listShown_ = true;
     bool mapShown_ = false;
     bool noticeShown_ = false;

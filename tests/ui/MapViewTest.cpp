@@ -155,6 +155,90 @@ TEST(MapView, RemovingTheSelectedPinClosesItsCallout) {
     EXPECT_THROW(f.map->AddPin(nullptr), std::invalid_argument);
 }
 
+TEST(MapView, ABatchOfPinsAddsEachPinOnceAfterThePinsTheMapHas) {
+    const auto a = std::make_shared<Pin>(Pin::PinType::Place, kCentre, QStringLiteral("A"));
+    const auto b = std::make_shared<Pin>(Pin::PinType::Place, kCentre, QStringLiteral("B"));
+    const auto c = std::make_shared<Pin>(Pin::PinType::Place, kCentre, QStringLiteral("C"));
+    using Pins = std::vector<std::shared_ptr<Pin>>;
+    const struct {
+        const char* name;
+        Pins before, batch, after;
+    } cases[] = {
+        {"an empty batch on an empty map", {}, {}, {}},
+        {"an empty batch on a map with pins", {a, b}, {}, {a, b}},
+        {"a batch on an empty map", {}, {a, b, c}, {a, b, c}},
+        {"a batch after the pins there", {a}, {b, c}, {a, b, c}},
+        {"a pin twice in the batch", {}, {a, b, a}, {a, b}},
+        {"a pin the map has already", {a, b}, {c, a}, {a, b, c}},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.name);
+        MapView map;
+        map.AddPins(test.before);
+        map.AddPins(test.batch);
+        EXPECT_EQ(map.Pins(), test.after);
+        for (const auto& pin : test.after) EXPECT_EQ(pin->Map(), &map);
+        map.ClearPins();
+        for (const auto& pin : test.after) EXPECT_EQ(pin->Map(), nullptr);
+    }
+
+    MapView map;
+    map.AddPin(a);
+    EXPECT_THROW(map.AddPins({b, nullptr, c}), std::invalid_argument);
+    EXPECT_EQ(map.Pins(), Pins{a}) << "a batch with a null pin adds none of it";
+    EXPECT_EQ(b->Map(), nullptr);
+}
+
+TEST(MapView, APinPutOnAnotherMapLeavesTheFirstAndOutlivesBoth) {
+    auto pin = std::make_shared<Pin>(Pin::PinType::Place, kCentre, QStringLiteral("A"));
+    MapView first;
+    first.AddPin(pin);
+    first.SelectPin(pin.get());
+    QSignalSpy firstClicks(&first, &MapView::PinClicked);
+    {
+        MapView second;
+        QSignalSpy secondClicks(&second, &MapView::PinClicked);
+        second.AddPins({pin});
+        EXPECT_TRUE(first.Pins().empty());
+        EXPECT_EQ(first.SelectedPin(), nullptr) << "its callout closes on the map it left";
+        EXPECT_EQ(second.Pins().size(), 1u);
+        EXPECT_EQ(pin->Map(), &second);
+
+        pin->SendClicked();
+        EXPECT_EQ(firstClicks.count(), 0);
+        ASSERT_EQ(secondClicks.count(), 1);
+        EXPECT_EQ(secondClicks.at(0).at(0).value<Pin*>(), pin.get());
+    }
+    EXPECT_EQ(pin->Map(), nullptr) << "the map that went took its place with it";
+    pin->SetLabel(QStringLiteral("B"));  // redraws no map
+    pin->SendClicked();
+    EXPECT_EQ(firstClicks.count(), 0);
+}
+
+// The map draws a pin anew when the pin changes, without being told.
+TEST(MapView, AChangedPinIsDrawnAnew) {
+    MapFixture f;
+    auto batch = std::vector<std::shared_ptr<Pin>>{
+        std::make_shared<Pin>(Pin::PinType::Place, kCentre, QStringLiteral("A")),
+        std::make_shared<Pin>(Pin::PinType::Place, Position{kCentre.Latitude - 0.03, kCentre.Longitude},
+                              QStringLiteral("B"))};
+    const std::shared_ptr<Pin> pin = batch.front();
+    f.map->AddPins(std::move(batch));
+    const QRect marker = painter::MarkerRect(f.map->ToScreen(kCentre), false).toAlignedRect();
+    const auto orangePixels = [&](const QImage& image) {
+        int count = 0;
+        for (int y = marker.top(); y <= marker.bottom(); ++y)
+            for (int x = marker.left(); x <= marker.right(); ++x) {
+                const QColor colour = image.pixelColor(x, y);
+                if (colour.red() > 180 && colour.blue() < 90) ++count;
+            }
+        return count;
+    };
+    EXPECT_EQ(orangePixels(f.harness.Grab()), 0);
+    pin->SetType(Pin::PinType::SearchResult);
+    EXPECT_GT(orangePixels(f.harness.Grab()), 20);
+}
+
 TEST(MapView, ARegionThatIsNotFiniteIsRefusedAndTheMapStaysWhereItWas) {
     MapFixture f;
     const MapSpan before = f.map->VisibleRegion();

@@ -45,7 +45,10 @@ MapView::MapView(QQuickItem* parent) : QQuickPaintedItem(parent) {
     tileSource_ = DefaultMapTileSource();
 }
 
-MapView::~MapView() = default;
+MapView::~MapView() {
+    // Pins held elsewhere outlive the map: they stand on no map now.
+    for (const auto& pin : pins_) pin->map_ = nullptr;
+}
 
 void MapView::SetIsShowingUser(bool value) {
     if (toolkit::SetProperty(this, isShowingUser_, value, &MapView::IsShowingUserChanged)) update();
@@ -159,24 +162,43 @@ void MapView::MoveToRegion(const MapSpan& region) {
 
 void MapView::AddPin(std::shared_ptr<Pin> pin) {
     if (!pin) throw std::invalid_argument("MapView::AddPin: the pin is null");
-    if (std::any_of(pins_.begin(), pins_.end(), [&](const auto& p) { return p == pin; })) return;
-    connect(pin.get(), &Pin::Changed, this, [this] { update(); });
+    if (Adopt(std::move(pin))) update();
+}
+
+void MapView::AddPins(std::vector<std::shared_ptr<Pin>> pins) {
+    if (std::any_of(pins.begin(), pins.end(), [](const auto& pin) { return !pin; }))
+        throw std::invalid_argument("MapView::AddPins: a pin is null");
+    pins_.reserve(pins_.size() + pins.size());
+    bool added = false;
+    for (auto& pin : pins) added = Adopt(std::move(pin)) || added;
+    if (added) update();
+}
+
+bool MapView::Adopt(std::shared_ptr<Pin>&& pin) {
+    // The pin knows the map it stands on, so finding one already here takes
+    // no search through the others.
+    if (pin->map_ == this) return false;
+    if (pin->map_) pin->map_->RemovePin(pin.get());
+    pin->map_ = this;
     pins_.push_back(std::move(pin));
-    update();
+    return true;
 }
 
 void MapView::RemovePin(const Pin* pin) {
+    if (!pin || pin->map_ != this) return;
     const auto found = std::find_if(pins_.begin(), pins_.end(), [&](const auto& p) { return p.get() == pin; });
     if (found == pins_.end()) return;
-    disconnect(found->get(), nullptr, this, nullptr);
-    if (selectedPin_ == pin) SelectPin(nullptr);
+    // Off the map before anyone hears of it; held until then.
+    const std::shared_ptr<Pin> taken = std::move(*found);
     pins_.erase(found);
+    taken->map_ = nullptr;
+    if (selectedPin_ == pin) SelectPin(nullptr);
     update();
 }
 
 void MapView::ClearPins() {
     SelectPin(nullptr);
-    for (const auto& pin : pins_) disconnect(pin.get(), nullptr, this, nullptr);
+    for (const auto& pin : pins_) pin->map_ = nullptr;
     pins_.clear();
     update();
 }
@@ -198,10 +220,7 @@ void MapView::TapAt(QPointF point) {
             const auto keep =
                 std::find_if(pins_.begin(), pins_.end(), [&](const auto& p) { return p.get() == selectedPin_; });
             std::shared_ptr<Pin> pin = keep != pins_.end() ? *keep : nullptr;
-            if (!pin) return;
-            QPointer<MapView> self(this);
-            pin->SendClicked();
-            if (self) Q_EMIT PinClicked(pin.get());
+            if (pin) pin->SendClicked();  // Clicked, then PinClicked
             return;
         }
     }

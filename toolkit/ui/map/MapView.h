@@ -60,7 +60,12 @@ public:
     Q_INVOKABLE QPointF toScreen(toolkit::ui::Position position) const { return ToScreen(position); }
 
     const std::vector<std::shared_ptr<Pin>>& Pins() const { return pins_; }
+    // Puts pins on the map, after the ones it has, and draws them with the
+    // next frame. A pin the map has already (or twice in one batch) is put on
+    // once; a pin on another map leaves that map. A null pin fails with
+    // std::invalid_argument, and then none of the batch is added.
     void AddPin(std::shared_ptr<Pin> pin);
+    void AddPins(std::vector<std::shared_ptr<Pin>> pins);
     void RemovePin(const Pin* pin);
     void ClearPins();
 
@@ -105,6 +110,8 @@ private:
     // Pins in drawing order: southern pins over northern ones, the selected
     // one over all.
     std::vector<Pin*> PinsInDrawingOrder() const;
+    // Puts one pin, known not null, on this map; false if it stands here already.
+    bool Adopt(std::shared_ptr<Pin>&& pin);
     void ViewMovedByUser();
     void ViewChanged();
     void ResetGesture();

@@ -10,11 +10,18 @@
 
 namespace toolkit::ui {
 
+class MapView;
+
 // A marker on a MapView. Its callout shows the label and the address; a tap
 // on the callout raises Clicked (and the map's PinClicked with this pin).
 // What it shows is a toolkit::MapPin record (made where the map view is not
 // seen); the Pin adds what drawing and tapping need: an identity to select
 // and a click signal.
+//
+// A pin stands on one map at a time (adding it to another map takes it off
+// the first) and knows that map, so a change redraws the map and a click
+// reaches the map's PinClicked without a connection per pin: a map of a few
+// hundred stores makes its pins in one go.
 class Pin : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -45,7 +52,11 @@ public:
     QString Address() const { return data_.Address; }
     void SetAddress(const QString& address);
 
-    // Raises Clicked; the map calls it when the pin's callout is tapped.
+    // The map the pin stands on, or null.
+    MapView* Map() const { return map_; }
+
+    // Raises Clicked, then the PinClicked of the map it stands on; the map
+    // calls it when the pin's callout is tapped.
     void SendClicked();
 
 Q_SIGNALS:
@@ -53,7 +64,12 @@ Q_SIGNALS:
     void Clicked();
 
 private:
+    friend class MapView;
+    // After a change: the map draws the pin anew, then Changed.
+    void Redraw();
+
     toolkit::MapPin data_;
+    MapView* map_ = nullptr;  // set and cleared by the map
 };
 
 }  // namespace toolkit::ui
