@@ -5,6 +5,7 @@
 #include <QTimer>
 #include <exception>
 #include <stdexcept>
+#include <utility>
 
 #include "app/pages/ProductPageActions.h"
 #include "app/pages/ProductPageLook.h"
@@ -29,6 +30,15 @@ QCoro::Task<void> Done() { co_return; }
 }  // namespace
 
 ProductDetailsPage::ProductDetailsPage(qint64 productId, QQuickItem* parent) : ProductDetailsPageBase(parent) {
+    connect(ViewModel(), &ProductDetailsViewModel::TitleChanged, this, [this] { SetTitle(ViewModel()->Title()); });
+    // Page grey behind the cards, also below them when the content ends above the bottom.
+    SetBackgroundColor(ProductPageLook::PageGrey());
+    productId_ = productId;
+    SetBackButtonTitle(EmptyBackButtonTitle());
+    // The load starts before the view tree is made: a product at hand is in the view model by
+    // then, and the tree reads its values once instead of following every step of the load.
+    toolkit::FireAndForget(Load());
+
     QQuickItem* tree = toolkit::ui::BuildViewTree(
         *this, toolkit::ui::ModuleFileUrl(QStringLiteral("Brevinkart.Pages"), QStringLiteral("ProductDetailsView.qml")),
         {Named(QStringLiteral("ContentStack"), contentStack_),
@@ -42,12 +52,8 @@ ProductDetailsPage::ProductDetailsPage(qint64 productId, QQuickItem* parent) : P
     connect(tree, SIGNAL(keyValueItemTapped(QVariant)), this, SLOT(keyValueItemTapped(QVariant)));
     connect(tree, SIGNAL(showStores()), this, SLOT(showStores()));
     connect(tree, SIGNAL(openSection(int)), this, SLOT(openSection(int)));
-    connect(ViewModel(), &ProductDetailsViewModel::TitleChanged, this, [this] { SetTitle(ViewModel()->Title()); });
-    // Page grey behind the cards, also below them when the content ends above the bottom.
-    SetBackgroundColor(ProductPageLook::PageGrey());
-    productId_ = productId;
-    SetBackButtonTitle(EmptyBackButtonTitle());
-    toolkit::FireAndForget(Load());
+    // The product loaded meanwhile shows at once; for one on its way the busy indicator turns.
+    tree->setProperty(ViewModel()->IsLoaded() ? "contentShown" : "waiting", true);
 }
 
 QCoro::Task<void> ProductDetailsPage::Load() {
@@ -90,12 +96,18 @@ QCoro::Task<void> ProductDetailsPage::Load() {
     if (productpage::ShouldLoadRelatedProducts(viewModel.Product().get()))
         toolkit::FireAndForget(viewModel.LoadRelatedProducts());
     toolkit::FireAndForget(viewModel.FindCategoryEntryAsync());
-    viewModel.LoadSelectedStore();
+    // One read of the customer's store for both: nothing can choose another in between.
+    const std::optional<int> store = viewModel.StoredStoreNumber();
+    viewModel.LoadSelectedStore(store);
     viewModel.BuildDocumentList();
     viewModel.UpdateStatusText();
-    toolkit::FireAndForget(RefreshStateAsync());
+    toolkit::FireAndForget(RefreshStateAsync(store));
+    // Loaded before the page first shows: its first appearing finds the stock just refreshed.
+    refreshedBeforeShown_ = !IsAppeared();
     viewModel.SetIsLoaded(true);
-    Content()->setProperty("contentShown", true);
+    // A load that finished while the page was being made has no view tree yet: the tree shows
+    // the content from the start.
+    if (Content()) Content()->setProperty("contentShown", true);
     BuildRestWhenDrawn();
 }
 
@@ -120,8 +132,12 @@ void ProductDetailsPage::BuildRestWhenDrawn() {
 }
 
 QCoro::Task<void> ProductDetailsPage::RefreshStateAsync() {
+    return RefreshStateAsync(ViewModel()->StoredStoreNumber());
+}
+
+QCoro::Task<void> ProductDetailsPage::RefreshStateAsync(std::optional<int> store) {
     QPointer<ProductDetailsViewModel> viewModel(ViewModel());
-    QCoro::Task<void> refresh = viewModel->RefreshStoreData();
+    QCoro::Task<void> refresh = viewModel->RefreshStoreData(store);
     co_await std::move(refresh);
     if (viewModel) viewModel->UpdateStatusText();
 }
@@ -177,7 +193,11 @@ QCoro::Task<void> ProductDetailsPage::TrackPageView(QMap<QString, QString> prope
 void ProductDetailsPage::OnAppearing() {
     SetPageName(AnalyticsPageName);
     ProductDetailsPageBase::OnAppearing();
-    if (ViewModel()->IsLoaded()) toolkit::FireAndForget(RefreshStateAsync());
+    // The customer may have chosen another store while another page covered this one.
+    // (A page that loaded before it first showed has that store's stock already, unless the fetch
+    // failed: then it asks again.)
+    const bool fresh = std::exchange(refreshedBeforeShown_, false) && ViewModel()->HasStockOfStore();
+    if (ViewModel()->IsLoaded() && !fresh) toolkit::FireAndForget(RefreshStateAsync());
     BuildRestWhenDrawn();
 }
 

@@ -7,6 +7,7 @@
 #include <QVariant>
 #include <QtGlobal>
 #include <memory>
+#include <optional>
 
 #include "app/pages/ProductDetailsPageBase.h"
 
@@ -69,7 +70,9 @@ protected:
     void OnDisappearing() override;
 
 private:
+    // Refreshes the stock of the customer's store (`store`, when the caller has read it).
     QCoro::Task<void> RefreshStateAsync();
+    QCoro::Task<void> RefreshStateAsync(std::optional<int> store);
     // Builds what lies below the first screen once the loaded page is on screen: after its next
     // frame when it is in a window, at once when it is not.
     void BuildRestWhenDrawn();
@@ -82,6 +85,8 @@ private:
     QQuickItem* infoValueLabel_ = nullptr;
     // Whether the part below the first screen is built or on its way.
     bool restRequested_ = false;
+    // Whether the last load refreshed the stock before the page first appeared.
+    bool refreshedBeforeShown_ = false;
     qint64 productId_ = -1;
     std::shared_ptr<ProductSheetViewModel> loader_;
     bool loading_ = false;

@@ -22,10 +22,11 @@ import Brevinkart.Pages
 // from any point and steals it from the tap handlers of the links and the gallery once it moves,
 // so a tap still opens what it touches and a drag never does.
 //
-// Lines marked `qmllint disable type` call `Resources.get`, which qmllint 6.4 does not see on the
-// singleton that stands for the application's dictionary, or hand the view model to a view's
-// QObject property, which qmllint 6.4 refuses for a view model of another module although it is
-// a QObject.
+// The texts and controls take their look from the application's named styles through
+// ProductPageLook's bindings while they are made, so that each text is laid out once, in its style.
+//
+// Lines marked `qmllint disable type` hand the view model to a view's QObject property: the
+// linter of Qt 6.4 refuses that for a view model of another module although it is a QObject.
 //
 // The price lists and the part below the first screen are loaders' components that read this
 // file's ids (`root`, `contentStack`): the engine finds them there, but qmllint 6.4 looks an id up
@@ -46,6 +47,9 @@ Flickable {
     property bool descriptionExpanded: false
     // Whether the product is shown instead of the busy view; the page switches it once loaded.
     property bool contentShown: false
+    // Whether the page waits for its product: the busy indicator is made only then, never for a
+    // product that was there by the time the page was made. The page sets it.
+    property bool waiting: false
     // Whether the part below the first screen and the scroll bar are built; the page sets it once.
     property bool restBuilt: false
 
@@ -78,7 +82,8 @@ Flickable {
             anchors.verticalCenter: parent.verticalCenter
             width: link.width - 50
             text: link.text
-            Component.onCompleted: Resources.get("LinkTextStyle").applyTo(this) // qmllint disable type
+            color: ProductPageLook.linkTextColor
+            font: ProductPageLook.linkTextFont
         }
         Image {
             anchors.right: parent.right
@@ -124,11 +129,14 @@ Flickable {
             width: cell.width
             height: busy.implicitHeight + 20
             color: ProductPageLook.cardColor
-            AppBusyIndicator {
+            Loader {
                 id: busy
                 anchors.centerIn: parent
-                running: loadingView.visible
-                Component.onCompleted: Resources.get("ProductBusyIndicatorStyle").applyTo(this) // qmllint disable type
+                active: root.waiting && !root.contentShown
+                sourceComponent: AppBusyIndicator {
+                    running: loadingView.visible // qmllint disable unqualified
+                    color: ProductPageLook.busyIndicatorColor
+                }
             }
         }
 
@@ -171,11 +179,19 @@ Flickable {
                         width: header.width
                         height: Math.max(rating.implicitHeight, priceLabel.implicitHeight)
                         spacing: 8
-                        RatingView {
+                        // The rating's five stars, 5 apart, as a RatingView draws them, without the
+                        // model and delegates of a repeater.
+                        Row {
                             id: rating
                             objectName: "Rating"
+                            readonly property real rating: root.viewModel.averageRating
                             anchors.verticalCenter: parent.verticalCenter
-                            rating: root.viewModel.averageRating
+                            spacing: 5
+                            StarIcon { index: 0; starState: Stars.stateAt(rating.rating, 0) }
+                            StarIcon { index: 1; starState: Stars.stateAt(rating.rating, 1) }
+                            StarIcon { index: 2; starState: Stars.stateAt(rating.rating, 2) }
+                            StarIcon { index: 3; starState: Stars.stateAt(rating.rating, 3) }
+                            StarIcon { index: 4; starState: Stars.stateAt(rating.rating, 4) }
                         }
                         Item {
                             width: Math.max(0, header.width - rating.width - priceLabel.width - secondPriceLabel.width - 24)
@@ -187,7 +203,8 @@ Flickable {
                             objectName: "PriceLabel"
                             anchors.verticalCenter: parent.verticalCenter
                             text: root.viewModel.priceText
-                            Component.onCompleted: Resources.get("PriceTextStyle").applyTo(this) // qmllint disable type
+                            color: ProductPageLook.priceTextColor
+                            font: ProductPageLook.priceTextFont
                         }
                         Text {
                             id: secondPriceLabel
@@ -195,7 +212,8 @@ Flickable {
                             anchors.verticalCenter: parent.verticalCenter
                             text: root.viewModel.ordinaryPriceText
                             textFormat: Text.StyledText
-                            Component.onCompleted: Resources.get("SecondPriceTextStyle").applyTo(this) // qmllint disable type
+                            color: ProductPageLook.secondPriceTextColor
+                            font: ProductPageLook.secondPriceTextFont
                         }
                     }
                     Text {
@@ -204,9 +222,11 @@ Flickable {
                         anchors.right: parent.right
                         visible: root.viewModel.hasPriceNote
                         text: root.viewModel.priceNoteText
-                        Component.onCompleted: Resources.get("PriceNoteTextStyle").applyTo(this) // qmllint disable type
+                        color: ProductPageLook.priceNoteTextColor
+                        font: ProductPageLook.priceNoteTextFont
                     }
                     // Both badges share one place: with both flags set they lie on top of each other.
+                    // Each text lies on its style's background, as a styled label draws it.
                     Item {
                         width: header.width
                         height: Math.max(root.viewModel.showFirstBadge ? badgeA.height : 0,
@@ -219,12 +239,19 @@ Flickable {
                             width: badgeAText.implicitWidth + 10
                             height: badgeAText.implicitHeight + 4
                             color: ProductPageLook.firstBadgeColor
-                            TextLabel {
-                                id: badgeAText
+                            Rectangle {
                                 x: 5
                                 y: 2
-                                text: LocalizedText.text("FirstBadgeText")
-                                Component.onCompleted: Resources.get("FirstBadgeTextStyle").applyTo(this) // qmllint disable type
+                                width: badgeAText.implicitWidth
+                                height: badgeAText.implicitHeight
+                                color: ProductPageLook.firstBadgeTextBackground
+                                Text {
+                                    id: badgeAText
+                                    textFormat: Text.PlainText
+                                    text: LocalizedText.text("FirstBadgeText")
+                                    color: ProductPageLook.firstBadgeTextColor
+                                    font: ProductPageLook.firstBadgeTextFont
+                                }
                             }
                         }
                         Rectangle {
@@ -235,12 +262,19 @@ Flickable {
                             width: badgeBText.implicitWidth + 10
                             height: badgeBText.implicitHeight + 4
                             color: ProductPageLook.secondBadgeColor
-                            TextLabel {
-                                id: badgeBText
+                            Rectangle {
                                 x: 5
                                 y: 2
-                                text: LocalizedText.text("SecondBadgeText")
-                                Component.onCompleted: Resources.get("SecondBadgeTextStyle").applyTo(this) // qmllint disable type
+                                width: badgeBText.implicitWidth
+                                height: badgeBText.implicitHeight
+                                color: ProductPageLook.secondBadgeTextBackground
+                                Text {
+                                    id: badgeBText
+                                    textFormat: Text.PlainText
+                                    text: LocalizedText.text("SecondBadgeText")
+                                    color: ProductPageLook.secondBadgeTextColor
+                                    font: ProductPageLook.secondBadgeTextFont
+                                }
                             }
                         }
                     }
@@ -306,8 +340,9 @@ Flickable {
                     y: 10
                     width: parent.width - 20
                     text: LocalizedText.text("AddToListButtonText")
+                    textColor: ProductPageLook.actionButtonTextColor
+                    backgroundColor: ProductPageLook.actionButtonBackground
                     onClicked: root.actionClicked()
-                    Component.onCompleted: Resources.get("ActionButtonStyle").applyTo(this) // qmllint disable type
                 }
             }
             Spacer {}
@@ -331,10 +366,8 @@ Flickable {
                         width: info.width
                         text: root.viewModel.infoHeadline
                         elide: Text.ElideRight
-                        Component.onCompleted: {
-                            Resources.get("BodyTextStyle").applyTo(this) // qmllint disable type
-                            font.bold = true
-                        }
+                        color: ProductPageLook.bodyTextColor
+                        font: ProductPageLook.boldBodyTextFont
                     }
                     // The status, then the link to the stores; on a narrow phone the link keeps
                     // what the status leaves and wraps, and the status is cut at its end.
@@ -360,7 +393,8 @@ Flickable {
                                             - statusLinkArea.width - 2 * statusRow.spacing)
                             elide: Text.ElideRight
                             text: root.viewModel.statusText
-                            Component.onCompleted: Resources.get("BodyTextStyle").applyTo(this) // qmllint disable type
+                            color: ProductPageLook.bodyTextColor
+                            font: ProductPageLook.bodyTextFont
                         }
                         Item {
                             id: statusLinkArea
@@ -378,10 +412,8 @@ Flickable {
                                 width: statusLinkArea.width - 50
                                 wrapMode: Text.WordWrap
                                 text: root.viewModel.storeButtonText
-                                Component.onCompleted: {
-                                    Resources.get("LinkTextStyle").applyTo(this) // qmllint disable type
-                                    font.bold = true
-                                }
+                                color: ProductPageLook.linkTextColor
+                                font: ProductPageLook.boldLinkTextFont
                             }
                             TapHandler {
                                 onTapped: root.showStores()
@@ -399,10 +431,8 @@ Flickable {
                             textFormat: Text.PlainText
                             text: LocalizedText.text("AvailabilityCaptionText")
                             wrapMode: Text.NoWrap
-                            Component.onCompleted: {
-                                Resources.get("BodyTextStyle").applyTo(this) // qmllint disable type
-                                font.bold = true
-                            }
+                            color: ProductPageLook.bodyTextColor
+                            font: ProductPageLook.boldBodyTextFont
                         }
                         Text {
                             objectName: "InfoValueLabel"
@@ -410,7 +440,8 @@ Flickable {
                             wrapMode: Text.WordWrap
                             textFormat: Text.PlainText
                             text: root.viewModel.shownStockText
-                            Component.onCompleted: Resources.get("BodyTextStyle").applyTo(this) // qmllint disable type
+                            color: ProductPageLook.bodyTextColor
+                            font: ProductPageLook.bodyTextFont
                         }
                     }
                 }
@@ -474,26 +505,24 @@ Flickable {
                                         wrapMode: Text.WordWrap
                                         textFormat: Text.PlainText
                                         text: root.viewModel.descriptionHeading
-                                        Component.onCompleted: {
-                                            Resources.get("BodyTextStyle").applyTo(this) // qmllint disable type
-                                            font.bold = true
-                                        }
+                                        color: ProductPageLook.bodyTextColor
+                                        font: ProductPageLook.boldBodyTextFont
                                     }
                                     TextLabel {
                                         width: descriptionTexts.width
                                         wrapMode: Text.WordWrap
                                         textFormat: Text.PlainText
                                         text: root.viewModel.descriptionTextA
-                                        font.pixelSize: 13
-                                        Component.onCompleted: Resources.get("BodyTextStyle").applyTo(this) // qmllint disable type
+                                        color: ProductPageLook.bodyTextColor
+                                        font: ProductPageLook.bodyTextFont
                                     }
                                     TextLabel {
                                         width: descriptionTexts.width
                                         wrapMode: Text.WordWrap
                                         textFormat: Text.PlainText
                                         text: root.viewModel.descriptionTextB
-                                        font.pixelSize: 13
-                                        Component.onCompleted: Resources.get("BodyTextStyle").applyTo(this) // qmllint disable type
+                                        color: ProductPageLook.bodyTextColor
+                                        font: ProductPageLook.bodyTextFont
                                     }
                                     TextLabel {
                                         objectName: "DescriptionLabel"
@@ -502,8 +531,8 @@ Flickable {
                                         elide: root.descriptionExpanded ? Text.ElideNone : Text.ElideRight
                                         textFormat: Text.PlainText
                                         text: root.viewModel.descriptionTextC
-                                        font.pixelSize: 13
-                                        Component.onCompleted: Resources.get("BodyTextStyle").applyTo(this) // qmllint disable type
+                                        color: ProductPageLook.bodyTextColor
+                                        font: ProductPageLook.bodyTextFont
                                     }
                                 }
                             }
@@ -516,7 +545,8 @@ Flickable {
                                     x: 10
                                     anchors.verticalCenter: parent.verticalCenter
                                     text: LocalizedText.text("ShowMoreText")
-                                    Component.onCompleted: Resources.get("LinkTextStyle").applyTo(this) // qmllint disable type
+                                    color: ProductPageLook.linkTextColor
+                                    font: ProductPageLook.linkTextFont
                                 }
                                 Image {
                                     objectName: "DescriptionToggleImage"

@@ -326,15 +326,17 @@ std::optional<int> ProductDetailsViewModel::CustomerStoreNumber(SettingsStore& s
 
 std::optional<int> ProductDetailsViewModel::StoredStoreNumber() const { return CustomerStoreNumber(*settings_); }
 
-void ProductDetailsViewModel::LoadSelectedStore() {
-    const std::optional<int> stored = StoredStoreNumber();
+void ProductDetailsViewModel::LoadSelectedStore() { LoadSelectedStore(StoredStoreNumber()); }
+
+void ProductDetailsViewModel::LoadSelectedStore(std::optional<int> stored) {
     if (!stored) return;
     storeId_ = *stored;
     SetSelectedStore(openingHours_->FindStore(storeId_));
 }
 
-QCoro::Task<void> ProductDetailsViewModel::RefreshStoreData() {
-    const std::optional<int> stored = StoredStoreNumber();
+QCoro::Task<void> ProductDetailsViewModel::RefreshStoreData() { return RefreshStoreData(StoredStoreNumber()); }
+
+QCoro::Task<void> ProductDetailsViewModel::RefreshStoreData(std::optional<int> stored) {
     // The stock shown (or on its way) is that store's already.
     if (!stored || !details_ || *stored == stockStoreId_ || *stored == fetchingStoreId_) co_return;
     const std::shared_ptr<ProductDetailsModel> details = details_;

@@ -207,13 +207,22 @@ public:
     // The customer's store: the one they chose (MyStoreKey), else the one the store finder last
     // found nearest (StoredStoreKey); none while neither names a store.
     static std::optional<int> CustomerStoreNumber(SettingsStore& settings);
+    // CustomerStoreNumber of the application's settings.
+    std::optional<int> StoredStoreNumber() const;
     // Takes the customer's store as StoreId and SelectedStore (none for a number no store has).
     void LoadSelectedStore();
+    // The same with the customer's store as `stored` (CustomerStoreNumber), read once by a
+    // caller that also refreshes.
+    void LoadSelectedStore(std::optional<int> stored);
     // Fetches the stock at the customer's store, unless that store's stock is shown or on its
     // way already (so the first refresh after LoadSelectedStore fetches). A stored number no
     // store has leaves the page without a store and fetches nothing. A failed fetch (or none
     // answered) shows no stock information, and the next refresh asks again.
     QCoro::Task<void> RefreshStoreData();
+    QCoro::Task<void> RefreshStoreData(std::optional<int> stored);
+    // Whether the stock shown is the fetched stock of the store last taken (a refresh for that
+    // store would ask for nothing).
+    bool HasStockOfStore() const { return stockStoreId_ != 0 && stockStoreId_ == storeId_; }
     // Finds the product's category (its Number2) in the category list, loading the list first
     // when nothing has loaded it yet, and sets CategoryEntryIndex to its position; leaves it -1
     // when the product has no category or the list has none like it (or cannot be loaded).
@@ -299,7 +308,7 @@ Q_SIGNALS:
 private:
     void SetStockText(const QString& text);
     void ComputePriceLists();
-    std::optional<int> StoredStoreNumber() const;
+
     // Pushes a page made for this view model; releases it when there is no navigation to push on.
     QCoro::Task<void> PushAsync(toolkit::ui::Page* page);
     QCoro::Task<void> ShowStoresAsync();

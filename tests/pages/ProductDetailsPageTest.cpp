@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QColor>
+#include <QFont>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QQuickItem>
@@ -191,6 +193,66 @@ TEST_F(ProductDetailsPageTest, ThePageViewCarriesTheProductIdAndTheViewTreeShows
     EXPECT_FALSE(Named(*page, "SectionLink1")->isVisible());
     EXPECT_TRUE(Named(*page, "SectionLink2")->isVisible());
     EXPECT_TRUE(Named(*page, "SectionLink7")->isVisible());
+}
+
+// The busy indicator turns only while the page waits for its product: a product that is there
+// when the page is made shows at once, without one.
+TEST_F(ProductDetailsPageTest, TheBusyIndicatorIsMadeOnlyWhileThePageWaits) {
+    for (const bool held : {true, false}) {
+        SCOPED_TRACE(held ? "the load waits" : "the product is there at once");
+        ScriptedLoader::Mode = held ? ScriptedLoader::Answer::Held : ScriptedLoader::Answer::FromService;
+        auto* page = new ProductDetailsPage(kProductId);
+        Push(page);
+        QQuickItem* loading = Named(*page, "LoadingView");
+        // The view's only child is the place of the indicator until one is made.
+        EXPECT_EQ(loading->findChildren<QQuickItem*>().size() > 1, held);
+        EXPECT_EQ(loading->isVisible(), held);
+        EXPECT_EQ(Named(*page, "ContentStack")->isVisible(), !held);
+        if (held) ScriptedLoader::Hold->SetResult(false);
+        RunSync(Navigation->PopAsync(false));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+// The first screen's texts and the add button take the values of the application's named styles.
+TEST_F(ProductDetailsPageTest, TheFirstScreenTakesTheNamedStyles) {
+    auto* page = new ProductDetailsPage(kProductId);
+    Push(page);
+    ASSERT_TRUE(WaitUntil([&] { return page->ViewModel()->IsLoaded(); }));
+    struct Case {
+        const char* element;
+        const char* style;
+        const char* property;
+        bool bold;
+    };
+    const Case cases[] = {
+        {"PriceLabel", "PriceTextStyle", "color", false},
+        {"PriceLabel", "PriceTextStyle", "font", false},
+        {"SecondPriceLabel", "SecondPriceTextStyle", "font", false},
+        {"PriceNote", "PriceNoteTextStyle", "color", false},
+        {"InfoHeadline", "BodyTextStyle", "font", true},
+        {"StatusText", "BodyTextStyle", "font", false},
+        {"InfoValueLabel", "BodyTextStyle", "color", false},
+        {"AddToListButtonText", "ActionButtonStyle", "textColor", false},
+        {"AddToListButtonText", "ActionButtonStyle", "backgroundColor", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.element) + " " + c.property);
+        QVariant expected;
+        for (const auto& [property, value] : application.Resources().GetStyle(QString::fromLatin1(c.style)).Setters())
+            if (property == QLatin1String(c.property)) expected = value;
+        ASSERT_TRUE(expected.isValid());
+        const QVariant shown = Named(*page, c.element)->property(c.property);
+        if (expected.metaType() == QMetaType::fromType<QFont>()) {
+            QFont font = expected.value<QFont>();
+            if (c.bold) font.setBold(true);
+            EXPECT_EQ(shown.value<QFont>().pixelSize(), font.pixelSize());
+            EXPECT_EQ(shown.value<QFont>().bold(), font.bold());
+            EXPECT_EQ(shown.value<QFont>().italic(), font.italic());
+        } else {
+            EXPECT_EQ(shown.value<QColor>(), expected.value<QColor>());
+        }
+    }
 }
 
 TEST_F(ProductDetailsPageTest, TheProductPageByIdIsThisPageWithItsLoader) {

@@ -1,6 +1,7 @@
 #include "toolkit/ui/Style.h"
 
 #include <QMetaProperty>
+#include <cstring>
 #include <stdexcept>
 
 namespace toolkit::ui {
@@ -10,7 +11,7 @@ namespace {
 // The C++ type behind an element: types declared in QML add a generated
 // meta-object on top of it, whose class name carries a _QML marker.
 const QMetaObject* NativeType(const QMetaObject* type) {
-    while (type && QByteArray(type->className()).contains("_QML")) type = type->superClass();
+    while (type && std::strstr(type->className(), "_QML")) type = type->superClass();
     return type;
 }
 
@@ -25,7 +26,7 @@ Style& Style::Set(const QString& property, const QVariant& value) {
 
 bool Style::AppliesTo(const QObject& element) const {
     const QMetaObject* type = NativeType(element.metaObject());
-    return type && QString::fromLatin1(type->className()) == targetType_;
+    return type && targetType_ == QLatin1String(type->className());
 }
 
 void Style::applyTo(QObject* element) const {
