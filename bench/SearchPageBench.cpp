@@ -53,6 +53,31 @@ void Settle(benchmark::State& state, const ProductSearchViewModel& viewModel, qs
         state.SkipWithError("the page did not arrive");
 }
 
+// The timed parts, each a function of its own so that an instruction count
+// (valgrind --tool=callgrind --toggle-collect='search_page_bench::*TenPages*')
+// sees them without the setting up around them.
+[[gnu::noinline]] void SearchTenPages(benchmark::State& state, ProductSearchViewModel& viewModel,
+                                      SearchRequest& request) {
+    for (int page = 0; page < kPages; ++page) {
+        request.PageIndex = page;
+        viewModel.LoadMoreCommand()->Execute();
+        Settle(state, viewModel, kPageSize * (page + 1));
+    }
+}
+
+// The first page as the first appearance asks for it, each next one from the
+// row the page pages at.
+[[gnu::noinline]] void AppendTenPages(benchmark::State& state, ProductSearchPage& page) {
+    ProductSearchViewModel* viewModel = page.ViewModel();
+    RunSync(viewModel->SearchAsync(viewModel->Request()));
+    Settle(state, *viewModel, kPageSize);
+    for (int next = 1; next < kPages; ++next) {
+        const qsizetype count = viewModel->Products().Count();
+        page.LoadMoreOnItemAppearing(QVariant::fromValue(*viewModel->Products()[count - 20]));
+        Settle(state, *viewModel, kPageSize * (next + 1));
+    }
+}
+
 void BM_ViewModelTenPages(benchmark::State& state) {
     Screen screen;
     for (auto _ : state) {
@@ -61,19 +86,14 @@ void BM_ViewModelTenPages(benchmark::State& state) {
         auto request = std::make_shared<SearchRequest>();
         viewModel->SetRequest(request);
         state.ResumeTiming();
-        for (int page = 0; page < kPages; ++page) {
-            request->PageIndex = page;
-            viewModel->LoadMoreCommand()->Execute();
-            Settle(state, *viewModel, kPageSize * (page + 1));
-        }
+        SearchTenPages(state, *viewModel, *request);
         state.PauseTiming();
         viewModel.reset();
         state.ResumeTiming();
     }
 }
 
-// The same pages on the page in the window: the first as the first
-// appearance asks for it, each next one from the row the page pages at.
+// The same pages on the page in the window.
 void BM_PageTenPages(benchmark::State& state) {
     Screen screen;
     for (auto _ : state) {
@@ -86,13 +106,7 @@ void BM_PageTenPages(benchmark::State& state) {
         RunSync(screen.navigation->PushAsync(page, false));
         QCoreApplication::processEvents();
         state.ResumeTiming();
-        RunSync(viewModel->SearchAsync(viewModel->Request()));
-        Settle(state, *viewModel, kPageSize);
-        for (int next = 1; next < kPages; ++next) {
-            const qsizetype count = viewModel->Products().Count();
-            page->LoadMoreOnItemAppearing(QVariant::fromValue(*viewModel->Products()[count - 20]));
-            Settle(state, *viewModel, kPageSize * (next + 1));
-        }
+        AppendTenPages(state, *page);
         state.PauseTiming();
         RunSync(screen.navigation->PopAsync(false));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -121,13 +121,18 @@ ProductListModel::~ProductListModel() {
     for (const auto& connection : connections_) disconnect(connection);
 }
 
-ProductRow ProductListModel::MakeRow(const Product& product, const ProductRowSettings& settings) {
+namespace {
+
+// Everything of a row but its item.
+ProductRow DrawnRow(const Product& product, const ProductRowSettings& settings) {
+    using Model = ProductListModel;
     ProductRow row;
-    row.Height =
-        (product.Labels.isEmpty() ? BaseHeight : RecordHeight) + (product.UnitQuantity ? QuantityExtraHeight : 0);
+    row.Height = (product.Labels.isEmpty() ? Model::BaseHeight : Model::RecordHeight) +
+                 (product.UnitQuantity ? Model::QuantityExtraHeight : 0);
     row.Name = product.Name;
     if (const DataRecord12* label = FirstLabel(product.Labels)) {
-        row.RecordText = label->Text1 + FirstRecordSeparator + label->Text2 + SecondRecordSeparator + label->Text3;
+        row.RecordText =
+            label->Text1 + Model::FirstRecordSeparator + label->Text2 + Model::SecondRecordSeparator + label->Text3;
     }
     row.SecondaryText = product.Subtitle;
     row.PriceText = PriceText(product, settings);
@@ -142,8 +147,26 @@ ProductRow ProductListModel::MakeRow(const Product& product, const ProductRowSet
     }
     row.Stars = StarStates(product.Rating ? product.Rating->Average : 0.0);
     row.ImageSource = ImageOf(product);
+    return row;
+}
+
+}  // namespace
+
+ProductRow ProductListModel::MakeRow(const Product& product, const ProductRowSettings& settings) {
+    ProductRow row = DrawnRow(product, settings);
     row.Item = QVariant::fromValue(product);
     return row;
+}
+
+const ProductRow& ProductListModel::Row(int row) const {
+    Entry& entry = rows_.at(static_cast<size_t>(row));
+    if (!entry.Made) {
+        const Product* product = ProductOf(entry.Item);
+        // The item is shared with the source's value, not copied again.
+        entry.Made = product ? DrawnRow(*product, settings_) : ProductRow{};
+        entry.Made->Item = entry.Item;
+    }
+    return *entry.Made;
 }
 
 const Product* ProductListModel::ProductOf(const QVariant& value) {
@@ -186,25 +209,23 @@ void ProductListModel::Rebuild() {
     itemRole_ = roles.key(QByteArrayLiteral("modelData"), Qt::DisplayRole);
     const int count = source_->rowCount();
     rows_.reserve(static_cast<size_t>(count));
-    for (int i = 0; i < count; ++i) rows_.push_back(RowOfSource(i));
+    for (int i = 0; i < count; ++i) rows_.push_back(EntryOfSource(i));
 }
 
-ProductRow ProductListModel::RowOfSource(int sourceRow) const {
-    const QVariant value = source_->data(source_->index(sourceRow, 0), itemRole_);
-    if (const Product* product = ProductOf(value)) return MakeRow(*product, settings_);
+ProductListModel::Entry ProductListModel::EntryOfSource(int sourceRow) const {
+    Entry entry{source_->data(source_->index(sourceRow, 0), itemRole_), std::nullopt};
     // A list of something else is a mistake of the page that set it; the row stays empty
     // rather than ending the process inside a model signal.
-    qCWarning(lcProductRows) << "row" << sourceRow << "holds no product but" << value.typeName();
-    ProductRow empty;
-    empty.Item = value;
-    return empty;
+    if (!ProductOf(entry.Item))
+        qCWarning(lcProductRows) << "row" << sourceRow << "holds no product but" << entry.Item.typeName();
+    return entry;
 }
 
 void ProductListModel::OnInserted(const QModelIndex& parent, int first, int last) {
     if (parent.isValid()) return;
-    std::vector<ProductRow> added;
+    std::vector<Entry> added;
     added.reserve(static_cast<size_t>(last - first + 1));
-    for (int i = first; i <= last; ++i) added.push_back(RowOfSource(i));
+    for (int i = first; i <= last; ++i) added.push_back(EntryOfSource(i));
     beginInsertRows(QModelIndex(), first, last);
     rows_.insert(rows_.begin() + first, std::make_move_iterator(added.begin()), std::make_move_iterator(added.end()));
     endInsertRows();
@@ -220,8 +241,8 @@ void ProductListModel::OnRemoved(const QModelIndex& parent, int first, int last)
 void ProductListModel::OnMoved(const QModelIndex& parent, int start, int end, const QModelIndex& destination, int row) {
     if (parent.isValid() || destination.isValid()) return;
     if (!beginMoveRows(QModelIndex(), start, end, QModelIndex(), row)) return;
-    std::vector<ProductRow> moving(std::make_move_iterator(rows_.begin() + start),
-                                   std::make_move_iterator(rows_.begin() + end + 1));
+    std::vector<Entry> moving(std::make_move_iterator(rows_.begin() + start),
+                              std::make_move_iterator(rows_.begin() + end + 1));
     rows_.erase(rows_.begin() + start, rows_.begin() + end + 1);
     // `row` counts the rows before the move; the moved block has left the rows above it.
     const int target = row > end ? row - (end - start + 1) : row;
@@ -232,7 +253,7 @@ void ProductListModel::OnMoved(const QModelIndex& parent, int start, int end, co
 
 void ProductListModel::OnDataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight) {
     if (topLeft.parent().isValid()) return;
-    for (int i = topLeft.row(); i <= bottomRight.row(); ++i) rows_[static_cast<size_t>(i)] = RowOfSource(i);
+    for (int i = topLeft.row(); i <= bottomRight.row(); ++i) rows_[static_cast<size_t>(i)] = EntryOfSource(i);
     Q_EMIT dataChanged(index(topLeft.row()), index(bottomRight.row()));
 }
 
@@ -242,7 +263,8 @@ int ProductListModel::rowCount(const QModelIndex& parent) const {
 
 QVariant ProductListModel::data(const QModelIndex& index, int role) const {
     if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid)) return {};
-    const ProductRow& row = rows_[static_cast<size_t>(index.row())];
+    if (role == ItemRole) return Item(index.row());
+    const ProductRow& row = Row(index.row());
     switch (role) {
         case RowHeightRole:
             return row.Height;
@@ -268,8 +290,6 @@ QVariant ProductListModel::data(const QModelIndex& index, int role) const {
         }
         case ImageSourceRole:
             return row.ImageSource;
-        case ItemRole:
-            return row.Item;
         default:
             return {};
     }

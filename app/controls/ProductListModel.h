@@ -12,6 +12,7 @@
 #include <QVariant>
 #include <array>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "core/entities/Product.h"
@@ -55,7 +56,10 @@ struct ProductRow {
 
 // The rows of ProductListView: one ProductRow per product of a source list model (a view
 // model's ListModelAdapter, whose `modelData` role holds each Product). Every row is computed
-// here, in C++, when it enters the list; the drawing only places the texts.
+// here, in C++; the drawing only places the texts. A row keeps its product from the moment it
+// enters the list, but its texts, picture address and height are made the first time anything
+// reads the row (a cell drawing it, Row()): a list that grows by pages of products mostly below
+// the screen formats only the rows that are shown.
 //
 // Changes of the source arrive as the same row changes here (inserted, removed, moved, data
 // changed), so a list that grows page by page keeps its scroll position; only a reset of the
@@ -112,15 +116,26 @@ public:
     // Follows `source` from now on (null: no rows); a reset of this model.
     void SetSource(QAbstractItemModel* source);
 
-    const ProductRow& Row(int row) const { return rows_.at(static_cast<size_t>(row)); }
+    // The row at `row`, made on first use; out of range throws.
+    const ProductRow& Row(int row) const;
+    // The source's value of the row at `row` (the row's Item) without making the row; out of
+    // range throws.
+    const QVariant& Item(int row) const { return rows_.at(static_cast<size_t>(row)).Item; }
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
     QHash<int, QByteArray> roleNames() const override;
 
 private:
+    // A row as the list holds it: the source's value from when it arrived, and what is drawn
+    // from it once something has asked.
+    struct Entry {
+        QVariant Item;
+        std::optional<ProductRow> Made;
+    };
+
     void Rebuild();
-    ProductRow RowOfSource(int sourceRow) const;
+    Entry EntryOfSource(int sourceRow) const;
     void OnInserted(const QModelIndex& parent, int first, int last);
     void OnRemoved(const QModelIndex& parent, int first, int last);
     void OnMoved(const QModelIndex& parent, int start, int end, const QModelIndex& destination, int row);
@@ -132,7 +147,8 @@ private:
     QPointer<QAbstractItemModel> source_;
     std::vector<QMetaObject::Connection> connections_;
     int itemRole_ = -1;
-    std::vector<ProductRow> rows_;
+    // Mutable: reading a row makes it.
+    mutable std::vector<Entry> rows_;
 };
 
 }  // namespace brevinkart::controls

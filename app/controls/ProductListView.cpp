@@ -56,7 +56,7 @@ void ProductListView::RaiseItemActionRequested(const QVariant& item) {
 
 QVariant ProductListView::ItemAt(int row) const {
     if (row < 0 || row >= rows_->rowCount()) return {};
-    return rows_->Row(row).Item;
+    return rows_->Item(row);
 }
 
 void ProductListView::raiseItemSelected(int row) {

@@ -251,10 +251,14 @@ QCoro::Task<void> ProductSearchViewModel::AppendPageAsync(const SearchRequest& r
                                                                 QString::number(result.TotalCount));
     OnPropertyChanged(&ProductSearchViewModel::ResultCountTextChanged);
 
+    // The page arrives as one block: the list grows once per page, not once per product.
+    std::vector<std::shared_ptr<Product>> page;
+    page.reserve(static_cast<size_t>(result.Items.size()));
     for (const auto& product : result.Items) {
         product->RowIndex = rowCounter_++;
-        products_.Add(product);
+        page.push_back(product);
     }
+    products_.AddRange(std::move(page));
 
     if (result.Items.size() == 1 && request.SearchType == 1) SetTitle(result.Items.first()->Subtitle);
 

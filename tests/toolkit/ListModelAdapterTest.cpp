@@ -104,6 +104,12 @@ TEST(ListModelAdapterTest, EachChangeBecomesItsRowSignal) {
          },
          {"inserted 1-1"},
          {"a", "x", "b", "c"}},
+        {"insert a block",
+         [](auto& c) {
+             c.InsertRange(1, {{"x", 9}, {"y", 8}});
+         },
+         {"inserted 1-2"},
+         {"a", "x", "y", "b", "c"}},
         {"remove", [](auto& c) { c.RemoveAt(0); }, {"removed 0-0"}, {"b", "c"}},
         {"replace",
          [](auto& c) {

@@ -30,6 +30,26 @@ TEST(ObservableCollectionTest, EachChangeRaisesOneEventOfItsShape) {
     const std::vector<ChangeCase> cases = {
         {"append", [](auto& c) { c.Add("d"); }, {"a", "b", "c", "d"}, A::Add, {"d"}, {}, 3, -1},
         {"insert at front", [](auto& c) { c.Insert(0, "z"); }, {"z", "a", "b", "c"}, A::Add, {"z"}, {}, 0, -1},
+        {"append a block",
+         [](auto& c) {
+             c.AddRange({"d", "e"});
+         },
+         {"a", "b", "c", "d", "e"},
+         A::Add,
+         {"d", "e"},
+         {},
+         3,
+         -1},
+        {"insert a block inside",
+         [](auto& c) {
+             c.InsertRange(1, {"x", "y"});
+         },
+         {"a", "x", "y", "b", "c"},
+         A::Add,
+         {"x", "y"},
+         {},
+         1,
+         -1},
         {"remove at", [](auto& c) { c.RemoveAt(1); }, {"a", "c"}, A::Remove, {}, {"b"}, -1, 1},
         {"remove item", [](auto& c) { EXPECT_TRUE(c.Remove("c")); }, {"a", "b"}, A::Remove, {}, {"c"}, -1, 2},
         {"replace", [](auto& c) { c.Set(1, "B"); }, {"a", "B", "c"}, A::Replace, {"B"}, {"b"}, 1, 1},
@@ -69,6 +89,10 @@ TEST(ObservableCollectionTest, BadIndexesThrowAndChangeNothing) {
     int events = 0;
     collection.CollectionChanged.Subscribe([&](const auto&) { ++events; });
     EXPECT_THROW(collection.Insert(3, 9), std::out_of_range);
+    EXPECT_THROW(collection.InsertRange(3, {9}), std::out_of_range);
+    EXPECT_THROW(collection.InsertRange(-1, {9}), std::out_of_range);
+    // An empty block is no change.
+    collection.AddRange({});
     EXPECT_THROW(collection.RemoveAt(2), std::out_of_range);
     EXPECT_THROW(collection.RemoveAt(-1), std::out_of_range);
     EXPECT_THROW(collection.Set(2, 9), std::out_of_range);

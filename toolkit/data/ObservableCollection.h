@@ -172,6 +172,18 @@ public:
         Notify({CollectionChangeAction::Add, {std::move(item)}, {}, index, -1});
     }
 
+    // Inserts `items` at `index` as one change: one event carrying all of them, so a view
+    // grows by the block rather than row by row. An empty block changes nothing and raises
+    // nothing.
+    void InsertRange(int index, std::vector<T> items) {
+        CheckIndex(index, Count() + 1);
+        if (items.empty()) return;
+        items_.insert(items_.begin() + index, items.begin(), items.end());
+        Notify({CollectionChangeAction::Add, std::move(items), {}, index, -1});
+    }
+
+    void AddRange(std::vector<T> items) { InsertRange(Count(), std::move(items)); }
+
     void RemoveAt(int index) {
         CheckIndex(index, Count());
         T old = std::move(items_[index]);
