@@ -2,6 +2,7 @@
 
 #include <QPointer>
 #include <algorithm>
+#include <vector>
 
 #include "app/shell/LogService.h"
 #include "app/shell/OpeningHoursService.h"
@@ -102,6 +103,9 @@ void StoreListViewModel::ShowStores(int mode) {
         });
     }
 
+    // The rows enter as one block: the list grows once, not once per store.
+    std::vector<std::shared_ptr<StoreItem>> made;
+    made.reserve(static_cast<size_t>(stores.size()));
     for (const auto& store : stores) {
         if (store->Info1.isEmpty()) store->Info1 = EmptyInfoPlaceholder;
         auto item = std::make_shared<StoreItem>();
@@ -110,8 +114,9 @@ void StoreListViewModel::ShowStores(int mode) {
         item->SetDistance(distance);
         if (mode == ByDistance) item->SetFlag1(true);
         item->SetDistanceText(StoreDistanceDisplay::Text(distance, Location()));
-        rows.Add(std::move(item));
+        made.push_back(std::move(item));
     }
+    rows.AddRange(std::move(made));
 }
 
 QCoro::Task<StoreListViewModel::PinTable> StoreListViewModel::BuildPinsAsync() {
