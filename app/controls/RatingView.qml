@@ -1,10 +1,8 @@
 import QtQuick
 import Brevinkart.Controls
 
-// A rating from 0 to 5 as five stars in a row, 5 apart.
-//
-// The line marked `qmllint disable unqualified` reads this file's root id inside the delegate:
-// the engine finds it there, but qmllint 6.4 looks an id up only in the delegate that uses it.
+// A rating from 0 to 5 as five stars in a row, 5 apart. Five stars written out rather than a
+// repeater: a row of a list or a page's header draws one without making a model and delegates.
 Row {
     id: root
 
@@ -12,13 +10,9 @@ Row {
 
     spacing: 5
 
-    Repeater {
-        model: 5
-
-        StarIcon {
-            id: star
-            required index
-            starState: Stars.stateAt(root.rating, star.index) // qmllint disable unqualified
-        }
-    }
+    StarIcon { index: 0; starState: Stars.stateAt(root.rating, 0) }
+    StarIcon { index: 1; starState: Stars.stateAt(root.rating, 1) }
+    StarIcon { index: 2; starState: Stars.stateAt(root.rating, 2) }
+    StarIcon { index: 3; starState: Stars.stateAt(root.rating, 3) }
+    StarIcon { index: 4; starState: Stars.stateAt(root.rating, 4) }
 }

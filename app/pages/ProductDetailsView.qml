@@ -179,19 +179,11 @@ Flickable {
                         width: header.width
                         height: Math.max(rating.implicitHeight, priceLabel.implicitHeight)
                         spacing: 8
-                        // The rating's five stars, 5 apart, as a RatingView draws them, without the
-                        // model and delegates of a repeater.
-                        Row {
+                        RatingView {
                             id: rating
                             objectName: "Rating"
-                            readonly property real rating: root.viewModel.averageRating
                             anchors.verticalCenter: parent.verticalCenter
-                            spacing: 5
-                            StarIcon { index: 0; starState: Stars.stateAt(rating.rating, 0) }
-                            StarIcon { index: 1; starState: Stars.stateAt(rating.rating, 1) }
-                            StarIcon { index: 2; starState: Stars.stateAt(rating.rating, 2) }
-                            StarIcon { index: 3; starState: Stars.stateAt(rating.rating, 3) }
-                            StarIcon { index: 4; starState: Stars.stateAt(rating.rating, 4) }
+                            rating: root.viewModel.averageRating
                         }
                         Item {
                             width: Math.max(0, header.width - rating.width - priceLabel.width - secondPriceLabel.width - 24)
